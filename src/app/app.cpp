@@ -1,0 +1,12 @@
+#include "app/app.h"
+
+#include "app/games.h"
+#include "engine/core/scenes.h"
+
+namespace merivalo {
+
+void StartApp() {
+  for (const GameScene& game : GameScenes()) Scenes::Register(std::string(game.name), game.build);
+}
+
+}  // namespace merivalo

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "engine/core/math.h"
+#include "engine/render/sprite.h"
+#include "engine/render/text_style.h"
+
+namespace merivalo {
+
+// A flat colour, or a gradient from top to bottom.
+struct Paint {
+  Color top;
+  Color bottom;
+
+  constexpr Paint(Color color = kWhite) : top(color), bottom(color) {}
+  constexpr Paint(Color top, Color bottom) : top(top), bottom(bottom) {}
+};
+
+// How a partly filled picture grows: from an edge, or clockwise from twelve o'clock.
+enum class FillFrom { Left, Right, Bottom, Top, Clock };
+
+struct SpriteOptions {
+  Paint tint;
+  float rotation = 0;
+  bool flip_x = false;
+  bool flip_y = false;
+  bool grey = false;
+  // False stretches the picture over the whole rectangle.
+  bool keep_aspect = true;
+  // Nine-slice: these borders, in the picture's own units, keep their size.
+  Insets slice;
+  float fill = 1;
+  FillFrom fill_from = FillFrom::Left;
+};
+
+// What a Graphic draws with, in its object's local space. All edges are smooth. Colours are
+// multiplied by the graphic's colour and by the alpha of the groups above it.
+class Painter {
+ public:
+  // `radius` is cut to half the shorter side, so a large one gives a pill or a circle.
+  void FillRect(Rect rect, float radius, Paint paint);
+  // The stroke lies inside `rect`.
+  void StrokeRect(Rect rect, float radius, float width, Color color);
+  void FillCircle(Vec2 center, float radius, Paint paint);
+  void FillConvex(std::span<const Vec2> points, Color color);
+  // With round caps and joins.
+  void StrokeLine(std::span<const Vec2> points, float width, Color color);
+  void DrawSprite(Sprite sprite, Rect rect, const SpriteOptions& options = {});
+  void DrawText(std::string_view text, Rect rect, const TextStyle& style);
+};
+
+}  // namespace merivalo
