@@ -5,7 +5,7 @@
 namespace merivalo {
 
 // Passes alpha, interactivity and blocking on to its object and everything below it.
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
  public:
   explicit CanvasGroup(float alpha = 1) : alpha(alpha) {}
 
