@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/render/graphic.h"
+#include "engine/render/sprite.h"
+
+namespace merivalo {
+
+// A game's logo on a glossy slab of its colour, at any size. Without a logo it draws nothing.
+class GameIcon : public Graphic {
+ public:
+  GameIcon() = default;
+  GameIcon(Sprite logo, Color face) : logo(logo), face(face) {}
+
+  Sprite logo;
+  Color face;
+
+  void Draw(Painter& painter) const override;
+};
+
+inline GameIcon& AddGameIcon(Object& object, Sprite logo, Color face) {
+  return object.Add<GameIcon>(logo, face);
+}
+
+}  // namespace merivalo
