@@ -1,0 +1,98 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/calendar.h"
+#include "engine/core/engine.h"
+#include "engine/core/scenes.h"
+#include "engine/input/input.h"
+
+namespace merivalo {
+
+struct SessionOptions {
+  EngineOptions engine{.locale = "en_US"};
+  // Where the calendar starts.
+  DateTime now = *ParseDateTime("2026-03-05T10:00");
+};
+
+// The whole app on a virtual clock, and the hands of someone who plays it: all that it does goes
+// through pointer and key events and the real hit test. Points are in world space. A name is an
+// object's name, or the end of its path, such as "Settings/Close".
+class Session {
+ public:
+  static constexpr double kStep = 1.0 / 60;
+  // How long a player waits for something that should happen by itself.
+  static constexpr float kPatience = 30;
+
+  // Starts the app but runs no frame yet, so stored values can still be arranged.
+  explicit Session(const SessionOptions& options);
+
+  // Time.
+  void Step(int frames = 1);
+  void Wait(float seconds);
+  // False when `limit` seconds pass first.
+  bool WaitUntil(const std::function<bool()>& condition, float limit = kPatience);
+  // Since the start. Unlike the app's clocks, it never stands still.
+  double Seconds() const { return static_cast<double>(frames_) * kStep; }
+
+  // A tap would reach it now, and it would respond.
+  bool CanTap(std::string_view name) const;
+  bool CanTap(const Object& target) const;
+  // Where a tap would reach it: its centre or, when that is covered, some other part.
+  std::optional<Vec2> PointOn(const Object& target) const;
+
+  // These scroll the target into view if need be. They are false, and do not tap, when it cannot
+  // be reached.
+  bool Tap(std::string_view name);
+  bool Tap(const Object& target);
+  bool TapWhenReady(std::string_view name, float limit = kPatience);
+  // Drags the scroll views around `target` until it is in view.
+  bool ScrollTo(const Object& target);
+
+  // Each of these takes one frame or more.
+  void Tap(Vec2 point);
+  void Drag(Vec2 from, Vec2 to, float seconds = 0.15f);
+  void Press(Vec2 point);
+  void Move(Vec2 point, float seconds = 0);
+  void Release();
+  void Key(merivalo::Key key, float held_seconds = 0);
+  // The presses and keys so far.
+  int Gestures() const { return gestures_; }
+
+  // Takes one step past what stands in the way: a tutorial, an advertisement, a notice, an offer
+  // or any other window that can be closed. False when there is nothing to close now.
+  bool Dismiss();
+  // Waits for `condition`, dismissing whatever comes up meanwhile.
+  bool DismissUntil(const std::function<bool()>& condition, float limit = kPatience);
+  // Dismisses until nothing has come up for a moment. False when there is no end to it.
+  bool Settle();
+
+  // Waits out the start-up, or a transition that is under way, until the menu takes taps.
+  bool ReachMenu();
+  // Waits out the start-up, then changes scene as the app does. It returns once the transition and
+  // any advertisement have gone, and leaves a tutorial open: follow it with Settle to play.
+  bool Open(std::string_view scene);
+  // Likewise, but by the game's tile, after granting the crowns that unlock it. A game without a
+  // tile is opened directly.
+  bool OpenFromMenu(std::string_view scene);
+  // Waits until `scene` has been loaded anew, and the transition and any advertisement have gone.
+  // `leave` does what leads there.
+  bool Travel(std::string_view scene, const std::function<bool()>& leave);
+
+  // Draws the screen into a PNG file.
+  bool Shot(const std::string& file);
+
+  // Raised around every frame, also those within a gesture.
+  Event<> BeforeStep, AfterStep;
+
+ private:
+  Engine engine_;
+  long frames_ = 0;
+  int gestures_ = 0;
+  Vec2 pointer_;
+};
+
+}  // namespace merivalo
