@@ -29,8 +29,12 @@ void WriteLog(LogLevel level, std::string_view line) {
   if (g_sink) {
     g_sink(level, line);
   } else {
-    std::fputs(fmt::format("{}{}\n", Prefix(level), line).c_str(), stderr);
+    WriteToStderr(level, line);
   }
+}
+
+void WriteToStderr(LogLevel level, std::string_view line) {
+  std::fputs(fmt::format("{}{}\n", Prefix(level), line).c_str(), stderr);
 }
 
 LogSink SetLogSink(LogSink sink) {

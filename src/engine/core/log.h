@@ -15,6 +15,8 @@ void WriteLog(LogLevel level, std::string_view line);
 // Returns the sink that it replaces. An empty sink means stderr.
 using LogSink = std::function<void(LogLevel, std::string_view)>;
 LogSink SetLogSink(LogSink sink);
+// For a sink that only listens in.
+void WriteToStderr(LogLevel level, std::string_view line);
 
 template <class... Args>
 void Log(fmt::format_string<Args...> format, Args&&... args) {
