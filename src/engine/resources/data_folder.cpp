@@ -1,0 +1,55 @@
+#include "engine/resources/data_folder.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/resources/files.h"
+
+namespace merivalo {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool ReplaceFile(const fs::path& path, std::string_view contents) {
+  std::error_code error;
+  fs::create_directories(path.parent_path(), error);
+  // Named after the thread, so that two writers never share a draft.
+  const fs::path draft = fmt::format("{}.{}.tmp", path.string(), gettid());
+  std::ofstream file(draft, std::ios::binary);
+  file << contents;
+  file.close();
+  if (file) fs::rename(draft, path, error);
+  if (file && !error) return true;
+  fs::remove(draft, error);
+  return false;
+}
+
+}  // namespace
+
+DataFolder DataFolder::Current() { return DataFolder(Engine::Current().Options().data_dir); }
+
+std::string DataFolder::DefaultPath() {
+  // The XDG rules say to ignore a relative path.
+  const char* data_home = std::getenv("XDG_DATA_HOME");
+  if (data_home && data_home[0] == '/') return fs::path(data_home) / "merivalo";
+  const char* home = std::getenv("HOME");
+  return fs::path(home ? home : "") / ".local/share/merivalo";
+}
+
+std::optional<std::string> DataFolder::Read(std::string_view name) const {
+  const auto path = PathWithin(path_, name);
+  return path ? ReadWholeFile(*path) : std::nullopt;
+}
+
+bool DataFolder::Write(std::string_view name, std::string_view contents) const {
+  const auto path = PathWithin(path_, name);
+  if (path && ReplaceFile(*path, contents)) return true;
+  LogWarning("Cannot write {} in the data folder {}", name, path_);
+  return false;
+}
+
+}  // namespace merivalo
