@@ -1,0 +1,51 @@
+#include "engine/prefs/prefs.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "engine/core/engine.h"
+#include "engine/prefs/plain_store.h"
+#include "engine/prefs/secure_store.h"
+
+namespace merivalo {
+namespace {
+
+// Twenty times this still fits an int, so callers may add and multiply counts freely.
+constexpr std::int64_t kLargestCount = 100'000'000;
+
+int Bounded(std::int64_t count) {
+  return static_cast<int>(std::clamp<std::int64_t>(count, 0, kLargestCount));
+}
+
+// The two stores of the running engine.
+struct Stores : Subsystem {
+  void OnAppPause(bool paused) override {
+    if (paused) plain.Save();
+  }
+
+  PlainStore plain{Engine::Current().Options().data_dir};
+  SecureStore secure{plain};
+};
+
+}  // namespace
+
+int PrefsStore::AddAndSave(std::string_view key, int amount) {
+  const int count = Bounded(std::int64_t{GetCount(key)} + amount);
+  SaveInt(key, count);
+  return count;
+}
+
+// A fallback such as -1 for "no record yet" comes back as it is.
+int PrefsStore::GetCount(std::string_view key, int fallback) const {
+  const int count = GetInt(key, fallback);
+  return count == fallback ? fallback : Bounded(count);
+}
+
+PrefsStore& Prefs() { return Engine::Get<Stores>().plain; }
+PrefsStore& SecurePrefs() { return Engine::Get<Stores>().secure; }
+
+void InitSecurePrefs(std::string_view password, std::string_view salt) {
+  Engine::Get<Stores>().secure.Unlock(password, salt);
+}
+
+}  // namespace merivalo

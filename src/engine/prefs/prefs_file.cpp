@@ -1,0 +1,198 @@
+#include "engine/prefs/prefs_file.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <utility>
+
+#include "engine/core/log.h"
+
+namespace merivalo {
+namespace {
+
+namespace fs = std::filesystem;
+
+// How long to wait for a second copy of the app that is in the middle of a save.
+constexpr int kLockWaitMilliseconds = 2000;
+// Every page size that SQLite knows is a multiple of this.
+constexpr int kSmallestPage = 512;
+constexpr int kMostDamagedCopies = 1000;
+
+// A prepared statement. One that could not be prepared answers every Step with the reason.
+class Statement {
+ public:
+  Statement(sqlite3* database, const char* sql)
+      : prepared_(sqlite3_prepare_v2(database, sql, -1, &handle_, nullptr)) {}
+  ~Statement() { sqlite3_finalize(handle_); }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+
+  int Step() { return prepared_ == SQLITE_OK ? sqlite3_step(handle_) : prepared_; }
+
+  void Bind(int, std::monostate) {}
+  void Bind(int index, int value) { sqlite3_bind_int(handle_, index, value); }
+  void Bind(int index, float value) { sqlite3_bind_double(handle_, index, value); }
+  void Bind(int index, const std::string& bytes) {
+    sqlite3_bind_blob64(handle_, index, bytes.data(), bytes.size(), SQLITE_STATIC);
+  }
+
+  std::string Bytes(int column) const {
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(handle_, column));
+    return {bytes, bytes + sqlite3_column_bytes(handle_, column)};
+  }
+
+  // A number that its type cannot hold reads as absent.
+  PrefValue Value(int column) const {
+    switch (sqlite3_column_type(handle_, column)) {
+      case SQLITE_INTEGER: {
+        const auto number = sqlite3_column_int64(handle_, column);
+        return std::in_range<int>(number) ? PrefValue(static_cast<int>(number)) : PrefValue();
+      }
+      case SQLITE_FLOAT: {
+        const double number = sqlite3_column_double(handle_, column);
+        const bool fits = std::abs(number) <= std::numeric_limits<float>::max();
+        return fits ? PrefValue(static_cast<float>(number)) : PrefValue();
+      }
+      case SQLITE_NULL:
+        return {};
+      default:
+        return Bytes(column);
+    }
+  }
+
+ private:
+  sqlite3_stmt* handle_ = nullptr;
+  int prepared_;
+};
+
+// SQLITE_ERROR is what a table of another shape gives.
+bool MeansDamage(int result) {
+  return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
+}
+
+// SQLite pads a last page that was cut short with zeros, which would alter values unnoticed. With a
+// log beside it, the page may only be waiting to be written again.
+bool EndsInMidPage(const std::string& path) {
+  std::error_code error;
+  const auto size = fs::file_size(path, error);
+  return !error && size % kSmallestPage != 0 && !fs::exists(path + "-wal", error);
+}
+
+bool SetAside(const std::string& path) {
+  std::error_code error;
+  for (int copy = 1; copy <= kMostDamagedCopies; ++copy) {
+    const std::string aside = fmt::format("{}.damaged-{}", path, copy);
+    if (fs::exists(aside, error)) continue;
+    fs::rename(path, aside, error);
+    if (error) break;
+    for (const char* suffix : {"-wal", "-shm"}) fs::rename(path + suffix, aside + suffix, error);
+    LogError("The preferences were damaged and have been set aside as {}", aside);
+    return true;
+  }
+  return false;
+}
+
+// Reading a database in WAL mode makes files beside it, unless it is declared immutable.
+std::string ImmutableUri(std::string_view path) {
+  std::string uri = "file:";
+  for (const unsigned char byte : path) uri += fmt::format("%{:02X}", byte);
+  return uri + "?immutable=1";
+}
+
+}  // namespace
+
+void PrefsFile::Closer::operator()(sqlite3* database) const { sqlite3_close(database); }
+
+PrefValues PrefsFile::Open(const std::string& folder) {
+  std::error_code ignored;
+  fs::create_directories(folder, ignored);
+  const std::string path = fs::absolute(fs::path(folder) / "prefs.db", ignored);
+
+  PrefValues values;
+  int result = OpenForWriting(path, values);
+  if (MeansDamage(result) && SetAside(path)) result = OpenForWriting(path, values);
+  if (result == SQLITE_OK) return values;
+
+  LogError("Progress will not be saved in {}: {}", path, sqlite3_errstr(result));
+  if (!MeansDamage(result) &&
+      Connect(ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI) == SQLITE_OK) {
+    ReadAll(values);
+  }
+  database_.reset();
+  return values;
+}
+
+bool PrefsFile::Commit(const PrefValues& changes) {
+  if (!database_) return false;
+  int result = Execute("BEGIN IMMEDIATE");
+  if (result == SQLITE_OK) result = WriteAll(changes);
+  if (result == SQLITE_OK) result = Execute("COMMIT");
+  if (result != SQLITE_OK) {
+    Execute("ROLLBACK");
+    if (!failing_) LogError("Cannot save the preferences: {}", sqlite3_errstr(result));
+  }
+  failing_ = result != SQLITE_OK;
+  return !failing_;
+}
+
+int PrefsFile::Connect(const std::string& name, int flags) {
+  sqlite3* database = nullptr;
+  const int result = sqlite3_open_v2(name.c_str(), &database, flags, nullptr);
+  database_.reset(database);
+  return result == SQLITE_OK ? sqlite3_busy_timeout(database, kLockWaitMilliseconds) : result;
+}
+
+int PrefsFile::OpenForWriting(const std::string& path, PrefValues& values) {
+  if (EndsInMidPage(path)) return SQLITE_CORRUPT;
+  int result = Connect(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  if (result == SQLITE_OK) result = CheckIntegrity();
+  if (result == SQLITE_OK) {
+    result = Execute(
+        "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+        "CREATE TABLE IF NOT EXISTS prefs (key BLOB PRIMARY KEY, value) WITHOUT ROWID");
+  }
+  if (result == SQLITE_OK) result = ReadAll(values);
+  if (result != SQLITE_OK && database_) {
+    // Closing must leave the files as they were found.
+    sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    database_.reset();
+  }
+  return result;
+}
+
+int PrefsFile::Execute(const char* sql) {
+  return sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr);
+}
+
+int PrefsFile::CheckIntegrity() {
+  Statement check(database_.get(), "PRAGMA integrity_check(1)");
+  const int result = check.Step();
+  if (result != SQLITE_ROW) return result;
+  return check.Bytes(0) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
+}
+
+int PrefsFile::ReadAll(PrefValues& values) {
+  Statement rows(database_.get(), "SELECT key, value FROM prefs");
+  PrefValues found;
+  int result;
+  while ((result = rows.Step()) == SQLITE_ROW) found[rows.Bytes(0)] = rows.Value(1);
+  if (result != SQLITE_DONE) return result;
+  values = std::move(found);
+  return SQLITE_OK;
+}
+
+int PrefsFile::WriteAll(const PrefValues& changes) {
+  for (const auto& [key, value] : changes) {
+    Statement write(database_.get(), std::holds_alternative<std::monostate>(value)
+                                         ? "DELETE FROM prefs WHERE key = ?"
+                                         : "REPLACE INTO prefs (key, value) VALUES (?, ?)");
+    write.Bind(1, key);
+    std::visit([&write](const auto& held) { write.Bind(2, held); }, value);
+    if (const int result = write.Step(); result != SQLITE_DONE) return result;
+  }
+  return SQLITE_OK;
+}
+
+}  // namespace merivalo
