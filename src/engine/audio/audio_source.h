@@ -32,6 +32,7 @@ class AudioSource : public Component {
   bool IsPlaying() const;
 
  private:
+  void OnCreate() override;
   void OnDisable() override { Stop(); }
 };
 
