@@ -10,11 +10,16 @@ namespace {
 
 std::string ResultText(int result) {
   switch (result) {
-    case game_result::kWin: return "win";
-    case game_result::kLose: return "lose";
-    case game_result::kDraw: return "draw";
-    case game_result::kAbandon: return "abandon";
-    default: return "";
+    case game_result::kWin:
+      return "win";
+    case game_result::kLose:
+      return "lose";
+    case game_result::kDraw:
+      return "draw";
+    case game_result::kAbandon:
+      return "abandon";
+    default:
+      return "";
   }
 }
 
@@ -78,7 +83,8 @@ void FirebaseEventsLauncher::AdClick() {
 }
 
 void ReportButtonTap(const std::string& name, const std::string& screen) {
-  if (const auto& launcher = FirebaseEventsLauncher::Instance) launcher->ButtonTapEvent(name, screen);
+  if (const auto& launcher = FirebaseEventsLauncher::Instance)
+    launcher->ButtonTapEvent(name, screen);
 }
 
 void ReportEndGame(int result) {
