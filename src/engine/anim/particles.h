@@ -113,11 +113,11 @@ class FlyingParticles : public Graphic {
   // Once for each particle.
   Event<> OnArrival;
 
-  // One particle, `at` seconds from the start.
+  // One particle, `at` seconds from the start. The clock stands at 0 while there are no bursts.
   void AddBurst(float at);
   // `count` particles, `interval` apart, the first one now.
   void AddBursts(int count, float interval);
-  void ClearBursts() { bursts_.clear(); }
+  void ClearBursts();
   // Those in the air and those not yet sent. Landed ones count again once it runs anew.
   int StillToLand() const;
 

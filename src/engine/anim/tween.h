@@ -12,6 +12,7 @@ class CanvasGroup;
 class Graphic;
 struct TweenState;
 
+// Incremental goes on from where the last round ended; a sequence treats it as Restart.
 enum class Loop { Restart, Yoyo, Incremental };
 inline constexpr int kForever = -1;
 
@@ -50,7 +51,7 @@ class Tween {
   void Play() const;
   // Ends it where it stands, without callbacks.
   void Kill() const;
-  // Jumps to the end, with callbacks.
+  // Jumps to the end, with callbacks. One that loops for ever is killed.
   void Complete() const;
   Wait AsWait() const;
 
@@ -68,7 +69,7 @@ template <class T>
 Tween To(const Tracked& target, T& value, std::type_identity_t<T> to, float seconds) {
   return Progress(target, seconds, [&value, to, from = std::optional<T>()](float t) mutable {
     if (!from) from = value;
-    value = Lerp(*from, to, t);
+    value = t == 1 ? to : Lerp(*from, to, t);
   });
 }
 
@@ -89,11 +90,12 @@ Tween Fade(CanvasGroup& group, float to, float seconds);
 Tween Fade(Graphic& graphic, float to, float seconds);
 Tween Tint(Graphic& graphic, Color to, float seconds);
 
-// These fade out and end where they began, also when they overlap. `vibrato` is swings a second;
-// `randomness` is how many degrees a swing may stray from straight back.
+// These fade out and end where they began, also when they overlap or are killed. `vibrato` is
+// swings a second; `randomness` is how many degrees a swing may stray from straight back.
 Tween Shake(Object& object, float seconds, float strength, int vibrato = 10, float randomness = 90);
 Tween ShakeRotation(Object& object, float seconds, float degrees, int vibrato = 10);
 Tween PunchScale(Object& object, float amount, float seconds, int vibrato = 6);
+Tween PunchRotation(Object& object, float degrees, float seconds, int vibrato = 6);
 Tween PunchPosition(Object& object, Vec2 offset, float seconds, int vibrato = 6);
 
 // An empty sequence that ends with `target`. Its own ease is linear.
