@@ -28,6 +28,8 @@ struct PointerState {
   bool pressed = false;
   bool held = false;
   bool released = false;
+  // Where the latest press began.
+  Vec2 press_position;
 };
 
 // Polled input. Widgets do not block it.
@@ -36,7 +38,8 @@ bool KeyPressed(Key key);
 bool KeyHeld(Key key);
 
 // How the window, the driver and tests deliver input; it takes effect in the next frame. Points are
-// in screen space. `finger` tells touches apart, and the mouse is finger 0.
+// in screen space. `finger` tells touches apart, and the mouse is finger 0. The wheel's notches are
+// positive up and to the right.
 namespace Input {
 void PointerDown(Vec2 screen, long finger = 0);
 void PointerMove(Vec2 screen, long finger = 0);

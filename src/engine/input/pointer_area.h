@@ -30,7 +30,7 @@ class PointerArea : public Component {
   // Released over the pressed area, without a drag in between.
   Event<const PointerEvent&> OnTap;
   // A drag goes to the nearest area, from the pressed one upwards, that takes it. The area under
-  // the pointer gets OnDrop before the dragged one gets OnDragEnd.
+  // the pointer and the dragged object gets OnDrop before the dragged one gets OnDragEnd.
   Event<const PointerEvent&> OnDragBegin, OnDrag, OnDragEnd, OnDrop;
   Event<const PointerEvent&> OnEnter, OnExit;
 
@@ -41,6 +41,8 @@ class PointerArea : public Component {
 
   // By default an area takes a drag in any direction if a drag event has a subscriber.
   virtual bool TakesDrag(Vec2 direction) const;
+  // True takes a press away from the areas within this one, as a gliding list does.
+  virtual bool CatchesPress() const { return false; }
   // Offered from the area under the pointer upwards, until one returns true.
   virtual bool TakeWheel(Vec2 /*notches*/) { return false; }
 };
