@@ -21,7 +21,7 @@ class Layout : public Arranger {
   virtual void Arrange(const std::vector<Object*>& children) = 0;
 
  private:
-  struct Placed {
+  struct Entry {
     Ref<Object> child;
     Vec2 size;
   };
@@ -29,7 +29,7 @@ class Layout : public Arranger {
   void Start() override;
 
   std::optional<Rect> rect_;
-  std::vector<Placed> placed_;
+  std::vector<Entry> entries_;
 };
 
 struct LayoutOptions {

@@ -41,6 +41,7 @@ class ScrollView : public PointerArea {
   bool Dragging() const { return dragging_; }
 
   bool TakesDrag(Vec2 direction) const override;
+  bool CatchesPress() const override;
   bool TakeWheel(Vec2 notches) override;
 
  private:
@@ -52,6 +53,7 @@ class ScrollView : public PointerArea {
   void Glide(float seconds);
   void Place(float offset);
   float Overshoot(float offset) const;
+  float WindowLength() const;
 
   Axis axis_;
   Object* content_ = nullptr;
