@@ -9,6 +9,13 @@
 
 namespace merivalo {
 
+namespace native_class {
+inline constexpr std::string_view kHangTracker = "SystemControlORV";
+inline constexpr std::string_view kLocale = "java.util.Locale";
+inline constexpr std::string_view kSharedPreferences = "AndroidSharedPreferencesBridge";
+inline constexpr std::string_view kAdNetworkSettings = "AdSettings";
+}  // namespace native_class
+
 // Calls native classes by name, and carries their messages back.
 class NativeBridge {
  public:

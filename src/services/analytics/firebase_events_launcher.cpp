@@ -2,6 +2,8 @@
 
 #include "engine/core/object.h"
 #include "engine/core/time.h"
+#include "platform/attribution/attribution.h"
+#include "platform/provider.h"
 #include "services/analytics/firebase_manager.h"
 #include "services/shell_link.h"
 
@@ -20,6 +22,12 @@ std::string ResultText(int result) {
       return "abandon";
     default:
       return "";
+  }
+}
+
+void Attribute(std::string_view event, const std::string& attribute, const std::string& value) {
+  if (Attribution* attribution = Provided<Attribution>()) {
+    attribution->SendEvent(event, {attribute, value});
   }
 }
 
@@ -46,6 +54,7 @@ void FirebaseEventsLauncher::EndGame(int result) {
   const double duration = Time::Now() - _timeStamp;
   LogAnalyticsEvent(
       "end_game", {{"game_name", CurrentGame}, {"game_result", text}, {"game_duration", duration}});
+  Attribute("end_game", "game_result", text);
 }
 
 void FirebaseEventsLauncher::GetCrown() {
@@ -60,6 +69,7 @@ void FirebaseEventsLauncher::ChallengeAchieved(const std::string& challengeName,
   LogAnalyticsEvent("challenge_achieved",
                     {{"challenge_name_achieved", challengeName},
                      {"challenge_achieved_number", std::to_string(consecutive)}});
+  Attribute("sng_achievement_unlocked", "sng_attr_achievement_id", challengeName);
 }
 
 void FirebaseEventsLauncher::ChangeChallenge(const std::string& challengeName, int changedIdx) {
@@ -76,6 +86,7 @@ void FirebaseEventsLauncher::CrownUnlockAdsEvent() { LogAnalyticsEvent("unlock_a
 
 void FirebaseEventsLauncher::RewardedAd() {
   LogAnalyticsEvent("custom_ad_reward", {{"current_game_reward", CurrentGame}});
+  Attribute("custom_ad_reward", "current_game_reward", CurrentGame);
 }
 
 void FirebaseEventsLauncher::AdClick() {

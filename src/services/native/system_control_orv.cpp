@@ -8,11 +8,6 @@
 #include "services/analytics/firebase_manager.h"
 
 namespace merivalo {
-namespace {
-
-constexpr std::string_view kNativeClass = "SystemControlORV";
-
-}  // namespace
 
 void SystemControlORV::Start() {
   if (Instance) return DestroyComponent();
@@ -25,18 +20,18 @@ void SystemControlORV::Start() {
       if (method == "DebugFromJava") DebugFromJava(text);
     });
   }
-  CallNative(kNativeClass, "create");
-  CallNative(kNativeClass, "start");
+  CallNative(native_class::kHangTracker, "create");
+  CallNative(native_class::kHangTracker, "start");
 }
 
 void SystemControlORV::InitSystemControlORV(Button* button) {
   if (button) button->interactable = false;
-  CallNative(kNativeClass, "start");
+  CallNative(native_class::kHangTracker, "start");
 }
 
 void SystemControlORV::CreateANR(Button* button) {
   if (button) button->interactable = false;
-  CallNative(kNativeClass, "forceANR");
+  CallNative(native_class::kHangTracker, "forceANR");
 }
 
 void SystemControlORV::ANRDetected(std::string_view info) {

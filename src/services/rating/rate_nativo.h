@@ -7,6 +7,8 @@
 
 namespace merivalo {
 
+class StoreReview;
+
 // Runs the store's in-app review, and opens the app's store page where that shows nothing.
 class RateNativo : public Component {
  public:
@@ -22,7 +24,7 @@ class RateNativo : public Component {
   void OnCreate() override;
   void OnAppFocus(bool focused) override;
 
-  Routine Review();
+  Routine Review(StoreReview* store);
   void OpenStorePage() const;
 
   std::string store_page_;

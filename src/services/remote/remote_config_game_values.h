@@ -47,9 +47,9 @@ struct RemoteConfigGameValues {
   // `game` is a MiniGames number.
   int CrownsCost(int game) const { return crownLocks.at(game).crowns; }
 
-  // Members that `json` omits keep their defaults, and its crownRewardedValues go after the default
+  // Members that `text` omits keep their defaults, and its crownRewardedValues go after the default
   // ones. A text that is no such record is logged and gives nothing.
-  static std::optional<RemoteConfigGameValues> Parse(std::string_view json);
+  static std::optional<RemoteConfigGameValues> Parse(std::string_view text);
 };
 
 }  // namespace merivalo

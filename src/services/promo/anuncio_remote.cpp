@@ -1,0 +1,62 @@
+#include "services/promo/anuncio_remote.h"
+
+#include <cstdint>
+
+#include "engine/core/log.h"
+#include "engine/resources/json.h"
+
+namespace merivalo {
+namespace {
+
+// A missing member keeps its default; one of the wrong type spoils the entry.
+template <class T>
+bool ReadIfPresent(const Json& record, std::string_view key, T& target) {
+  return JsonMember(record, key).is_null() || ReadField(record, key, target);
+}
+
+std::optional<std::vector<AnuncioRemote>> ReadEntries(const Json& list) {
+  if (!list.is_array()) return std::nullopt;
+  std::vector<AnuncioRemote> entries;
+  for (const Json& record : list) {
+    AnuncioRemote& entry = entries.emplace_back();
+    const bool valid = record.is_object() && ReadIfPresent(record, "link", entry.link) &&
+                       ReadIfPresent(record, "img", entry.img) &&
+                       ReadIfPresent(record, "prob", entry.prob);
+    if (!valid) return std::nullopt;
+  }
+  return entries;
+}
+
+}  // namespace
+
+std::vector<AnuncioRemote> ParseAnuncios(std::string_view text) {
+  const std::optional<Json> json = ParseJson(text, "The list of promotions");
+  if (!json) return {};
+  const auto entries = ReadEntries(*json);
+  if (!entries) {
+    LogWarning("The list of promotions is not a valid list");
+    return {};
+  }
+  Log("-->Json parsed {}", entries->size());
+  return *entries;
+}
+
+std::optional<int> PickAnuncio(const std::vector<AnuncioRemote>& entries, Rng& random) {
+  std::int64_t total = 0;
+  for (const AnuncioRemote& entry : entries) {
+    Log("url {} img:{} prob:{}", entry.link, entry.img, entry.prob);
+    total += entry.prob;
+  }
+  if (total <= 0) {
+    Log("No promotion can be drawn from a total weight of {}", total);
+    return std::nullopt;
+  }
+
+  const auto drawn = static_cast<std::int64_t>(random.Next() % total);
+  Log("-->numR {}", drawn);
+  int index = 0;
+  for (std::int64_t sum = entries[0].prob; sum <= drawn; sum += entries[index].prob) ++index;
+  return index;
+}
+
+}  // namespace merivalo
