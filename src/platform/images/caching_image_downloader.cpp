@@ -49,7 +49,8 @@ void CachingImageDownloader::Download(const std::string& url, const Callback<Spr
     main_thread_.Post([=, this, body = HttpGet(url, limits_, stop)] {
       const Sprite sprite = Decode(url, body);
       if (sprite) {
-        jobs_.Run([=, this](std::stop_token) { folder_.Write(SlotOf(url), HeaderOf(url) + *body); });
+        jobs_.Run(
+            [=, this](std::stop_token) { folder_.Write(SlotOf(url), HeaderOf(url) + *body); });
       }
       on_done(sprite);
     });

@@ -9,8 +9,8 @@
 
 namespace merivalo {
 
-// A watchdog thread that notices when the main loop stalls. A paused app may stand still, and so may
-// a headless engine between frames, which come only when its caller wants one.
+// A watchdog thread that notices when the main loop stalls. A paused app may stand still, and so
+// may a headless engine between frames, which come only when its caller wants one.
 class HangTracker : public Subsystem {
  public:
   // Raised once for each stall, when the main thread runs again.

@@ -19,7 +19,8 @@ std::optional<RemoteTexts> ParseValues(std::string_view text, std::string_view s
   }
   RemoteTexts values;
   for (const auto& [key, value] : json->items()) {
-    if (!value.is_null()) values[key] = value.is_string() ? value.get<std::string>() : ToText(value);
+    if (!value.is_null())
+      values[key] = value.is_string() ? value.get<std::string>() : ToText(value);
   }
   return values;
 }

@@ -26,7 +26,8 @@ void Leaderboard::ShowLeaderboard() {
 void Leaderboard::Fill(const std::vector<LeaderboardScore>& scores) {
   parts_.tf_content.DestroyChildren();
   for (const LeaderboardScore& score : scores) {
-    parts_.GO_UserData(parts_.tf_content).Init(score.user_id, score.rank, score.user_id, score.value);
+    parts_.GO_UserData(parts_.tf_content)
+        .Init(score.user_id, score.rank, score.user_id, score.value);
   }
   parts_.empty_state.SetActive(scores.empty());
 }

@@ -17,7 +17,8 @@ void AndroidNativeSharedPreferences::SetSharedPreference(const std::string& key,
 }
 
 // The bridge carries texts, so the array crosses it as JSON.
-void AudienceNetwork::AdSettings::SetDataProcessingOptions(const std::vector<std::string>& options) {
+void AudienceNetwork::AdSettings::SetDataProcessingOptions(
+    const std::vector<std::string>& options) {
   CallNative(native_class::kAdNetworkSettings, "setDataProcessingOptions", {ToText(options)});
 }
 

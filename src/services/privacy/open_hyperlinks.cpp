@@ -27,10 +27,10 @@ std::string SetLinkToColor(std::string text, std::string_view link, Color color)
   const size_t begin = tag + opening.size();
   const size_t length = text.find("</link>", begin) - begin;
   const auto byte = [](float channel) { return std::lround(channel * 255); };
-  return text.replace(begin, length,
-                      fmt::format("<color=#{:02X}{:02X}{:02X}>{}</color>", byte(color.r),
-                                  byte(color.g), byte(color.b),
-                                  WithoutColorTags(text.substr(begin, length))));
+  return text.replace(
+      begin, length,
+      fmt::format("<color=#{:02X}{:02X}{:02X}>{}</color>", byte(color.r), byte(color.g),
+                  byte(color.b), WithoutColorTags(text.substr(begin, length))));
 }
 
 }  // namespace
