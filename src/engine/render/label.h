@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/render/graphic.h"
-#include "engine/render/text_style.h"
+#include "engine/render/text_layout.h"
 
 namespace merivalo {
 
@@ -36,7 +36,11 @@ class Label : public Graphic {
   void Draw(Painter& painter) const override;
 
  private:
+  const TextLayout& Layout() const { return shown_.For(text_, style, object().Size()); }
+
   std::string text_;
+  mutable CachedLayout shown_;
+  mutable CachedLayout preferred_;
 };
 
 }  // namespace merivalo

@@ -9,6 +9,9 @@
 
 namespace merivalo {
 
+class Renderer;
+struct TextLayout;
+
 // A flat colour, or a gradient from top to bottom.
 struct Paint {
   Color top;
@@ -39,6 +42,9 @@ struct SpriteOptions {
 // multiplied by the graphic's colour and by the alpha of the groups above it.
 class Painter {
  public:
+  // For `renderer`'s current clip. `to_pixels` maps local space to pixels from the top left.
+  Painter(Renderer& renderer, const Transform& to_pixels, Color color);
+
   // `radius` is cut to half the shorter side, so a large one gives a pill or a circle.
   void FillRect(Rect rect, float radius, Paint paint);
   // The stroke lies inside `rect`.
@@ -49,6 +55,19 @@ class Painter {
   void StrokeLine(std::span<const Vec2> points, float width, Color color);
   void DrawSprite(Sprite sprite, Rect rect, const SpriteOptions& options = {});
   void DrawText(std::string_view text, Rect rect, const TextStyle& style);
+  // `layout` was made for the size of `rect`.
+  void DrawText(const TextLayout& layout, Rect rect, const TextStyle& style);
+
+ private:
+  bool Shows(Rect local) const;
+  void DrawRoundRect(Rect rect, float radius, float stroke, Paint paint);
+  void DrawGlyphs(const TextLayout& layout, Vec2 corner, const TextStyle& style, bool outline);
+
+  Renderer& renderer_;
+  Transform to_pixels_;
+  // Pixels to the local unit.
+  Vec2 scale_;
+  Color color_;
 };
 
 }  // namespace merivalo

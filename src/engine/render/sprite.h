@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/core/math.h"
 
 namespace merivalo {
+
+class Picture;
 
 // Names a picture. It is cheap to copy and needs no engine until it is drawn, so it can be a
 // constant. Pictures are rasterised at the size shown and cached by name and pixel size.
@@ -33,6 +36,11 @@ class Sprite {
   Vec2 NaturalSize() const;
 
  private:
+  friend class SpriteCache;
+
+  // Read on first use. Null when there is none.
+  const std::shared_ptr<const Picture>& Source() const;
+
   int id_ = 0;
 };
 

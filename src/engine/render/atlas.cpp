@@ -1,0 +1,64 @@
+#include "engine/render/atlas.h"
+
+namespace merivalo {
+namespace {
+
+constexpr PixelSize kPageSize{1024, 1024 - Texture::kReservedRows};
+constexpr size_t kKeptPages = 3;
+// Shelf heights are multiples of this, so that similar images share a shelf.
+constexpr int kShelfStep = 8;
+
+Atlas::Page::Shelf* FindShelf(Atlas::Page& page, PixelSize size) {
+  const int height = (size.height + kShelfStep - 1) / kShelfStep * kShelfStep;
+  for (auto& shelf : page.shelves) {
+    if (shelf.height == height && shelf.used + size.width <= kPageSize.width) return &shelf;
+  }
+  const int top = page.shelves.empty() ? 0 : page.shelves.back().top + page.shelves.back().height;
+  if (top + height > kPageSize.height || size.width > kPageSize.width) return nullptr;
+  return &page.shelves.emplace_back(top, height);
+}
+
+}  // namespace
+
+Atlas::Page::Page() : texture(kPageSize) {}
+
+void Atlas::BeginFrame() {
+  if (pages_.size() > kKeptPages) {
+    const auto stalest = std::ranges::min_element(pages_, {}, &Page::last_used);
+    if (stalest->last_used < frame_) {
+      std::erase_if(cells_, [&](const auto& entry) { return entry.second.page == &*stalest; });
+      pages_.erase(stalest);
+    }
+  }
+  ++frame_;
+}
+
+const Atlas::Cell& Atlas::Glyph(GlyphKey key) {
+  const std::uint64_t id = key.code | std::uint64_t{key.size_steps} << 32 |
+                           std::uint64_t{key.outline} << 48 |
+                           static_cast<std::uint64_t>(key.font) << 56;
+  const auto [entry, is_new] = cells_.try_emplace(id);
+  Cell& cell = entry->second;
+  if (is_new) {
+    const GlyphImage image = Engine::Get<Fonts>().Render(key);
+    const Vec2 to_pixels{1.f / key.ColumnsPerPixel(), 1};
+    if (image.bitmap) cell = Pack(image.bitmap);
+    cell.box = {image.offset * to_pixels,
+                (image.offset + image.bitmap.Size().AsVec2()) * to_pixels};
+  }
+  if (cell.page) cell.page->last_used = frame_;
+  return cell;
+}
+
+Atlas::Cell Atlas::Pack(const Bitmap& bitmap) {
+  Page::Shelf* shelf = pages_.empty() ? nullptr : FindShelf(pages_.back(), bitmap.Size());
+  if (!shelf) shelf = FindShelf(pages_.emplace_back(), bitmap.Size());
+  if (!shelf) return {};
+  Page& page = pages_.back();
+  const Vec2 corner{shelf->used, shelf->top};
+  page.texture.Write(bitmap, shelf->used, shelf->top);
+  shelf->used += bitmap.Width();
+  return {&page, {page.texture.Uv(corner), page.texture.Uv(corner + bitmap.Size().AsVec2())}};
+}
+
+}  // namespace merivalo

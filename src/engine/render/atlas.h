@@ -1,0 +1,51 @@
+#pragma once
+
+#include <list>
+#include <unordered_map>
+
+#include "engine/render/fonts.h"
+#include "engine/render/texture.h"
+
+namespace merivalo {
+
+// Glyphs of all fonts and sizes, packed into a few textures so that they share drawing calls.
+class Atlas {
+ public:
+  struct Page;
+
+  // One packed image. Without a page there is nothing to draw.
+  struct Cell {
+    Page* page = nullptr;
+    Rect uv;
+    // Its place from the pen, in pixels with y down.
+    Rect box;
+  };
+
+  struct Page {
+    Page();
+
+    Texture texture;
+    // Images stand side by side on shelves, from the top down.
+    struct Shelf {
+      int top = 0;
+      int height = 0;
+      int used = 0;
+    };
+    std::vector<Shelf> shelves;
+    long last_used = 0;
+  };
+
+  // Drops the page that has gone unused the longest, when there are too many.
+  void BeginFrame();
+  // It lasts for this frame.
+  const Cell& Glyph(GlyphKey key);
+
+ private:
+  Cell Pack(const Bitmap& bitmap);
+
+  std::list<Page> pages_;
+  std::unordered_map<std::uint64_t, Cell> cells_;
+  long frame_ = 0;
+};
+
+}  // namespace merivalo

@@ -1,0 +1,93 @@
+#include "engine/render/draw_list.h"
+
+#include "engine/render/draw_order.h"
+#include "engine/render/tessellate.h"
+
+namespace merivalo {
+namespace {
+
+// In pixels. Up to this area, filling a plain shape from a texture costs less than another call.
+constexpr float kMaxSharedArea = 64 * 64;
+
+// The depth of the corner of `bounds` that lies farthest out of `plane`.
+float LeastDepth(const HalfPlane& plane, Rect bounds) {
+  return plane.Depth({plane.inward.x > 0 ? bounds.min.x : bounds.max.x,
+                      plane.inward.y > 0 ? bounds.min.y : bounds.max.y});
+}
+
+}  // namespace
+
+void DrawList::Reset(Vec2 screen_size) {
+  scissor_ = {{}, screen_size};
+  edges_.clear();
+  open_ = true;
+  triangles_.Clear();
+  batches_.clear();
+}
+
+void DrawList::SetClip(const ClipRegion& region, const Transform& world_to_pixels) {
+  const Rect bounds = world_to_pixels.Bounds(region.bounds);
+  scissor_ = {Snapped(bounds.min), Snapped(bounds.max)};
+  open_ = region.bounds.Width() > 0 && region.bounds.Height() > 0 && scissor_.Width() > 0 &&
+          scissor_.Height() > 0;
+  edges_.clear();
+  for (const ClipRegion* mask = &region; open_ && mask; mask = mask->outer) {
+    AddEdges(*mask, world_to_pixels * mask->to_world);
+  }
+}
+
+void DrawList::AddEdges(const ClipRegion& region, const Transform& to_pixels) {
+  const bool upright = IsUpright(to_pixels);
+  const int segments = std::max(QuarterSegments(region.radius * to_pixels.Scale().x), 1);
+  const Rect core = region.rect.Inset(region.radius);
+  for (int i = 0; i < 4 * segments; ++i) {
+    if (upright && i % segments == 0) continue;
+    const Vec2 outward = Vec2::FromAngle(90.f * i / segments);
+    const Vec2 center{outward.x > 0 ? core.max.x : core.min.x,
+                      outward.y > 0 ? core.max.y : core.min.y};
+    edges_.push_back(HalfPlane{center + outward * region.radius, -outward}.Mapped(to_pixels));
+  }
+}
+
+Mesh& DrawList::Begin() {
+  pending_.Clear();
+  return pending_;
+}
+
+void DrawList::Add(const Texture* texture) {
+  const Rect bounds = pending_.Bounds();
+  if (!Shows(bounds)) return;
+  for (const HalfPlane& edge : edges_) {
+    if (LeastDepth(edge, bounds) < 0.5f) pending_.CutSmoothly(edge);
+  }
+  if (pending_.indices.empty()) return;
+
+  Batch& batch = BatchFor(texture, bounds);
+  if (batch.texture != texture) {
+    const Vec2 white = batch.texture->WhiteUv();
+    for (Vertex& vertex : pending_.vertices) vertex.uv = white;
+  }
+  for (int& index : pending_.indices) index += batch.vertex_count;
+  triangles_.vertices.insert(triangles_.vertices.end(), pending_.vertices.begin(),
+                             pending_.vertices.end());
+  triangles_.indices.insert(triangles_.indices.end(), pending_.indices.begin(),
+                            pending_.indices.end());
+  batch.vertex_count += pending_.Count();
+  batch.index_count += static_cast<int>(pending_.indices.size());
+}
+
+DrawList::Batch& DrawList::BatchFor(const Texture* texture, Rect bounds) {
+  if (!batches_.empty() && batches_.back().scissor == scissor_) {
+    Batch& last = batches_.back();
+    if (last.texture == texture) return last;
+    const bool small = bounds.Width() * bounds.Height() <= kMaxSharedArea;
+    if (!texture && small && last.texture->Handle()) return last;
+  }
+  batches_.push_back({.texture = texture,
+                      .scissor = scissor_,
+                      .first_vertex = triangles_.Count(),
+                      .first_index = static_cast<int>(triangles_.indices.size())});
+  return batches_.back();
+}
+
+}  // namespace merivalo

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/mesh.h"
+#include "engine/render/texture.h"
+
+namespace merivalo {
+
+struct ClipRegion;
+
+// The triangles of one frame, clipped, and gathered into as few drawing calls as their order
+// allows.
+class DrawList {
+ public:
+  struct Batch {
+    // Null for plain colours.
+    const Texture* texture = nullptr;
+    Rect scissor;
+    // The indices count from the first vertex.
+    int first_vertex = 0;
+    int vertex_count = 0;
+    int first_index = 0;
+    int index_count = 0;
+  };
+
+  // Empties the list, and lets the whole screen through.
+  void Reset(Vec2 screen_size);
+  // For what is added from now on.
+  void SetClip(const ClipRegion& region, const Transform& world_to_pixels);
+  // Whether anything within `bounds` could be seen.
+  bool Shows(Rect bounds) const { return open_ && bounds.Overlaps(scissor_); }
+
+  // An empty mesh, to be filled and then added.
+  Mesh& Begin();
+  // `texture` must live until the list has been drawn.
+  void Add(const Texture* texture = nullptr);
+
+  const std::vector<Batch>& Batches() const { return batches_; }
+  const Mesh& Triangles() const { return triangles_; }
+
+ private:
+  void AddEdges(const ClipRegion& region, const Transform& to_pixels);
+  Batch& BatchFor(const Texture* texture, Rect bounds);
+
+  // Upright sides of masks are left to the scissor, and all others are cut along these edges.
+  Rect scissor_;
+  std::vector<HalfPlane> edges_;
+  bool open_ = true;
+  Mesh pending_;
+  Mesh triangles_;
+  std::vector<Batch> batches_;
+};
+
+}  // namespace merivalo

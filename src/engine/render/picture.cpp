@@ -1,0 +1,93 @@
+#include "engine/render/picture.h"
+
+#include <SDL_image.h>
+#include <fmt/core.h>
+
+#include <charconv>
+
+namespace merivalo {
+namespace {
+
+// A picture from outside is kept no larger than any screen of the app shows it.
+constexpr float kMaxKeptSide = 1024;
+
+// The numbers in the attribute `name` of `tag`, up to the first thing that is none.
+std::vector<float> Numbers(std::string_view tag, std::string_view name) {
+  const std::string opening = fmt::format("{}=", name);
+  size_t at = tag.find(opening);
+  while (at != tag.npos && !SDL_isspace(tag[at - 1])) at = tag.find(opening, at + 1);
+  std::vector<float> numbers;
+  if (at == tag.npos) return numbers;
+  at += opening.size() + 1;
+  while ((at = tag.find_first_not_of(" ,\t\r\n", at)) != tag.npos) {
+    float number = 0;
+    const auto [end, error] = std::from_chars(&tag[at], tag.data() + tag.size(), number);
+    if (error != std::errc()) break;
+    numbers.push_back(number);
+    at = end - tag.data();
+  }
+  return numbers;
+}
+
+using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+
+Stream Open(std::string_view bytes) {
+  return {SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose};
+}
+
+}  // namespace
+
+std::shared_ptr<const Picture> Picture::FromSvg(std::string svg) {
+  const size_t start = svg.find("<svg");
+  const size_t end = svg.find('>', start);
+  if (end == svg.npos) return nullptr;
+  const std::string_view root = std::string_view(svg).substr(start, end - start);
+
+  auto picture = std::make_shared<Picture>();
+  const std::vector<float> box = Numbers(root, "viewBox");
+  const std::vector<float> width = Numbers(root, "width"), height = Numbers(root, "height");
+  picture->has_view_box_ = box.size() == 4;
+  if (picture->has_view_box_) {
+    picture->natural_size_ = {box[2], box[3]};
+  } else if (!width.empty() && !height.empty()) {
+    picture->natural_size_ = {width[0], height[0]};
+  }
+  if (!(picture->natural_size_.x > 0 && picture->natural_size_.y > 0)) return nullptr;
+  picture->root_end_ = root.ends_with('/') ? end - 1 : end;
+  picture->svg_ = std::move(svg);
+  return picture;
+}
+
+std::shared_ptr<const Picture> Picture::FromBitmap(Bitmap bitmap) {
+  if (!bitmap) return nullptr;
+  auto picture = std::make_shared<Picture>();
+  const Vec2 size = picture->natural_size_ = bitmap.Size().AsVec2();
+  const Vec2 kept = size * (kMaxKeptSide / std::max(size.x, size.y));
+  picture->bitmap_ =
+      kept.x < size.x
+          ? bitmap.Resized({std::max(RoundToEven(kept.x), 1), std::max(RoundToEven(kept.y), 1)})
+          : std::move(bitmap);
+  return picture;
+}
+
+std::shared_ptr<const Picture> Picture::FromPngOrJpeg(std::string_view bytes) {
+  const Stream stream = Open(bytes);
+  if (!stream) return nullptr;
+  if (IMG_isPNG(stream.get())) return FromBitmap(Bitmap::Take(IMG_LoadPNG_RW(stream.get())));
+  if (IMG_isJPG(stream.get())) return FromBitmap(Bitmap::Take(IMG_LoadJPG_RW(stream.get())));
+  return nullptr;
+}
+
+Bitmap Picture::Rasterise(PixelSize size) const {
+  if (bitmap_) return bitmap_.Resized(size);
+  // The reader's own scaling keeps the aspect. Of two like attributes it heeds the later.
+  std::string sizing =
+      fmt::format(R"( width="{}" height="{}" preserveAspectRatio="none")", size.width, size.height);
+  if (!has_view_box_) {
+    sizing += fmt::format(R"( viewBox="0 0 {} {}")", natural_size_.x, natural_size_.y);
+  }
+  const std::string sized = std::string(svg_).insert(root_end_, sizing);
+  return Bitmap::Take(IMG_LoadSVG_RW(Open(sized).get()));
+}
+
+}  // namespace merivalo
