@@ -1,0 +1,27 @@
+#include "platform/ads/house_ad_screen.h"
+
+#include <algorithm>
+
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+
+namespace merivalo {
+
+bool HouseAdScreen::OffersReward() const {
+  return kind_ == HouseAdKind::Rewarded || kind_ == HouseAdKind::RewardedInterstitial;
+}
+
+void HouseAdScreen::Click() {
+  if (!closed_) on_clicked_();
+}
+
+void HouseAdScreen::Close() {
+  if (!std::exchange(closed_, true)) on_closed_(RewardEarned());
+}
+
+void HouseAdScreen::Update() {
+  seconds_to_reward_ = std::max(0.f, seconds_to_reward_ - Time::RealDelta());
+  if (KeyPressed(Key::Back)) Close();
+}
+
+}  // namespace merivalo
