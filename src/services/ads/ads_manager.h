@@ -11,6 +11,7 @@
 #include "services/ads/remote_config_structure.h"
 
 namespace merivalo {
+class Button;
 class ConsentForm;
 struct ConsentError;
 }  // namespace merivalo
@@ -125,9 +126,12 @@ class AdsManager : public Component {
 
   // Hooks for debugging.
   void ForceLowMemoryEvent() { OnLowMemory(); }
-  void ForceANR(int button);
+  void ForceANR(Button* button);
 
  private:
+  // Owns the subscriptions to the back-ends' events, so that they all end with it.
+  struct Relays : Tracked {};
+
   void OnCreate() override;
   void Start() override;
   void OnDisable() override;
@@ -137,6 +141,7 @@ class AdsManager : public Component {
   Routine InitializeBackEnds();
   void LogAdsInfo() const;
   void SubscribeRelays();
+  void StoreRewardCallback(Action callback);
   void PayReward();
   void OnLowMemory();
 
@@ -157,6 +162,7 @@ class AdsManager : public Component {
   Action create_debugger_;
   Ref<XMediatorAdsSystem> m_XMediator;
   Ref<AdmobAdsSystem> m_AdMob;
+  std::optional<Relays> relays_;
   std::string m_admobRewardedInterstitialID;
   std::string m_admobAppOpenAdID;
 
@@ -168,7 +174,8 @@ class AdsManager : public Component {
   float m_lastTimeFullScreenAdShown = 0;
   BannerType m_currentBanner = BannerType::NONE;
   bool m_isBannerResetRunning = false;
-  Action m_rewardedCallback;
+  // Present but empty once its owner is gone: that reward then goes to nobody.
+  std::optional<Action> m_rewardedCallback;
 
   std::shared_ptr<ConsentForm> m_consentForm;
   bool m_userUnderGDPR = false;

@@ -1,0 +1,29 @@
+#include "services/ads/ads_back_end.h"
+
+#include "engine/core/time.h"
+
+namespace merivalo::Orvendel {
+
+bool AdsBackEnd::Refused(AdLogContext context, std::initializer_list<Refusal> refusals) const {
+  for (const Refusal& refusal : refusals) {
+    if (refusal.applies) {
+      log_(refusal.line, context);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool AdsBackEnd::MayRequest(AdFormat format, float last_request_time) const {
+  return IsUsingAdFormat(format) &&
+         Time::Now() - last_request_time > manager_.TimeBetweenAdRequests();
+}
+
+std::string TrimmedId(std::string_view id) {
+  constexpr std::string_view kBlanks = " \t\r\n";
+  const size_t first = id.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {};
+  return std::string(id.substr(first, id.find_last_not_of(kBlanks) - first + 1));
+}
+
+}  // namespace merivalo::Orvendel
