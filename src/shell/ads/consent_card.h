@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/consent/local_consent.h"
+
+namespace merivalo {
+
+// The consent form: a card with the question and two answers of equal weight.
+class ConsentCard : public ConsentFormView {
+ public:
+  void Build(Object& root, Callback<bool> answer) override;
+};
+
+}  // namespace merivalo
