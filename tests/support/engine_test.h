@@ -9,23 +9,9 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scenes.h"
+#include "temp_folder/temp_folder.h"
 
 namespace merivalo {
-
-// An empty folder that is removed with all its contents.
-class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  const std::string& Path() const { return path_; }
-  void Write(const std::string& name, std::string_view contents) const;
-
- private:
-  std::string path_;
-};
 
 // Collects the log for as long as it lives.
 class LogCapture {

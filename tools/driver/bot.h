@@ -45,8 +45,8 @@ class Bot {
   virtual bool Pause() { return session.TapWhenReady("Pause"); }
   virtual bool Resume() { return session.TapWhenReady("Resume"); }
   // After a result.
-  virtual bool Replay() { return TapPastWindows("PlayAgain"); }
-  virtual bool GoHome() { return TapPastWindows("Home"); }
+  virtual bool Replay() { return session.TapPastWindows("PlayAgain"); }
+  virtual bool GoHome() { return session.TapPastWindows("Home"); }
 
   // The board is worth a picture.
   virtual bool MidMatch() { return Moves() >= 6; }
@@ -67,8 +67,6 @@ class Bot {
   }
   // The taps, drags and keys of this match.
   int Moves() const { return session.Gestures() - gestures_before_; }
-  // Waits for the button, closing the windows that come before it.
-  bool TapPastWindows(std::string_view name);
 
   Session& session;
   Rng rng;

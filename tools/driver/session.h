@@ -4,11 +4,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/calendar.h"
 #include "engine/core/engine.h"
 #include "engine/core/scenes.h"
 #include "engine/input/input.h"
+#include "shell/root/mini_games.h"
 
 namespace merivalo {
 
@@ -62,11 +64,15 @@ class Session {
   // The presses and keys so far.
   int Gestures() const { return gestures_; }
 
-  // Takes one step past what stands in the way: a tutorial, an advertisement, a notice, an offer
-  // or any other window that can be closed. False when there is nothing to close now.
+  // The button that leads past what stands in the way: a tutorial, an advertisement, a notice, an
+  // offer or any other window. Null when there is none to tap now.
+  const Object* WayOut() const;
+  // Taps that button, if there is one.
   bool Dismiss();
   // Waits for `condition`, dismissing whatever comes up meanwhile.
   bool DismissUntil(const std::function<bool()>& condition, float limit = kPatience);
+  // Waits for the button, closing the windows that come before it.
+  bool TapPastWindows(std::string_view name);
   // Dismisses until nothing has come up for a moment. False when there is no end to it.
   bool Settle();
 
@@ -78,9 +84,10 @@ class Session {
   // Likewise, but by the game's tile, after granting the crowns that unlock it. A game without a
   // tile is opened directly.
   bool OpenFromMenu(std::string_view scene);
-  // Waits until `scene` has been loaded anew, and the transition and any advertisement have gone.
-  // `leave` does what leads there.
-  bool Travel(std::string_view scene, const std::function<bool()>& leave);
+  // Waits until `arrived` holds and the transition and any advertisement have gone.
+  bool Arrive(const std::function<bool()>& arrived);
+  // The transition, an advertisement or another screen that outlasts scenes is up.
+  bool SceneCovered() const;
 
   // Draws the screen into a PNG file.
   bool Shot(const std::string& file);
@@ -89,10 +96,18 @@ class Session {
   Event<> BeforeStep, AfterStep;
 
  private:
+  bool WaitOutStartUp();
+
   Engine engine_;
+  // Of any scene.
+  int loads_ = 0;
+  bool menu_seen_ = false;
   long frames_ = 0;
   int gestures_ = 0;
   Vec2 pointer_;
 };
+
+// The active objects of that name, in the order of the tree.
+std::vector<Object*> FindAll(std::string_view name);
 
 }  // namespace merivalo

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "driver/session.h"
+
+namespace merivalo {
+
+// One line of results. Its fields keep their order.
+using ResultLine = nlohmann::ordered_json;
+
+// What a command throws when the app does not do what a player would expect.
+class Stuck : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Throws Stuck with `complaint` unless `holds`.
+void Require(bool holds, std::string_view complaint);
+
+// What the commands share: the running app and the place for their results.
+class Driver {
+ public:
+  using Output = std::function<void(const ResultLine&)>;
+
+  Driver(SessionOptions options, Output output)
+      : options_(std::move(options)), output_(std::move(output)) {}
+
+  // Started on first use.
+  Session& App();
+
+  void Report(const ResultLine& line);
+  // No line so far has said "ok":false.
+  bool AllOk() const { return all_ok_; }
+
+  // Reports `line` as `work` leaves it. When that gets stuck, the line tells why and the app is
+  // started anew, so that one failure does not spoil what follows.
+  void Attempt(ResultLine line, const std::function<void(ResultLine&)>& work);
+
+ private:
+  SessionOptions options_;
+  Output output_;
+  std::unique_ptr<Session> session_;
+  bool all_ok_ = true;
+};
+
+// The names of the game scenes.
+std::vector<std::string> GameSceneNames();
+
+}  // namespace merivalo
