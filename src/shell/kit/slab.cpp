@@ -1,0 +1,17 @@
+#include "shell/kit/slab.h"
+
+#include "engine/render/painter.h"
+
+namespace merivalo {
+
+void Slab::Draw(Painter& painter) const {
+  DrawSlab(painter, object().LocalRect().Inset({.top = sink}), face, radius, lip - sink);
+}
+
+void DrawSlab(Painter& painter, Rect rect, Color face, float radius, float lip) {
+  // The lip starts below the top edge, where it would show through the face's smooth rim.
+  painter.FillRect(rect.Inset({.top = lip}), radius, face.Darker(0.27f));
+  painter.FillRect(rect.Inset({.bottom = lip}), radius, face);
+}
+
+}  // namespace merivalo
