@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+
+#include "shell/frame/end_game_view.h"
+
+namespace merivalo {
+
+// The window that ends every match: it shows the result, counts it for the game's badge and pays
+// the crowns one by one. Games never make it themselves; see GameManager::ShowEndGamePanel.
+class EndGamePopUp : public Component {
+ public:
+  explicit EndGamePopUp(EndGameTemplate look) : look_(look) {}
+
+  EndGamePopUpType Type() const { return look_.type; }
+
+  // Before its first frame. A `score` or `hiScore` below 0 hides that line.
+  void SetScore(int score, int hiScore, bool newHiScore);
+  // One crown has arrived.
+  void UpdateCrownText();
+
+  void Home();
+  void PlayAgain();
+  void RewardedPlayAgain();
+
+ private:
+  void OnCreate() override;
+  void Start() override;
+  void OnDestroy() override;
+
+  void ActualizeRecordForBadges(int score);
+  void ShowChallenge();
+  Routine Open();
+  void Pay();
+  Routine PayAgainAndReplay();
+  Routine Close(Action leave);
+  void CreditWhatIsOwed();
+
+  EndGameTemplate look_;
+  std::optional<EndGameView> view_;
+  int crownMatch = 0;
+  int challenge_crowns_ = 0;
+  // Shown as won but not yet stored.
+  int owed_ = 0;
+};
+
+// In the active scene.
+EndGamePopUp& CreateEndGamePopUp(EndGameTemplate look);
+
+// Whether a match counts towards its game's badge.
+bool IsGoodResult(MiniGames game, EndGamePopUpType type, int score);
+
+}  // namespace merivalo

@@ -1,0 +1,198 @@
+#include "shell/frame/end_game_view.h"
+
+#include "engine/anim/particles.h"
+#include "engine/render/image.h"
+#include "engine/render/shape.h"
+#include "engine/ui/layout.h"
+#include "services/ads/rewarded_buttons.h"
+#include "shell/audio/audio_manager.h"
+#include "shell/kit/counters.h"
+#include "shell/kit/game_icon.h"
+#include "shell/kit/pop_up_window.h"
+#include "shell/kit/slab_button.h"
+#include "shell/kit/text.h"
+
+namespace merivalo {
+namespace {
+
+using Result = EndGamePopUpType;
+
+constexpr float kRowSpacing = 7;
+constexpr float kAboveRows = 40;
+constexpr float kBelowRows = 22;
+constexpr float kRowButton = 50;
+
+const char* TitleOf(Result type) {
+  if (type == Result::win) return "kit_you_win";
+  return type == Result::lose ? "kit_you_lose" : "kit_draw";
+}
+
+Object& AddPicture(Object& parent, const char* name, Sprite sprite, Vec2 at, Vec2 size) {
+  Object& picture = parent.Child(name).At(at).Sized(size);
+  picture.Add<Image>(sprite);
+  return picture;
+}
+
+Label& AddStat(Object& row, const char* name) {
+  Object& plate = row.Child(name);
+  plate.Add<Shape>(theme::kPaleLilac, 14.f);
+  return plate.Child("Text").Stretch(Insets::Sides(8)).Add<Label>("", theme::Bold(17, theme::kInk));
+}
+
+// A crown with "+" and a number beside it. The number's sibling "Crown" is where payment sets out.
+Label& AddPrize(Object& prize, float text_size) {
+  prize.Sized(84, 36);
+  AddPicture(prize, "Crown", "kit/crown", {-25, 1}, {32, 28});
+  prize.Child("Plus").At(1, 0).Add<Label>("+", theme::Bold(text_size, theme::kInk));
+  return prize.Child("Amount")
+      .Stretch({.left = 51})
+      .Add<Label>("", theme::Bold(text_size, theme::kInk, Align::Left));
+}
+
+FlyingParticles& AddPayment(const Label& prize, const PillCounter& counter) {
+  Object& source = prize.object().Parent()->Find("Crown")->Child("Payment").Inactive();
+  source.draw_order = theme::layer::kEndPopUp + 1;
+  auto& particles = source.Add<FlyingParticles>("kit/crown", 32.f, counter.Icon());
+  particles.real_time = true;
+  return particles;
+}
+
+Tween Swing(Object& sword, float side, Action on_clash) {
+  return tween::Sequence(sword)
+      .Append(tween::Rotate(sword, 10 * side, 0.5f).Eased(Ease::OutCubic))
+      .AppendCallback(std::move(on_clash))
+      .AppendInterval(0.1f)
+      .Append(tween::Rotate(sword, 45 * side, 0.2f).Eased(Ease::OutBack))
+      .AppendInterval(1)
+      .Loops(kForever)
+      .RealTime();
+}
+
+}  // namespace
+
+void ResultEmblem::OnCreate() {
+  Object& root = object();
+  if (type_ == Result::win) {
+    Object& rays = root.Child("Glow").Sized(150, 150);
+    rays.Add<Image>("kit/glow", theme::kGold.WithAlpha(0.6f));
+    _shakes = {&AddPicture(root, "Crown", "kit/crown", {0, 4}, {100, 84})};
+    for (const Vec2 at : {Vec2{-68, 22}, Vec2{70, 30}}) {
+      _shakes.push_back(&root.Child("Sparkle").At(at).Sized(20, 20));
+      _shakes.back()->Add<Image>("icons/sparkle", theme::kGold);
+    }
+  } else if (type_ == Result::lose) {
+    AddPicture(root, "Face", "kit/sad_face", {0, 2}, {80, 80});
+    _angry = &AddPicture(root, "Angry", "kit/angry", {-44, 30}, {24, 24});
+    _sweat =
+        &AddPicture(root.Child("Brow").At(33, 22).Scaled(0.6f), "Sweat", "kit/sweat", {}, {28, 37});
+  } else {
+    root.Child("Disc").At(0, 2).Sized(80, 80).Add<Shape>(theme::kViolet, Shape::kRound);
+    _leftSword = &AddPicture(root, "LeftSword", "kit/sword", {-20, -18}, {32, 88}).Rotated(-45);
+    _rightSword = &AddPicture(root, "RightSword", "kit/sword", {20, -18}, {32, 88}).Rotated(45);
+    _leftSword->pivot = _rightSword->pivot = {0.5, 0.16};
+  }
+}
+
+void ResultEmblem::Animate() {
+  if (type_ == Result::win) {
+    PlaySound("shell/win");
+    for (Object* shaken : _shakes) tween::Shake(*shaken, 7, 4, 1).Loops(kForever).RealTime();
+  } else if (type_ == Result::lose) {
+    PlaySound("shell/lose");
+    tween::Sequence(*this)
+        .Append(tween::Shake(*_angry, 0.5f, 10))
+        .AppendInterval(1)
+        .Loops(kForever)
+        .RealTime();
+    tween::Sequence(*this)
+        .Append(tween::MoveY(*_sweat, -45, 1).Eased(Ease::OutCubic))
+        .AppendInterval(1.5f)
+        .Append(tween::MoveY(*_sweat, 0, 0.1f).Eased(Ease::Linear))
+        .AppendInterval(0.1f)
+        .Loops(kForever)
+        .RealTime();
+  } else {
+    _swordsClashSequence = Swing(*_rightSword, +1, [] { PlaySound("shell/swords_clash"); });
+    Swing(*_leftSword, -1, {});
+  }
+}
+
+EndGameView::EndGameView(Object& root, EndGameTemplate look) {
+  const auto& window = root.Add<PopUpWindow>(WindowLook{.layer = theme::layer::kEndPopUp});
+  _group = &window.Group();
+  _window = &window.Card().Scaled(0);
+  // Lower than other windows, to leave room for the emblem.
+  _window->position.y -= 20;
+  emblem = &_window->Child("Emblem").Anchor(anchor::kTop).Add<ResultEmblem>(look.type);
+
+  rows = &_window->Child("Rows").Anchor(anchor::kTop).At(0, -kAboveRows);
+  rows->size.x = theme::kWindowWidth - 2 * PopUpWindow::kPadding;
+  rows->Add<VerticalLayout>(
+      LayoutOptions{.spacing = kRowSpacing, .expand_width = true, .fit_height = true});
+  AddText(rows->Child("Title").Sized(0, 40), TitleOf(look.type), theme::Bold(30, theme::kInk));
+
+  Object& stats = rows->Child("Stats").Sized(0, 42);
+  stats.Add<HorizontalLayout>(
+      LayoutOptions{.spacing = theme::kGap, .expand_width = true, .expand_height = true});
+  _score = &AddStat(stats, "Score");
+  _hiScore = &AddStat(stats, "Record");
+  _newHiScore = &stats.Child("NewRecord");
+  _newHiScore->Add<Shape>(theme::kCoral, 14.f);
+  AddText(_newHiScore->Child("Text").Stretch(Insets::Sides(8)), "end_new_record",
+          theme::Bold(15, theme::kInk));
+
+  Object& match_row = rows->Child("Reward").Sized(0, 36);
+  _reward = &AddPrize(match_row.Child("Prize"), 24);
+  if (look.doubled) {
+    Object& badge = match_row.Child("Doubled").At(72, 0).Sized(46, 28).Rotated(8);
+    badge.Add<Shape>(theme::kViolet, Shape::kRound);
+    badge.Add<Label>("×2", theme::Bold(17, theme::kInk));
+  }
+
+  challenge_row = &rows->Child("Challenge").Sized(0, 56);
+  challenge_row->Add<Shape>(theme::kGreen.Lighter(0.72f), 14.f);
+  Object& icon = challenge_row->Child("Icon").Anchor(anchor::kLeft).At(7, 0).Sized(42, 42);
+  _imageReto = &icon.Add<GameIcon>();
+  Object& tick = icon.Child("Done").Anchor(anchor::kBottomRight).At(5, -3).Sized(18, 18);
+  tick.Add<Shape>(theme::kInk, Shape::kRound);
+  tick.Child("Tick").Sized(12, 12).Add<Image>("icons/check");
+  _textReto = &AddText(challenge_row->Child("Text").Stretch({3, 78, 3, 60}), "",
+                       theme::Paragraph(13, theme::kInk, Align::Left));
+  _rewardReto = &AddPrize(challenge_row->Child("Prize").Anchor(anchor::kRight).At(4, 0), 18);
+  challenge_row->SetActive(look.challenge);
+
+  Object& twice = rows->Child("Double").Sized(0, kRowButton);
+  double_button = &twice.Add<SlabButton>(ButtonLook{theme::kGold, "end_double", "icons/ad"});
+  twice.Add<CanvasGroup>();
+  twice.Add<Ctrl_VisibleSiRewarded>();
+  Object& ways = rows->Child("Ways").Sized(0, kRowButton);
+  home_button = &ways.Child("Home")
+                     .Span({0, 0}, {0.27, 1})
+                     .Add<SlabButton>(ButtonLook{.face = theme::kLilac, .icon = "icons/home"});
+  again_button = &ways.Child("PlayAgain")
+                      .Span({0.27, 0}, {1, 1}, {.left = theme::kGap})
+                      .Add<SlabButton>(ButtonLook{.text = "kit_play_again"});
+
+  _crowns = &root.Child("Crowns")
+                 .Anchor(anchor::kTopLeft)
+                 .At(theme::kMargin, -theme::kGap)
+                 .Sized(104, 44)
+                 .Add<PillCounter>();
+  _particles = &AddPayment(*_reward, *_crowns);
+  _particlesReto = &AddPayment(*_rewardReto, *_crowns);
+  _particlesStart = &_crowns->Icon().Child("Sparks").Inactive();
+  _particlesStart->Add<Particles>(ParticleStyle::Sparks(theme::kGold)).style.real_time = true;
+
+  confetti = &root.Child("Confetti").At(0, 120).Sized(160, 10).Inactive();
+  confetti
+      ->Add<Particles>(ParticleStyle::Confetti(
+          {theme::kGold, theme::kGreen, theme::kCoral, theme::kSky, theme::kViolet}))
+      .style.real_time = true;
+}
+
+void EndGameView::Fit() const {
+  rows->Get<VerticalLayout>()->Rebuild();
+  _window->size.y = kAboveRows + rows->size.y + kBelowRows;
+}
+
+}  // namespace merivalo

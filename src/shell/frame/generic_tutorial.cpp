@@ -1,0 +1,121 @@
+#include "shell/frame/generic_tutorial.h"
+
+#include "engine/core/scenes.h"
+#include "engine/prefs/prefs.h"
+#include "engine/render/image.h"
+#include "engine/render/shape.h"
+#include "shell/audio/audio_manager.h"
+#include "shell/kit/page_dots.h"
+#include "shell/kit/pop_up_window.h"
+#include "shell/kit/slab_button.h"
+#include "shell/kit/text.h"
+
+namespace merivalo {
+namespace {
+
+constexpr float kFadeSeconds = 0.5f;
+constexpr float kPadding = PopUpWindow::kPadding;
+constexpr float kTextHeight = 84;
+constexpr float kArrowWidth = 56;
+
+}  // namespace
+
+void GenericTutorial::OnCreate() {
+  const auto& window =
+      object().Add<PopUpWindow>(WindowLook{.size = {theme::kWindowWidth, theme::kMaxWindowHeight},
+                                           .title = "frame_how_to_play",
+                                           .face = theme::kPanel,
+                                           .layer = theme::layer::kTutorial});
+  _group = &window.Group();
+  Object& card = window.Card();
+  for (const TutorialPage& page : pages_) screensTuto.push_back(&AddTutorialPage(card, page));
+  _dots = &card.Child("Dots")
+               .DockBottom(8, {.bottom = 79})
+               .Add<PageDots>(static_cast<int>(pages_.size()));
+
+  Object& row = card.Child("Buttons").DockBottom(50, {0, kPadding, kPadding, kPadding});
+  const auto add_arrow = [&](const char* name, Sprite icon, Vec2 side, int dir) {
+    return &row.Child(name)
+                .Anchor(side)
+                .Sized(kArrowWidth, row.Size().y)
+                .Add<SlabButton>(ButtonLook{.face = theme::kViolet, .icon = icon, .silent = true},
+                                 Action{this, [this, dir] { AvanzarTuto(dir); }});
+  };
+  botAnt = add_arrow("Previous", "icons/left", anchor::kLeft, -1);
+  botSig = add_arrow("Next", "icons/right", anchor::kRight, +1);
+  row.Child("Close")
+      .Stretch(Insets::Sides(kArrowWidth + theme::kGap))
+      .Add<SlabButton>(ButtonLook{.text = "kit_play", .silent = true},
+                       Action{this, &GenericTutorial::CerrarTutorial});
+
+  ActualizarTutorial();
+  object().SetActive(false);
+}
+
+void GenericTutorial::ShowTutorial() {
+  Prefs().SetInt(Scenes::ActiveName() + "TUTORIAL", 1);
+  object().SetActive(true);
+  _group->blocks_pointer = true;
+  _shown = true;
+  FadeTo(1, {this, [this] { _group->interactable = true; }});
+  ResetActiveScreen();
+}
+
+void GenericTutorial::CerrarTutorial() {
+  _shown = false;
+  _group->interactable = false;
+  FadeTo(0, {this, [this] {
+               _group->blocks_pointer = false;
+               object().SetActive(false);
+               OnTutorialClosed();
+             }});
+  PlayClick();
+  std::exchange(_startMethod, {})();
+}
+
+void GenericTutorial::FadeTo(float alpha, Action on_complete) {
+  fade_.Kill();
+  fade_ = tween::Fade(*_group, alpha, kFadeSeconds).RealTime().OnComplete(std::move(on_complete));
+}
+
+void GenericTutorial::AvanzarTuto(int dir) {
+  iPantallaAct += dir;
+  ActualizarTutorial();
+  PlayClick();
+}
+
+void GenericTutorial::ResetActiveScreen() {
+  iPantallaAct = 0;
+  ActualizarTutorial();
+}
+
+void GenericTutorial::ActualizarTutorial() {
+  const int count = static_cast<int>(screensTuto.size());
+  for (int page = 0; page < count; ++page) screensTuto[page]->SetActive(page == iPantallaAct);
+  botAnt->SetAvailable(iPantallaAct > 0);
+  botSig->SetAvailable(iPantallaAct < count - 1);
+  _dots->current = iPantallaAct;
+}
+
+Object& AddTutorialPage(Object& card, const TutorialPage& page) {
+  constexpr Vec2 kPicture = TutorialPage::kPictureSize;
+  Object& root = card.Child("Page").DockTop(kPicture.y + kTextHeight,
+                                            {PopUpWindow::kTitleHeight - 4, 16, 0, 16});
+  Object& picture = root.Child("Picture").Span({0.5, 1}, {0.5, 1}).At(0, -kPicture.y / 2);
+  picture.Sized(kPicture).Add<Shape>(theme::kNight, 18.f);
+  page.draw(picture);
+  AddText(root.Child("Text").DockBottom(kTextHeight - 6, {.bottom = 2}), page.text,
+          theme::Paragraph(15));
+  return root;
+}
+
+Object& AddTutorialHand(Object& picture, Vec2 point) {
+  constexpr Vec2 kFingertip{0.4, 0.95};
+  Object& hand = picture.Child("Hand").At(point).Sized(36, 45).Rotated(18);
+  hand.pivot = kFingertip;
+  hand.Add<Image>("kit/hand");
+  tween::Scale(hand, 0.86f, 0.55f).Eased(Ease::InOutSine).Loops(kForever, Loop::Yoyo).RealTime();
+  return hand;
+}
+
+}  // namespace merivalo
