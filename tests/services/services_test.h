@@ -67,7 +67,7 @@ class ServicesTest : public EngineTest {
   }
 
   // How often the browser was sent there.
-  int Opened(const std::string& link) const { return log.Count("LINKPREFIX" + link); }
+  int Opened(const std::string& link) const { return log.Count("Opening link " + link); }
 };
 
 }  // namespace merivalo
