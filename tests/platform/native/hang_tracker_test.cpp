@@ -42,9 +42,9 @@ TEST_F(HangTrackerTest, AHeadlessEngineHangsOnlyWithinAFrame) {
 
   struct Staller : Component {
     void Update() override {
- Stall();
- SetEnabled(false);
- }
+      Stall();
+      SetEnabled(false);
+    }
   };
   Root().Add<Staller>();
   Step(2);

@@ -103,11 +103,12 @@ TEST_F(AnalyticsTest, CrownsAreAnIntegerWhilePositionsAreTexts) {
   launcher.GetCrown();
   launcher.GameButtonMenuEvent(4);
   launcher.ChangeChallenge("ttt_seguidas", 1);
-  EXPECT_EQ(sdk.sent,
-            (Sent{{"get_crown", {{"crown_number", 42}}},
-                  {"game_button_menu", {{"menu_game_name", "Tute"}, {"menu_game_order", "4"}}},
-                  {"change_challenge", {{"challenge_name_changed", "ttt_seguidas"},
-                                        {"challenge_changed_number", "1"}}}}));
+  EXPECT_EQ(
+      sdk.sent,
+      (Sent{{"get_crown", {{"crown_number", 42}}},
+            {"game_button_menu", {{"menu_game_name", "Tute"}, {"menu_game_order", "4"}}},
+            {"change_challenge",
+             {{"challenge_name_changed", "ttt_seguidas"}, {"challenge_changed_number", "1"}}}}));
 }
 
 TEST_F(AnalyticsTest, AttributionHearsItsThreeEventsEvenWithoutAnalytics) {
