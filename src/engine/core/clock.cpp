@@ -41,6 +41,10 @@ bool Clock::TakeFixedStep() {
   return true;
 }
 
+float Clock::FixedStepFraction() const {
+  return Clamp01(static_cast<float>(fixed_backlog_ / Time::kFixedStep));
+}
+
 float Time::Now() { return static_cast<float>(TheClock().game); }
 float Time::Delta() { return static_cast<float>(TheClock().delta); }
 float Time::RealNow() { return static_cast<float>(TheClock().real); }

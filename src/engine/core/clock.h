@@ -15,6 +15,8 @@ class Clock : public Subsystem {
   void Advance(double seconds, bool suspended);
   // True once for each fixed step that is due.
   bool TakeFixedStep();
+  // How far game time is into the next fixed step, from 0 to 1.
+  float FixedStepFraction() const;
 
   double game = 0;
   double real = 0;
