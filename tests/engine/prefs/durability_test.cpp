@@ -1,0 +1,167 @@
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+
+#include "engine/core/random.h"
+#include "engine/prefs/plain_store.h"
+#include "engine/resources/data_folder.h"
+#include "support/engine_test.h"
+
+namespace merivalo {
+namespace {
+
+constexpr int kKeysPerSave = 20;
+
+// Long values, so that one save spans many pages of the file.
+std::string Filling(int round) { return std::string(900, 'x') + std::to_string(round); }
+
+void SetRound(PrefsStore& store, int round) {
+  store.SetInt("round", round);
+  for (int key = 0; key < kKeysPerSave; ++key) store.SetString(std::to_string(key), Filling(round));
+}
+
+bool HoldsWholeRound(const PrefsStore& store) {
+  for (int key = 0; key < kKeysPerSave; ++key) {
+    if (store.GetString(std::to_string(key)) != Filling(store.GetInt("round"))) return false;
+  }
+  return true;
+}
+
+// Saves round after round, and tells the pipe of each one known to be complete.
+[[noreturn]] void SaveUntilKilled(const std::string& folder, int pipe) {
+  PlainStore store(folder);
+  for (int round = store.GetInt("round") + 1;; ++round) {
+    SetRound(store, round);
+    store.Save();
+    if (round % 3 != 0) continue;
+    store.AwaitSaves();
+    if (write(pipe, &round, sizeof round) < 0) _exit(1);
+  }
+}
+
+class DurabilityTest : public ::testing::Test {
+ protected:
+  DurabilityTest() {
+    PlainStore store(data.Path());
+    SetRound(store, 1);
+  }
+
+  TempFolder data;
+  DataFolder files{data.Path()};
+  LogCapture log;
+};
+
+TEST_F(DurabilityTest, AKilledProcessLeavesItsLastCompletedSaveOrALaterOne) {
+  Rng rng(7);
+  int completed = 1;
+  for (int kill_count = 0; kill_count < 100; ++kill_count) {
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) SaveUntilKilled(data.Path(), ends[1]);
+    close(ends[1]);
+    // Most kills wait until saving is under way; the others may strike while the file is opened.
+    const bool saving = kill_count % 5 == 0 || read(ends[0], &completed, sizeof completed) > 0;
+    usleep(rng.Range(0, 10'000));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    while (read(ends[0], &completed, sizeof completed) > 0) continue;
+    close(ends[0]);
+
+    ASSERT_TRUE(saving);
+    const PlainStore reopened(data.Path());
+    ASSERT_GE(reopened.GetInt("round"), completed);
+    ASSERT_TRUE(HoldsWholeRound(reopened));
+  }
+  EXPECT_EQ(log.Count("damaged"), 0);
+}
+
+TEST_F(DurabilityTest, ADamagedStoreIsSetAsideAndANewOneWorks) {
+  const std::string sound = files.Read("prefs.db").value();
+  const std::string kinds_of_damage[] = {
+      "not a database",
+      std::string(8192, 'g'),
+      sound.substr(0, 8192),
+      sound.substr(0, sound.size() - 5),
+      std::string(sound).replace(4096, 4096, 4096, '\xFF'),
+  };
+  int copy = 0;
+  for (const std::string& damaged : kinds_of_damage) {
+    SCOPED_TRACE(++copy);
+    data.Write("prefs.db", damaged);
+    {
+      PlainStore store(data.Path());
+      EXPECT_FALSE(store.HasKey("round"));
+      store.SetInt("fresh", copy);
+    }
+    EXPECT_EQ(PlainStore(data.Path()).GetInt("fresh"), copy);
+    EXPECT_TRUE(files.Read(fmt::format("prefs.db.damaged-{}", copy)) == damaged);
+    EXPECT_EQ(log.Count("set aside"), copy);
+  }
+}
+
+TEST_F(DurabilityTest, AReadOnlyFolderIsStillReadAndTheRunGoesOn) {
+  const auto play_without_rights = [this] {
+    // Permissions do not bind root.
+    constexpr uid_t kNobody = 65534;
+    if (geteuid() == 0 && setuid(kNobody) != 0) _exit(2);
+    SetLogSink({});
+    PlainStore store(data.Path());
+    const int next = store.AddAndSave("round");
+    store.AwaitSaves();
+    _exit(next == 2 && store.GetInt("round") == 2 ? 0 : 1);
+  };
+  chmod((data.Path() + "/prefs.db").c_str(), 0444);
+  chmod(data.Path().c_str(), 0555);
+  EXPECT_EXIT(play_without_rights(), ::testing::ExitedWithCode(0), "will not be saved");
+  chmod(data.Path().c_str(), 0700);
+}
+
+TEST_F(DurabilityTest, SavingDoesNotWaitForTheFileAndAFailedSaveGoesWithTheNext) {
+  sqlite3* other = nullptr;
+  PlainStore store(data.Path());
+  sqlite3_open((data.Path() + "/prefs.db").c_str(), &other);
+  const auto run = [other](const char* sql) {
+    ASSERT_EQ(sqlite3_exec(other, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+  };
+
+  // Were Save to commit on this thread, it would give up on the lock and log that.
+  run("BEGIN IMMEDIATE");
+  store.SaveInt("while locked", 1);
+  run("COMMIT");
+  store.AwaitSaves();
+  EXPECT_EQ(log.Count("Cannot save"), 0);
+
+  run("CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.value = 13 "
+      "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+  store.SetInt("a", 1);
+  store.SaveInt("b", 13);
+  store.AwaitSaves();
+  EXPECT_EQ(log.Count("Cannot save"), 1);
+  EXPECT_FALSE(PlainStore(data.Path()).HasKey("a"));
+
+  store.SaveInt("b", 14);
+  store.AwaitSaves();
+  const PlainStore reopened(data.Path());
+  EXPECT_EQ(reopened.GetInt("while locked"), 1);
+  EXPECT_EQ(reopened.GetInt("a"), 1);
+  EXPECT_EQ(reopened.GetInt("b"), 14);
+  sqlite3_close(other);
+}
+
+using PausedPrefsTest = EngineTest;
+
+TEST_F(PausedPrefsTest, PausingTheAppSaves) {
+  Prefs().SetInt("unsaved", 1);
+  engine->SetAppPaused(true);
+  dynamic_cast<PlainStore&>(Prefs()).AwaitSaves();
+  EXPECT_EQ(PlainStore(data.Path()).GetInt("unsaved"), 1);
+}
+
+}  // namespace
+}  // namespace merivalo
