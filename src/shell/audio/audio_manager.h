@@ -20,7 +20,7 @@ class AudioManager : public Component {
   void PlayClick();
   bool StopSound(const Ref<AudioSource>& source);
   // Starts at once and plays to its end; nothing while sound is off.
-  void PlaySoundNumero(Clip clip);
+  void PlaySoundNumero(Clip clip) { PlayUnkeptSound(std::move(clip)); }
 
   // Loops `clip`. Other music fades out first.
   void PlayMusic(Clip clip, float playVolume = 1);
@@ -54,7 +54,7 @@ class AudioManager : public Component {
   AudioSource& StartSource(Clip clip, float volume);
   void StartMusic(Clip clip, float playVolume);
   void AdvanceFade();
-  void StoreSwitch() const;
+  void Switch(bool on, float music_volume);
   float Audible(float volume) const { return volume_ ? volume : 0; }
 
   bool volume_ = true;

@@ -5,8 +5,8 @@
 namespace merivalo {
 
 namespace ThreadSafeRandom {
-// The calling thread's own generator, made on its first use there. All derive from the engine's
-// seed, so a run can be repeated.
+// The calling thread's own generator, made on its first use there. The main thread's depends on
+// the engine's seed alone, so a run can be repeated.
 Rng& ThisThreadsRandom();
 }  // namespace ThreadSafeRandom
 

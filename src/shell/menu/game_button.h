@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/object.h"
+#include "shell/root/so_game.h"
+
+namespace merivalo {
+
+class GameIcon;
+class Label;
+class ProgressBar;
+class SetText;
+
+// The look that all tiles of the grid share: an icon that gives under the finger, over a name.
+class TileFace : public Component {
+ public:
+  static constexpr Vec2 kSize{104, 134};
+
+  explicit TileFace(Action on_click) : on_click_(std::move(on_click)) {}
+
+  void Show(Sprite logo, Color face, std::string name_code);
+  GameIcon& Icon() const { return *IMG_gameIcon; }
+
+ private:
+  void OnCreate() override;
+
+  Action on_click_;
+  GameIcon* IMG_gameIcon = nullptr;
+  SetText* TXT_gameText = nullptr;
+};
+
+// The tile of one game, with its badge, or its lock while the crowns do not reach its cost.
+class GameButton : public Component {
+ public:
+  void Init(const SO_Game& gameData, bool isFavourite);
+  // Redraws it for the crowns held. The flag has no effect.
+  void UpdateVisual(bool);
+  // Only the first tap counts.
+  void Click();
+
+  const SO_Game& Record() const { return *_GameData; }
+  bool Locked() const { return GO_Premium->ActiveSelf(); }
+
+ private:
+  void OnCreate() override;
+
+  void BuildLock();
+  void ClickLock();
+
+  const SO_Game* _GameData = nullptr;
+  bool _clicked = false;
+  TileFace* face_ = nullptr;
+  Object* GO_Premium = nullptr;
+  Label* TXT_crownText = nullptr;
+  ProgressBar* IMG_crownFill = nullptr;
+};
+
+}  // namespace merivalo

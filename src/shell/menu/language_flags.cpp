@@ -1,0 +1,44 @@
+#include "shell/menu/language_flags.h"
+
+#include "engine/render/image.h"
+#include "engine/render/mask.h"
+#include "engine/render/shape.h"
+#include "engine/ui/button.h"
+#include "shell/audio/audio_manager.h"
+#include "shell/kit/theme.h"
+#include "shell/menu/settings.h"
+
+namespace merivalo {
+namespace {
+
+constexpr Vec2 kFlagSize{48, 32};
+constexpr float kFlagRadius = 6;
+
+Object& AddOutline(Object& flag, std::string name, float gap, float width, Color color) {
+  const float reach = gap + width;
+  Object& outline = flag.Child(std::move(name)).Sized(kFlagSize + Vec2{reach, reach} * 2);
+  outline.Add<Shape>(color, kFlagRadius + reach).stroke = width;
+  return outline;
+}
+
+}  // namespace
+
+void LanguageFlags::OnCreate() {
+  object().name = Texts::NameOf(language);
+  object().Add<Button>(Action{this, &LanguageFlags::PressButton});
+
+  Object& frame = object().Child("Frame").Sized(kFlagSize);
+  frame.Add<Mask>(kFlagRadius);
+  const Sprite picture = "Flags/" + object().name;
+  if (picture.Exists()) frame.Child("Picture").Stretch().Add<Image>(picture);
+  // White stripes would be lost on the card without an edge.
+  AddOutline(object(), "Edge", -0.5f, 1.5f, theme::kLilac);
+  selector_ = &AddOutline(object(), "Selector", 2, 3, theme::kIndigo).Inactive();
+}
+
+void LanguageFlags::PressButton() {
+  PlayClick();
+  object().GetInParents<Settings>()->PressLanguageButton(language);
+}
+
+}  // namespace merivalo
