@@ -1,0 +1,106 @@
+#include "shell/privacy/privacy_notice.h"
+
+#include <algorithm>
+
+#include "engine/core/scenes.h"
+#include "engine/render/image.h"
+#include "services/privacy/gdpr.h"
+#include "services/privacy/lopd_manager.h"
+#include "services/privacy/open_hyperlinks.h"
+#include "shell/kit/activated_window.h"
+#include "shell/kit/backdrop.h"
+#include "shell/kit/slab_button.h"
+#include "shell/kit/text.h"
+
+namespace merivalo {
+namespace {
+
+constexpr float kPad = PopUpWindow::kPadding;
+// Lets the menu's own opening windows come first.
+constexpr float kNoticeDelay = 0.5f;
+
+bool AnyWindowInSight() {
+  return std::ranges::any_of(Scenes::Canvas().GetAllInChildren<PopUpWindow>(), [](auto* window) {
+    return window->object().Active() && (window->Shown() || window->Group().alpha > 0);
+  });
+}
+
+// Activates `waiting` once it would cover no window.
+class WaitForClearScreen : public Component {
+ public:
+  explicit WaitForClearScreen(Object& waiting) : waiting_(waiting) {}
+
+ private:
+  void Start() override { StartRoutine(Admit()); }
+
+  Routine Admit() {
+    do {
+      co_await RealSeconds(kNoticeDelay);
+    } while (AnyWindowInSight());
+    waiting_.SetActive(true);
+  }
+
+  Object& waiting_;
+};
+
+SlabButton& AddPolicyButton(Object& card) {
+  return card.Child("PrivacyPolicy")
+      .DockBottom(theme::kSmallButton, {0, kPad, kPad + theme::kButtonHeight + theme::kGap, kPad})
+      .Add<SlabButton>(ButtonLook{.face = theme::kLilac, .text = "privacy_policy", .text_size = 14});
+}
+
+}  // namespace
+
+void AddPrivacyNotice(Object& menu) {
+  if (GDPR::IsSettled()) return;
+  Object& holder = menu.Child("Privacy").Stretch();
+  Object& waiting = holder.Child("Waiting").Stretch().Inactive();
+
+  // A layer down, so that a window that opens later lies above it too.
+  auto& window = waiting.Child("PrivacyNotice")
+                     .Add<ActivatedWindow>(WindowLook{.size = {324, theme::kMaxWindowHeight},
+                                                      .title = "privacy_title",
+                                                      .layer = theme::layer::kWindow - 1});
+  Object& card = window.Card();
+  Object& body = card.Child("Notice").Stretch({PopUpWindow::kTitleHeight - 4, kPad, 130, kPad});
+  auto& text = body.Add<Label>("", theme::Paragraph(13, theme::kInk, Align::Left));
+  body.Add<OpenHyperlinks>(text);
+
+  SlabButton& policy = AddPolicyButton(card);
+  auto& accept = card.Child("Accept")
+                     .DockBottom(theme::kButtonHeight, {0, kPad, kPad, kPad})
+                     .Add<SlabButton>(ButtonLook{});
+  auto& accept_text =
+      accept.Face().Child("Caption").Stretch().Add<Label>("", theme::Bold(18, theme::kInk));
+
+  auto& notice = holder.Add<GDPR>(GDPR::Parts{window.object(), text, accept_text});
+  accept.OnClick.Add(&notice, &GDPR::AcceptGDPR);
+  policy.OnClick.Add(&notice, &GDPR::OpenPrivacyPolicy);
+  window.AddCloseButton({&notice, &GDPR::CancelGDPR});
+  holder.Add<WaitForClearScreen>(waiting);
+}
+
+void BuildDataProtectionScene(Object& root, std::string next_scene) {
+  AddBackdrop(root);
+  auto& manager = root.Add<LOPDmanager>(std::move(next_scene));
+  Object& card = root.Child("DataProtection")
+                     .Add<ActivatedWindow>(WindowLook{.size = {theme::kWindowWidth, 390},
+                                                      .title = "privacy_title"})
+                     .Card();
+  card.Child("Shield").Anchor(anchor::kTop).At(0, -66).Sized(76, 76).Add<Image>("services/shield");
+  AddText(card.Child("Question").Stretch({148, kPad, 134, kPad}), "privacy_question",
+          theme::Paragraph(15, theme::kInk));
+  AddPolicyButton(card).OnClick.Add(&manager, &LOPDmanager::OpenPrivacyPolicy);
+
+  Object& row = card.Child("Answers").DockBottom(theme::kButtonHeight, {0, kPad, kPad, kPad});
+  row.Child("Refuse")
+      .Span({0, 0}, {0.5, 1}, {.right = theme::kGap / 2})
+      .Add<SlabButton>(ButtonLook{.face = theme::kLilac, .text = "privacy_refuse"},
+                       Action{&manager, &LOPDmanager::ClickLOPDrefuse});
+  row.Child("Accept")
+      .Span({0.5, 0}, {1, 1}, {.left = theme::kGap / 2})
+      .Add<SlabButton>(ButtonLook{.text = "privacy_allow"},
+                       Action{&manager, &LOPDmanager::ClickLOPDallow});
+}
+
+}  // namespace merivalo

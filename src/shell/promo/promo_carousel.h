@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/core/object.h"
+#include "services/promo/promotion.h"
+
+namespace merivalo {
+
+inline constexpr float kPromoCarouselHeight = 112;
+
+// What is promoted while no remote promotion has loaded: the publisher's page of games.
+Promotion DefaultPromotion();
+
+// Fills `strip` with the carousel of promotions and its two arrows.
+void AddPromoCarousel(Object& strip);
+
+}  // namespace merivalo
