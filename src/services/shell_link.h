@@ -14,7 +14,6 @@ class ShellLink {
   // The code of the current language, such as "EN".
   virtual std::string Language() const { return "EN"; }
   virtual int CrownsHeld() const { return 0; }
-  virtual int ChallengesCompletedToday() const { return 0; }
 
   virtual void PressRateButton() {}
   virtual void DebugPrint(std::string_view /*text*/) {}

@@ -1,6 +1,5 @@
 #include "shell/root/root_link.h"
 
-#include "shell/challenges/retos_manager.h"
 #include "shell/root/crown_store.h"
 #include "shell/root/game_manager.h"
 
@@ -12,10 +11,6 @@ std::string RootLink::Language() const {
 }
 
 int RootLink::CrownsHeld() const { return merivalo::CrownsHeld(); }
-
-int RootLink::ChallengesCompletedToday() const {
-  return RetosManager::Instance ? RetosManager::Instance->CompletedToday() : 0;
-}
 
 void RootLink::PressRateButton() {
   if (GameManager::Instance) GameManager::Instance->PressRateButton();

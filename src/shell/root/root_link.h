@@ -9,7 +9,6 @@ class RootLink : public ShellLink {
  public:
   std::string Language() const override;
   int CrownsHeld() const override;
-  int ChallengesCompletedToday() const override;
 
   void PressRateButton() override;
   void DebugPrint(std::string_view text) override;
