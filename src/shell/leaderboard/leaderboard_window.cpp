@@ -50,7 +50,8 @@ void OpenLeaderboardWindow(std::string_view leaderboard_id) {
   const Action destroy{&screen, &Object::Destroy};
   window.AddCloseButton({&window, [&window, destroy] { window.Hide(destroy); }});
 
-  Object& area = window.Card().Child("Scores").Stretch({PopUpWindow::kTitleHeight, kPad, kPad, kPad});
+  Object& area =
+      window.Card().Child("Scores").Stretch({PopUpWindow::kTitleHeight, kPad, kPad, kPad});
   const Leaderboard::Parts parts{AddRow, area.Child("Rows").Stretch(), AddEmptyState(area)};
   screen.Add<Leaderboard>(parts, std::string(leaderboard_id)).ShowLeaderboard();
   window.Show();

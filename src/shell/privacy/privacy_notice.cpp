@@ -46,7 +46,8 @@ class WaitForClearScreen : public Component {
 SlabButton& AddPolicyButton(Object& card) {
   return card.Child("PrivacyPolicy")
       .DockBottom(theme::kSmallButton, {0, kPad, kPad + theme::kButtonHeight + theme::kGap, kPad})
-      .Add<SlabButton>(ButtonLook{.face = theme::kLilac, .text = "privacy_policy", .text_size = 14});
+      .Add<SlabButton>(
+          ButtonLook{.face = theme::kLilac, .text = "privacy_policy", .text_size = 14});
 }
 
 }  // namespace
@@ -84,8 +85,8 @@ void BuildDataProtectionScene(Object& root, std::string next_scene) {
   AddBackdrop(root);
   auto& manager = root.Add<LOPDmanager>(std::move(next_scene));
   Object& card = root.Child("DataProtection")
-                     .Add<ActivatedWindow>(WindowLook{.size = {theme::kWindowWidth, 390},
-                                                      .title = "privacy_title"})
+                     .Add<ActivatedWindow>(
+                         WindowLook{.size = {theme::kWindowWidth, 390}, .title = "privacy_title"})
                      .Card();
   card.Child("Shield").Anchor(anchor::kTop).At(0, -66).Sized(76, 76).Add<Image>("services/shield");
   AddText(card.Child("Question").Stretch({148, kPad, 134, kPad}), "privacy_question",

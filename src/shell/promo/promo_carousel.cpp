@@ -16,7 +16,8 @@ constexpr float kCaptionHeight = 24;
 struct Panel {
   Panel(Object& strip, std::string name)
       : root(strip.Child(std::move(name)).Stretch(Insets::Sides(kArrowRoom, 0))),
-        button(root.Child("Promotion").Stretch().Add<SlabButton>(ButtonLook{.face = theme::kPanel})),
+        button(
+            root.Child("Promotion").Stretch().Add<SlabButton>(ButtonLook{.face = theme::kPanel})),
         picture(button.Face().Child("Picture").Stretch({8, 8, kCaptionHeight, 8}).Add<Image>()) {
     AddText(button.Face().Child("Caption").DockBottom(kCaptionHeight, Insets::Sides(8, 0)),
             "promo_caption", theme::Bold(13, theme::kMist));
@@ -44,7 +45,8 @@ void AddPromoCarousel(Object& strip) {
 
   auto& carousel = strip.Add<Ctrl_PanelAnuncios>(std::vector{&drawn.root, &featured.root});
   const auto add_arrow = [&](std::string name, Sprite icon, Vec2 side, int direction) {
-    const Action flip{&carousel, [&carousel, direction] { carousel.CambiarAnuncioClick(direction); }};
+    const Action flip{&carousel,
+                      [&carousel, direction] { carousel.CambiarAnuncioClick(direction); }};
     AddIconButton(strip, std::move(name), icon, flip).object().Anchor(side);
   };
   add_arrow("PreviousPromotion", "icons/left", anchor::kLeft, -1);

@@ -18,7 +18,8 @@ constexpr char kDefaultLink[] = "https://example.org/default";
 struct FakeDownloader : ImageDownloader {
   void Load(const std::string& url, Callback<Sprite> on_done) override {
     ++requests;
-    Engine::Current().MainThread().Post([=] { on_done(url == "good" ? kRemotePicture : Sprite()); });
+    Engine::Current().MainThread().Post(
+        [=] { on_done(url == "good" ? kRemotePicture : Sprite()); });
   }
 
   int requests = 0;
@@ -47,7 +48,8 @@ class PromotionTest : public ServicesTest {
 TEST_F(PromotionTest, EntriesAreDrawnInProportionToTheirWeights) {
   Rng random(7);
   std::map<int, int> drawn;
-  for (int i = 0; i < 2000; ++i) ++drawn[*PickAnuncio({{.prob = 1}, {.prob = 0}, {.prob = 3}}, random)];
+  for (int i = 0; i < 2000; ++i)
+    ++drawn[*PickAnuncio({{.prob = 1}, {.prob = 0}, {.prob = 3}}, random)];
   EXPECT_NEAR(drawn[0], 500, 80);
   EXPECT_EQ(drawn[0] + drawn[2], 2000);
   EXPECT_TRUE(PickAnuncio({{.prob = 2'000'000'000}, {.prob = 2'000'000'000}}, random));
@@ -58,15 +60,21 @@ TEST_F(PromotionTest, TheListsButtonLeavesItsDefaultsOnlyForAnEntryWhosePictureL
     return fmt::format(R"([{{"link": "https://example.org/remote", "img": "{}", "prob": {}}}])",
                        image, weight);
   };
-  const std::pair<std::string, bool> cases[] = {
-      {entry("good", "1"), true},  {entry("broken", "1"), false},   {entry("good", "0"), false},
-      {entry("good", "-4"), false}, {entry("good", "\"1\""), false}, {"[]", false},
-      {"\"\"", false},             {"\"{oops\"", false},            {"[3]", false}};
+  const std::pair<std::string, bool> cases[] = {{entry("good", "1"), true},
+                                                {entry("broken", "1"), false},
+                                                {entry("good", "0"), false},
+                                                {entry("good", "-4"), false},
+                                                {entry("good", "\"1\""), false},
+                                                {"[]", false},
+                                                {"\"\"", false},
+                                                {"\"{oops\"", false},
+                                                {"[3]", false}};
   for (const auto& [list, remote] : cases) {
     SCOPED_TRACE(list);
     NewRun(R"({"json_android": )" + list + "}");
     auto& image = Root().Add<Image>();
-    auto& button = Root().Add<Ctrl_BotonAnuncioRemote>(image, Promotion{kDefaultPicture, kDefaultLink});
+    auto& button =
+        Root().Add<Ctrl_BotonAnuncioRemote>(image, Promotion{kDefaultPicture, kDefaultLink});
     Run(2);
     ExpectShown(remote, image, [&] { button.ClickBoton(); });
   }
@@ -76,7 +84,8 @@ TEST_F(PromotionTest, TheManagersButtonsTakeTheRemotePromotionOnceItHasLoaded) {
   for (const std::string address : {"good", "broken", "DEFAULT"}) {
     SCOPED_TRACE(address);
     NewRun(fmt::format(R"({{"cross_promo_img_android": "{}",
-                            "cross_promo_url_android": "https://example.org/remote"}})", address));
+                            "cross_promo_url_android": "https://example.org/remote"}})",
+                       address));
     auto& listening_image = Root().Add<Image>();
     auto& listening = Root().Add<RemoteButton>(listening_image);
     auto& polling_image = Root().Add<Image>();
