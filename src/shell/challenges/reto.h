@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/root/crown_store.h"
 #include "shell/root/so_game.h"
 
 namespace merivalo {
@@ -53,6 +54,9 @@ struct Reto {
     rummy_win_set,
   };
 
+  // The crowns held pay for its game.
+  bool Unlocked() const { return game && game->CrownsCost <= CrownsHeld(); }
+
   // A record of the catalogue. Null in the blank record alone.
   const SO_Game* game = nullptr;
   int iDificultad = 0;
@@ -77,7 +81,7 @@ std::optional<Reto::etipoReto> ParseKind(std::string_view name);
 //     "easy": true, "sExplicacion": "ttt_challenge_streak"}]
 //
 // `game` is a MiniGames name; "icon", a picture's name, may be added. A record that is malformed,
-// or whose game is not in the root's catalogue, is logged and skipped.
+// or whose game is not in the catalogue, is logged and skipped.
 std::vector<Reto> LoadRetos();
 // The records of one such file.
 std::vector<Reto> ParseRetos(std::string_view json, std::string_view file_name);

@@ -9,6 +9,7 @@
 
 namespace merivalo {
 
+class CanvasGroup;
 class Label;
 
 // Draws the day's three challenges and the current one, which the games test, and counts the
@@ -17,6 +18,8 @@ class RetosManager : public Component {
  public:
   static inline Ref<RetosManager> Instance;
   static constexpr int _retosDiarios = 3;
+  // Stored as 1 by a completion, so that the crown road opens at the next visit to the menu.
+  static constexpr char kCompletedNoticeKey[] = "LogroCompletado";
 
   // What became of the additional challenge. The numbers are stored.
   enum class Additional { None = -1, Drawn = 0, Completed = 1 };
@@ -57,6 +60,8 @@ class RetosManager : public Component {
   void RetoCompletado() { _retoSuperado = false; }
   // Replaces today's next challenge with an easy one.
   void ChangeChallenge();
+  // Hides the button that does so, "btnRefresh", once the day's three are completed.
+  void RefreshChangeButton();
   void TurnOffCrownPanel();
 
   // A completion is waiting to be paid or noted. It starts set, until the first menu.
@@ -65,9 +70,10 @@ class RetosManager : public Component {
   bool _wasRetoSuperado = false;
   const Reto* _lastReto = nullptr;
 
-  // Objects that a menu may lend: the panel that tells of a completion, and its label.
+  // Objects that a menu may lend: a panel that tells of a completion, its label, and the button.
   Ref<Object> _panelRetoSuperado;
   Ref<Label> _retoSuperadoCoronas;
+  Ref<CanvasGroup> _changeChallengesButton;
   // With the position of the daily challenge that ChangeChallenge replaced.
   Event<int> OnChallengeChanged;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -60,11 +61,10 @@ class CrownRushManager : public Component {
   void CrownRushTerminado();
   void ReiniciarJuego();
   void SeleccionarJuegos();
-  // Adds the run's crowns to the stored count; the menu then counts them up.
+  // Adds the run's crowns to the stored count, once; the menu counts them up on arrival.
   void BankCrowns();
-  void EndRun();
-  // One of the three screens is up, and answers the back key itself.
-  bool ScreenShown() const;
+  // Gives the run up from its start screen; nothing once its first game is on the way.
+  void BackOut();
 
   std::vector<const SO_Game*> lJuegos;
   int iJuego = 0;
@@ -78,14 +78,16 @@ class CrownRushManager : public Component {
   void OnSceneLoaded(const std::string& scene);
   Routine RevealGame();
   void ShowCrowns();
+  bool TakeResult();
+  void EndRun();
 
   Ctrl_CrownRushTransition* goTransicion = nullptr;
   Ctrl_FinCrownRush* goWin = nullptr;
   Ctrl_FinCrownRush* goLose = nullptr;
   // The current game has reported its result.
   bool decided_ = false;
-  // How many of `iCrowns` are in the stored count already.
-  int banked_ = 0;
+  // `iCrowns` are in the stored count.
+  bool banked_ = false;
 };
 
 // Those of the catalogue's games that support crown rush.

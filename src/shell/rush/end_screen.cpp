@@ -1,0 +1,144 @@
+#include "shell/rush/end_screen.h"
+
+#include "engine/anim/particles.h"
+#include "engine/core/time.h"
+#include "engine/render/image.h"
+#include "engine/render/shape.h"
+#include "services/ads/ads_manager.h"
+#include "shell/audio/audio_manager.h"
+#include "shell/kit/counters.h"
+#include "shell/kit/pop_up_window.h"
+#include "shell/kit/slab_button.h"
+#include "shell/kit/sunburst.h"
+#include "shell/kit/text.h"
+#include "shell/popups/pop_ups_manager.h"
+#include "shell/root/addressable_scene_loader.h"
+#include "shell/rush/crown_rush_manager.h"
+
+namespace merivalo {
+namespace {
+
+constexpr float kRetrySeconds = 0.6f;
+// Below the rating prompt that the scheduler may put on top.
+constexpr int kLayer = theme::layer::kPersistentWindow - 1;
+constexpr float kPadding = PopUpWindow::kPadding;
+constexpr float kWinHeight = 272;
+constexpr float kLoseHeight = 340;
+
+const Clip kWonClip = "rush/won";
+const Clip kLostClip = "rush/lost";
+
+// The picture that stands on the card's top edge.
+Object& AddEmblem(Object& card) { return card.Child("Emblem").Span({0.5, 1}, {0.5, 1}); }
+
+Label& AddTally(Object& card) {
+  Object& box = card.Child("Tally").DockTop(76, {96, kPadding, 0, kPadding});
+  Label& number = box.Add<StatBox>("rush_collected", theme::kPaleLilac).Value();
+  number.style.size = 32;
+  number.style.align = Align::Left;
+  number.object().Span({0.5, 0.04}, {1, 0.66}, {.left = 2});
+  box.Child("Crown").At(-24, -10).Sized(38, 32).Add<Image>("kit/crown");
+  return number;
+}
+
+Object& AddBottomRow(Object& card, std::string name, float above = 0) {
+  return card.Child(std::move(name))
+      .DockBottom(theme::kButtonHeight, {0, kPadding, kPadding + 2 + above, kPadding});
+}
+
+}  // namespace
+
+void Ctrl_FinCrownRush::OnCreate() {
+  window_ = &object().Add<PopUpWindow>(
+      WindowLook{.size = {theme::kWindowWidth, perder ? kLoseHeight : kWinHeight}, .layer = kLayer});
+  Object& card = window_->Card().At(0, 0);
+  AddText(card.Child("Title").DockTop(40, {48, kPadding, 0, kPadding}),
+          perder ? "rush_lost" : "rush_won", theme::Bold(28, theme::kInk));
+  txtCrowns = &AddTally(card);
+  if (perder) {
+    BuildLose(card);
+  } else {
+    BuildWin(card);
+  }
+}
+
+void Ctrl_FinCrownRush::BuildWin(Object& card) {
+  Object& emblem = AddEmblem(card).At(0, 8);
+  AddSunburst(emblem, 190);
+  emblem.Child("Crown").Sized(104, 88).Add<Image>("kit/crown");
+  ParticleStyle confetti = ParticleStyle::Confetti(
+      {theme::kGold, theme::kGreen, theme::kCoral, theme::kSky, theme::kViolet});
+  confetti.real_time = true;
+  emblem.Child("Confetti").Sized(200, 10).Add<Particles>(confetti);
+  AddBottomRow(card, "Close")
+      .Add<SlabButton>(ButtonLook{.text = "rush_collect"},
+                       Action{this, &Ctrl_FinCrownRush::ClickNoThanks});
+}
+
+void Ctrl_FinCrownRush::BuildLose(Object& card) {
+  AddEmblem(card).Sized(84, 84).Add<Image>("kit/sad_face");
+  imgBarraTiempo = &card.Child("TimeLeft")
+                        .DockTop(10, {184, kPadding, 0, kPadding})
+                        .Add<ProgressBar>(theme::kOrange, theme::kLilac);
+  try_again_ = &AddBottomRow(card, "Play", theme::kButtonHeight + theme::kGap)
+                    .Add<SlabButton>(
+                        ButtonLook{.face = theme::kGold, .text = "rush_try_again", .icon = "icons/ad"},
+                        Action{this, &Ctrl_FinCrownRush::ClickTryAgain});
+  AddBottomRow(card, "Close")
+      .Add<SlabButton>(
+          ButtonLook{.face = theme::kLilac, .text = "rush_collect_and_leave", .text_size = 16},
+          Action{this, &Ctrl_FinCrownRush::ClickNoThanks});
+}
+
+void Ctrl_FinCrownRush::Show() {
+  object().SetActive(true);
+  window_->Group().SetShown(false);
+  window_->Show();
+  tTryAgain = perder ? tTryAgainTotal : 0;
+  ShowCrowns();
+  PlaySoundAtOnce(perder ? kLostClip : kWonClip);
+  if (PopUpsManager::Instance) {
+    PopUpsManager::Instance->DebeSalirPopUp(PopUpsManager::eMomento::terminar_partida);
+  }
+}
+
+void Ctrl_FinCrownRush::ShowCrowns() { txtCrowns->SetNumber(rush_.iCrowns); }
+
+void Ctrl_FinCrownRush::Update() {
+  if (tTryAgain <= 0) return;
+  const Ref<Orvendel::AdsManager> ads = Orvendel::AdsManager::Instance;
+  try_again_->SetAvailable(ads && ads->IsRewardedAdLoaded());
+  tTryAgain -= Time::RealDelta();
+  imgBarraTiempo->value = tTryAgain / tTryAgainTotal;
+  if (tTryAgain <= 0) ClickNoThanks();
+}
+
+void Ctrl_FinCrownRush::ClickTryAgain() {
+  if (!Orvendel::AdsManager::Instance) return;
+  Orvendel::AdsManager::Instance->ShowRewarded({this, [this] { StartRoutine(Retry()); }});
+}
+
+void Ctrl_FinCrownRush::ClickRewarded() {
+  if (perder) ClickTryAgain();
+}
+
+Routine Ctrl_FinCrownRush::Retry() {
+  tTryAgain = 0;
+  window_->Hide();
+  co_await RealSeconds(kRetrySeconds);
+  rush_.ReiniciarJuego();
+}
+
+void Ctrl_FinCrownRush::ClickNoThanks() {
+  rush_.BankCrowns();
+  ClickMenuLose();
+}
+
+void Ctrl_FinCrownRush::ClickMenuLose() {
+  Time::SetScale(1);
+  const Ref<AddressableSceneLoader> loader = AddressableSceneLoader::Instance;
+  if (loader && !loader->Leaving()) loader->FadeToMenu();
+  Hide();
+}
+
+}  // namespace merivalo

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/object.h"
+
+namespace merivalo {
+
+class Animator;
+class CanvasGroup;
+class CrownRushManager;
+class GameIcon;
+class SetText;
+class Tween;
+
+// Crown rush's screen before and between the games. It lies above the scene transition, so that
+// the mission can be read while its game loads. Its object starts inactive.
+class Ctrl_CrownRushTransition : public Component {
+ public:
+  explicit Ctrl_CrownRushTransition(CrownRushManager& rush) : rush_(rush) {}
+
+  void ShowStart();
+  void ClickIniciar();
+  // Ticks off game `finished` and goes on to the next.
+  void JuegoSuperado(int finished);
+  // With `primero` it tells of game `iJuego`, otherwise of the one after it.
+  void ActualizarImagenesjuegos(int iJuego, bool primero);
+
+  // These two fade it away: as the start screen, and as the screen between games.
+  void ClickBack();
+  void OcultarBetween();
+  void Hide();
+
+  GameIcon* imgJuegoAct = nullptr;
+  SetText* txtJuego2 = nullptr;
+  SetText* txtMision2 = nullptr;
+
+ private:
+  void OnCreate() override;
+
+  void BuildLogos();
+  void BuildMission();
+  void BuildButtons();
+  void DefineClips();
+  Tween Enter();
+  Tween Leave();
+  Tween PromoteNextGame();
+  void Open(const char* trigger, bool waits_for_player);
+  void Close(const char* trigger, float seconds);
+  void ShowButtons(bool shown);
+  void After(float seconds, std::function<void()> call);
+
+  CrownRushManager& rush_;
+  Animator* anim = nullptr;
+  CanvasGroup* group_ = nullptr;
+  Object* stage_ = nullptr;
+  SetText* subtitle_ = nullptr;
+  Object* tick_ = nullptr;
+  Object* up_next_ = nullptr;
+  std::vector<GameIcon*> lImgJuegos;
+  Object* play_ = nullptr;
+  Object* close_ = nullptr;
+  Object* get_ready_ = nullptr;
+  RoutineHandle pending_;
+};
+
+}  // namespace merivalo
