@@ -74,5 +74,9 @@ class AudioManager : public Component {
 // The commonest calls. Without a root they do nothing.
 void PlaySound(Clip clip, float volume = 1);
 void PlayClick();
+// Unlike PlaySound, it is heard while the time scale is 0.
+inline void PlaySoundAtOnce(Clip clip) {
+  if (AudioManager::Instance) AudioManager::Instance->PlayUnkeptSound(std::move(clip));
+}
 
 }  // namespace merivalo

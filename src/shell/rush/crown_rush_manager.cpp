@@ -6,9 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/label.h"
-#include "shell/frame/pause_menu.h"
 #include "shell/layout/shuffle.h"
-#include "shell/menu/menu_manager.h"
 #include "shell/root/addressable_scene_loader.h"
 #include "shell/root/catalogue.h"
 #include "shell/root/crown_store.h"
@@ -22,8 +20,6 @@ namespace {
 constexpr std::string_view kCreatedKey = "ultimo_daily";
 constexpr float kCoveredSeconds = 2;
 constexpr float kGetReadySeconds = 2;
-// The menu first writes the stored count to its label.
-constexpr float kCountUpDelay = 0.15f;
 
 constexpr MiniGames kGames[] = {MiniGames::FOUR_IN_ROW, MiniGames::ONET,  MiniGames::WORD_SEARCH,
                                 MiniGames::BLOCKS,      MiniGames::SNAKE, MiniGames::ARKANOID};
@@ -34,9 +30,7 @@ bool LeavingScene() {
 
 }  // namespace
 
-void ICrownRushGame::SetCrownNumber(int iCrowns) {
-  if (PauseMenu::instance) PauseMenu::instance->txtCoronas->SetNumber(iCrowns);
-}
+void ICrownRushGame::SetCrownNumber(int) {}
 
 void CrownRushManager::OnCreate() {
   if (Instance) return;
@@ -85,7 +79,6 @@ void CrownRushManager::JuegoCargado() {
 Routine CrownRushManager::RevealGame() {
   co_await RealSeconds(kCoveredSeconds);
   OcultarBetween();
-  if (PauseMenu::instance) PauseMenu::instance->goArcadeMode->SetActive(true);
   ShowCrowns();
   co_await RealSeconds(kGetReadySeconds);
   Time::SetScale(1);
@@ -155,13 +148,8 @@ void CrownRushManager::OnSceneLoaded(const std::string& scene) {
   if (scene != kMenuScene) return;
   // Whoever leaves an end screen by the back key keeps the crowns too.
   if (goWin->Shown() || goLose->Shown()) BankCrowns();
-  const int earned = banked_ ? iCrowns : 0;
   EndRun();
   goTransicion->Hide();
-  if (earned == 0) return;
-  Invoke(Seconds(kCountUpDelay), [earned] {
-    if (MenuManager::instance) MenuManager::instance->AnadirNumCoronas(earned);
-  });
 }
 
 void CrownRushManager::EndRun() {

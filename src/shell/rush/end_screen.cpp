@@ -49,8 +49,8 @@ Object& AddBottomRow(Object& card, std::string name, float above = 0) {
 }  // namespace
 
 void Ctrl_FinCrownRush::OnCreate() {
-  window_ = &object().Add<PopUpWindow>(
-      WindowLook{.size = {theme::kWindowWidth, perder ? kLoseHeight : kWinHeight}, .layer = kLayer});
+  window_ = &object().Add<PopUpWindow>(WindowLook{
+      .size = {theme::kWindowWidth, perder ? kLoseHeight : kWinHeight}, .layer = kLayer});
   Object& card = window_->Card().At(0, 0);
   AddText(card.Child("Title").DockTop(40, {48, kPadding, 0, kPadding}),
           perder ? "rush_lost" : "rush_won", theme::Bold(28, theme::kInk));
@@ -80,10 +80,11 @@ void Ctrl_FinCrownRush::BuildLose(Object& card) {
   imgBarraTiempo = &card.Child("TimeLeft")
                         .DockTop(10, {184, kPadding, 0, kPadding})
                         .Add<ProgressBar>(theme::kOrange, theme::kLilac);
-  try_again_ = &AddBottomRow(card, "Play", theme::kButtonHeight + theme::kGap)
-                    .Add<SlabButton>(
-                        ButtonLook{.face = theme::kGold, .text = "rush_try_again", .icon = "icons/ad"},
-                        Action{this, &Ctrl_FinCrownRush::ClickTryAgain});
+  try_again_ =
+      &AddBottomRow(card, "Play", theme::kButtonHeight + theme::kGap)
+           .Add<SlabButton>(
+               ButtonLook{.face = theme::kGold, .text = "rush_try_again", .icon = "icons/ad"},
+               Action{this, &Ctrl_FinCrownRush::ClickTryAgain});
   AddBottomRow(card, "Close")
       .Add<SlabButton>(
           ButtonLook{.face = theme::kLilac, .text = "rush_collect_and_leave", .text_size = 16},
