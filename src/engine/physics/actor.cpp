@@ -1,5 +1,7 @@
 #include "engine/physics/actor.h"
 
+#include "engine/core/time.h"
+
 namespace merivalo {
 namespace {
 
@@ -10,8 +12,9 @@ b2BodyType TypeOf(const Body* body) {
   return body->type == BodyType::Dynamic ? b2_dynamicBody : b2_kinematicBody;
 }
 
-b2Body* MakeBody(b2World& world) {
+b2Body* MakeBody(b2World& world, Actor* actor) {
   b2BodyDef definition;
+  definition.userData.pointer = reinterpret_cast<uintptr_t>(actor);
   definition.bullet = true;
   definition.allowSleep = false;
   return world.CreateBody(&definition);
@@ -29,7 +32,7 @@ float Actor::Part::Thickness(Units units) const {
 }
 
 Actor::Actor(b2World& world, Units units, Object& object)
-    : units_(units), object_(object), solid_(MakeBody(world)) {}
+    : units_(units), object_(object), solid_(MakeBody(world, this)) {}
 
 Actor::~Actor() { solid_->GetWorld()->DestroyBody(solid_); }
 
@@ -51,6 +54,7 @@ void Actor::Read(const Transform& parent, Body* body, std::span<Collider* const>
     solid_->SetTransform(units_.ToMetres(pose.position), Radians(pose.rotation));
   }
   step_start_ = solid_->GetPosition();
+  pushed_ = false;
   before_ = after_ = object_->position;
   ReadColliders(colliders);
   ReadBody();
@@ -129,9 +133,18 @@ void Actor::ReadFixture(Part& part) {
   part.fixture->SetFilterData(filter);
 }
 
+// Where a ball meets two walls at once, as on the seam of two bricks, the solver lets both throw
+// it back and it gains speed. Only gravity and other moving bodies may add any.
+Vec2 Actor::ResultingVelocity() const {
+  const Vec2 velocity = units_.FromMetres(solid_->GetLinearVelocity());
+  if (pushed_) return velocity;
+  const Vec2 gravity = units_.FromMetres(solid_->GetWorld()->GetGravity()) * body_->gravity_scale;
+  return MoveTowards({}, velocity, body_->velocity.Length() + gravity.Length() * Time::kFixedStep);
+}
+
 void Actor::WriteBack() {
   if (solid_->GetType() == b2_staticBody) return;
-  body_->velocity = units_.FromMetres(solid_->GetLinearVelocity());
+  body_->velocity = ResultingVelocity();
   body_->angular_velocity = Degrees(solid_->GetAngularVelocity());
   // What rests is left alone, so that rounding never shifts it.
   if (solid_->GetPosition() != step_start_) {

@@ -50,6 +50,8 @@ class Actor {
 
   // `parent` maps the space of the object's parent into the playfield's.
   void Read(const Transform& parent, Body* body, std::span<Collider* const> colliders);
+  // Another moving body has touched it in this step.
+  void MarkPushed() { pushed_ = true; }
   void WriteBack();
 
   void ShowBetweenSteps(float fraction);
@@ -65,6 +67,7 @@ class Actor {
 
   Pose FieldPose() const;
   void ReadBody();
+  Vec2 ResultingVelocity() const;
   void ReadColliders(std::span<Collider* const> colliders);
   Part MakePart(Collider& collider) const;
   void ReadFixture(Part& part);
@@ -78,6 +81,7 @@ class Actor {
   // As last read or written; any other pose means that the object was moved by hand.
   std::optional<Pose> known_pose_;
   b2Vec2 step_start_{0, 0};
+  bool pushed_ = false;
   // Object::position before and after the last step, and as it is drawn.
   Vec2 before_, after_;
   std::optional<Vec2> shown_;

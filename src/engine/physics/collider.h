@@ -33,7 +33,8 @@ class Collider : public Component {
   // A trigger stops nothing. It reports overlaps with all colliders, however they move.
   bool is_trigger = false;
   Vec2 offset;
-  // Of two colliders, the greater bounce counts and the geometric mean of the frictions.
+  // From 0 to 1. Of two colliders, the greater bounce counts and the geometric mean of the
+  // frictions.
   float bounce = 0;
   float friction = 0;
   // Bit masks. Two colliders meet only if each one touches a layer of the other.

@@ -28,6 +28,13 @@ void Contacts::BeginContact(b2Contact* contact) {
                       std::max(Dot(units_.FromMetres(closing), normal), 0.f)});
 }
 
+void Contacts::PreSolve(b2Contact* contact, const b2Manifold*) {
+  b2Body* a = contact->GetFixtureA()->GetBody();
+  b2Body* b = contact->GetFixtureB()->GetBody();
+  if (a->GetType() == b2_staticBody || b->GetType() == b2_staticBody) return;
+  for (b2Body* body : {a, b}) reinterpret_cast<Actor*>(body->GetUserData().pointer)->MarkPushed();
+}
+
 void Contacts::FindOverlaps(std::span<const std::unique_ptr<Actor>> actors) {
   movers_.clear();
   for (const auto& actor : actors) {

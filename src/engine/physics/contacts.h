@@ -37,6 +37,7 @@ class Contacts : public b2ContactListener {
   };
 
   void BeginContact(b2Contact* contact) override;
+  void PreSolve(b2Contact* contact, const b2Manifold* previous) override;
 
   std::optional<float> FirstMeeting(const Mover& a, const Mover& b) const;
   void ReportExits();

@@ -74,6 +74,16 @@ TEST_F(PhysicsTest, ABallBouncesOffAThinWallAtAnySpeed) {
   }
 }
 
+TEST_F(PhysicsTest, ABallKeepsItsSpeedOnTheSeamsOfABrickWall) {
+  for (const int side : {-1, 1}) {
+    Wall({side * 100, 0});
+    for (int i = -5; i <= 5; ++i) Wall({i * 20, side * 30}, {20, 10});
+  }
+  const Body& body = BodyOf(Ball({}, Vec2::FromAngle(31) * 500));
+  Run(60);
+  EXPECT_NEAR(body.velocity.Length(), 500, 1);
+}
+
 TEST_F(PhysicsTest, AnImpulsePassesFromBodyToBodyAndDampingEndsIt) {
   Body& striker = BodyOf(Ball({}, {}));
   Body& token = BodyOf(Ball({100, 0}, {}));
