@@ -1,5 +1,6 @@
 #include "services/ads/admob_ads_system.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/time.h"
 
 namespace merivalo::Orvendel {
@@ -71,9 +72,10 @@ void AdmobAdsSystem::Update() {
   }
 }
 
-// The first resume is taken for the launch, which has the launch overlay.
+// The first resume is taken for the launch, which has the launch overlay. A window that is restored
+// under a modal screen has not brought the player back to the app.
 void AdmobAdsSystem::OnAppPause(bool paused) {
-  if (paused || !manager_.UseAppOpenAd()) return;
+  if (paused || !manager_.UseAppOpenAd() || Engine::Current().Modal()) return;
   if (!std::exchange(m_appJustLaunchedPause, false)) ShowAppOpenAd();
 }
 
