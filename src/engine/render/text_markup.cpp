@@ -13,8 +13,10 @@ std::optional<std::string_view> ValueOf(std::string_view tag, std::string_view o
   return quoted ? tag.substr(1, tag.size() - 2) : tag;
 }
 
-// #RRGGBB or #RRGGBBAA.
+// #RRGGBB, #RRGGBBAA, white or yellow.
 std::optional<Color> ParseColor(std::string_view text) {
+  if (text == "white") return kWhite;
+  if (text == "yellow") return Color::Hex(0xFFFF00);
   if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9)) return std::nullopt;
   std::uint32_t value = 0;
   const char* end = text.data() + text.size();
