@@ -11,6 +11,7 @@
 #include "services/analytics/firebase_manager.h"
 #include "services/rating/rate_nativo.h"
 #include "services/remote/remote_config_manager.h"
+#include "shell/ads/advertising.h"
 
 namespace merivalo {
 
@@ -19,6 +20,7 @@ void StartServices() {
   Provide<RemoteService, LocalRemoteService>(Deployment::Text("remoteValuesAddress"));
   Provide<StoreReview, UnavailableStoreReview>();
   Provide<NativeBridge, LocalNativeBridge>();
+  ProvideLocalAdvertising();
 
   Object& root = Scenes::PersistentRoot();
   root.Child("FirebaseManager").Add<FirebaseManager>();
@@ -26,6 +28,7 @@ void StartServices() {
   root.Child("RemoteConfigManager").Add<RemoteConfigManager>();
   root.Child("RateNativo")
       .Add<RateNativo>(Deployment::Text("androidRateUrl"), Deployment::Text("applicationId"));
+  StartAdvertising();
 }
 
 }  // namespace merivalo

@@ -12,7 +12,7 @@
 #include "shell/ads/ads_debugger_view.h"
 #include "shell/ads/consent_card.h"
 #include "shell/ads/game_ad_views.h"
-#include "shell/ads/launch_overlay.h"
+#include "shell/startup/waiting_art.h"
 
 namespace merivalo {
 
@@ -34,10 +34,11 @@ void StartAdvertising() {
 
 Object& AddAppOpenChecker(Object& scene_root, Action hold, Action release) {
   Object& checker = scene_root.Child("AppOpenAdChecker").Stretch().Inactive();
-  checker.Add<Orvendel::AppOpenAdLoading>(
-      Orvendel::AppOpenAdLoading::Parts{.overlay = AddLaunchOverlay(checker),
-                                        .m_StopApp = std::move(hold),
-                                        .m_InitApp = std::move(release)});
+  // The splash stays in view, so that the wait reads as a part of it.
+  Object& overlay = checker.Child("LaunchOverlay").Stretch();
+  overlay.Child("Dots").Anchor(anchor::kBottom).At(0, 56).Add<HoppingDots>();
+  checker.Add<Orvendel::AppOpenAdLoading>(Orvendel::AppOpenAdLoading::Parts{
+      .overlay = overlay, .m_StopApp = std::move(hold), .m_InitApp = std::move(release)});
   return checker;
 }
 

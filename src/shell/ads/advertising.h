@@ -8,7 +8,7 @@ namespace merivalo {
 // Provides the house advertisements, the consent form and the attribution log.
 void ProvideLocalAdvertising();
 
-// Creates the persistent manager, its front and the revenue forwarder. For the first scene.
+// Creates the persistent manager, its front and the revenue forwarder.
 void StartAdvertising();
 
 // The launch's check for an app-open advertisement, with its overlay. It is inactive, and runs

@@ -20,6 +20,7 @@ void FirstTimeStamp::Start() {
 
 Routine Ctrl_Splash2::Run() {
   co_await Seconds(kShowSeconds);
+  co_await Until([this] { return !held_; });
   anim.Trigger("exit");
   co_await Seconds(kExitSeconds);
   Scenes::Load(sEscena);

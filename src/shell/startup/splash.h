@@ -27,12 +27,17 @@ class Ctrl_Splash2 : public Component {
  public:
   Ctrl_Splash2(Animator& splash, std::string_view next_scene) : anim(splash), sEscena(next_scene) {}
 
+  // While it is held, the splash does not leave.
+  void Hold() { held_ = true; }
+  void Release() { held_ = false; }
+
  private:
   void Start() override { StartRoutine(Run()); }
   Routine Run();
 
   Animator& anim;
   std::string sEscena;
+  bool held_ = false;
 };
 
 // What the splash's animation may call at its key frames.

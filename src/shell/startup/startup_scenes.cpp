@@ -7,6 +7,7 @@
 #include "engine/render/label.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/layout.h"
+#include "shell/ads/advertising.h"
 #include "shell/kit/backdrop.h"
 #include "shell/kit/slab.h"
 #include "shell/kit/text.h"
@@ -122,14 +123,17 @@ void BuildFirstScene(Object& root) {
 
 void BuildSplashScene(Object& root) {
   constexpr float kWaveAt = 1.3f;
-  constexpr float kAdCheckAt = 2.3f;
+  // Early, so that a launch without an advertisement spends its overlay within the splash's time.
+  constexpr float kAdCheckAt = 0.4f;
   AddStage(root);
   Object& name = AddLetterTiles(root);
-  Object& checker = root.Child("AppOpenAdChecker").Inactive();
 
   Object& splash = root.Child("Splash");
-  auto& events = splash.Add<SplashFunctions>("shell/splash", checker);
   Animator& anim = splash.Add<Animator>();
+  auto& timer = splash.Add<Ctrl_Splash2>(anim, kRootScene);
+  Object& checker =
+      AddAppOpenChecker(root, {&timer, &Ctrl_Splash2::Hold}, {&timer, &Ctrl_Splash2::Release});
+  auto& events = splash.Add<SplashFunctions>("shell/splash", checker);
   anim.Define("enter", [&] {
     const Tween clip = InTurn(tween::Sequence(splash), 0, name, PopIn);
     return InTurn(clip, kWaveAt, name, Hop)
@@ -138,7 +142,6 @@ void BuildSplashScene(Object& root) {
   });
   anim.Define("exit", [&] { return InTurn(tween::Sequence(splash), 0, name, PopOut); });
   anim.SetDefault("enter");
-  splash.Add<Ctrl_Splash2>(anim, kRootScene);
 }
 
 void BuildRootScene(Object& root) {
