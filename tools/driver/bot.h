@@ -53,7 +53,7 @@ class Bot {
   // The game does not wait for the player, so the bot plays on while a screen is looked at.
   virtual bool RealTime() { return false; }
   // Opens the game's further screens, if any, calls Look on each and closes it again. Only `shots`
-  // and `audit` ask for this, early in a match.
+  // and `audit` ask for this, in mid-match.
   virtual void VisitExtraScreens() {}
 
   // Set by `shots` and `audit`.

@@ -22,12 +22,17 @@ void Driver::Attempt(ResultLine line, const std::function<void(ResultLine&)>& wo
   line["ok"] = true;
   try {
     work(line);
+    Report(line);
   } catch (const Stuck& stuck) {
-    line["ok"] = false;
-    line["error"] = stuck.what();
-    session_.reset();
+    GiveUp(std::move(line), stuck);
   }
+}
+
+void Driver::GiveUp(ResultLine line, const Stuck& stuck) {
+  line["ok"] = false;
+  line["error"] = stuck.what();
   Report(line);
+  Quit();
 }
 
 std::vector<std::string> GameSceneNames() {

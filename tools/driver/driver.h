@@ -34,14 +34,17 @@ class Driver {
 
   // Started on first use.
   Session& App();
+  // Quits the app; the next use starts it again.
+  void Quit() { session_.reset(); }
 
   void Report(const ResultLine& line);
   // No line so far has said "ok":false.
   bool AllOk() const { return all_ok_; }
 
-  // Reports `line` as `work` leaves it. When that gets stuck, the line tells why and the app is
-  // started anew, so that one failure does not spoil what follows.
+  // Reports `line` as `work` leaves it, or gives up.
   void Attempt(ResultLine line, const std::function<void(ResultLine&)>& work);
+  // Reports the failure and quits the app, so that it does not spoil what follows.
+  void GiveUp(ResultLine line, const Stuck& stuck);
 
  private:
   SessionOptions options_;

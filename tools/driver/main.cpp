@@ -42,6 +42,27 @@ void Print(const ResultLine& line) {
   std::cout << line.dump(-1, ' ', false, ResultLine::error_handler_t::replace) << std::endl;
 }
 
+enum class Menu { Excluded, Included };
+
+// A command that is run on one scene or on all.
+CLI::App* AddSceneCommand(CLI::App& app, const char* name, const char* help, Menu menu,
+                          std::vector<std::string>& scenes) {
+  std::vector<std::string> all = GameSceneNames();
+  if (menu == Menu::Included) all.emplace(all.begin(), kMenuScene);
+  std::vector<std::string> choices = all;
+  choices.emplace_back("all");
+
+  CLI::App* command = app.add_subcommand(name, help);
+  command
+      ->add_option_function<std::string>("SCENE",
+                                         [&scenes, all](const std::string& scene) {
+                                           scenes = scene == "all" ? all : std::vector{scene};
+                                         })
+      ->required()
+      ->check(CLI::IsMember(choices));
+  return command;
+}
+
 int Main(int argc, char** argv) {
   CLI::App app("Plays Merivalo on a virtual clock, without a display. Results are JSON lines.");
   app.require_subcommand(1);
@@ -49,8 +70,22 @@ int Main(int argc, char** argv) {
   SessionOptions options;
   AddSessionOptions(app, options);
 
+  std::vector<std::string> scenes;
   std::string path;
-  auto* scenes = app.add_subcommand("scenes", "List the game scenes");
+  int matches = 1;
+  float seconds = 30;
+  auto* list = app.add_subcommand("scenes", "List the game scenes");
+  auto* play = AddSceneCommand(app, "play", "Let the bot play", Menu::Excluded, scenes);
+  play->add_option("--matches", matches, "How many (1)")->check(CLI::PositiveNumber);
+  auto* monkey = AddSceneCommand(app, "monkey", "Tap at random, then play", Menu::Included, scenes);
+  auto* rush = app.add_subcommand("rush", "Play a whole crown rush");
+  auto* shots = AddSceneCommand(app, "shots", "Draw every screen", Menu::Included, scenes);
+  shots->add_option("DIR", path, "Where the pictures go")->required();
+  auto* audit = AddSceneCommand(app, "audit", "Check every screen", Menu::Included, scenes);
+  auto* bench = AddSceneCommand(app, "bench", "Measure the frames", Menu::Included, scenes);
+  for (CLI::App* timed : {monkey, bench}) {
+    timed->add_option("--seconds", seconds, "For how long (30)")->check(CLI::PositiveNumber);
+  }
   auto* script = app.add_subcommand("script", "Run one step a line");
   script->add_option("FILE", path, "- is stdin")
       ->required()
@@ -61,9 +96,18 @@ int Main(int argc, char** argv) {
   if (options.engine.data_dir.empty()) options.engine.data_dir = fresh.emplace().Path();
   Driver driver(options, Print);
 
-  if (*scenes) {
+  for (const std::string& scene : scenes) {
+    if (*play) commands::Play(driver, scene, matches);
+    if (*monkey) commands::Monkey(driver, scene, seconds);
+    if (*shots) commands::Shots(driver, scene, path);
+    if (*audit) commands::Audit(driver, scene);
+    if (*bench) commands::Bench(driver, scene, seconds);
+  }
+  if (*list) {
     for (const std::string& name : GameSceneNames()) driver.Report({{"scene", name}});
-  } else if (*script) {
+  }
+  if (*rush) commands::Rush(driver);
+  if (*script) {
     std::ifstream file(path);
     commands::Script(driver, path == "-" ? std::cin : file);
   }

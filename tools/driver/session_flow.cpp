@@ -4,6 +4,9 @@
 #include "engine/core/camera.h"
 #include "engine/input/pointer_area.h"
 #include "engine/ui/canvas_group.h"
+#include "shell/root/addressable_scene_loader.h"
+#include "shell/root/crown_store.h"
+#include "shell/root/game_manager.h"
 
 namespace merivalo {
 namespace {
@@ -14,6 +17,13 @@ constexpr std::string_view kWaysOut[] = {"Close", "Accept", "Resume", "Tutorial/
 // Longer than the gap between a window and the one that follows from it.
 constexpr float kQuietTime = 0.4f;
 constexpr float kStartUpLimit = 120;
+
+const SO_Game* RecordOf(std::string_view scene) {
+  for (const SO_Game* game : GameManager::Instance->gamesData) {
+    if (SceneNameOf(game->Game) == scene) return game;
+  }
+  return nullptr;
+}
 
 bool InSight(const Object& object) {
   for (const Object* above = &object; above; above = above->Parent()) {
@@ -69,7 +79,8 @@ bool Session::Settle() {
 }
 
 bool Session::SceneCovered() const {
-  if (engine_.Modal() || Scenes::Loading()) return true;
+  const Ref<AddressableSceneLoader>& loader = AddressableSceneLoader::Instance;
+  if (engine_.Modal() || Scenes::Loading() || (loader && loader->Leaving())) return true;
   const PointerArea* hit = HitTest({});
   return hit && hit->object().IsWithin(Scenes::PersistentRoot());
 }
@@ -92,9 +103,30 @@ bool Session::ReachMenu() {
 
 bool Session::Open(std::string_view scene) {
   if (!Scenes::Exists(scene)) return false;
+  const bool starting = !menu_seen_;
+  if (!WaitOutStartUp() || !Arrive([] { return true; })) return false;
+  if (starting && scene == kMenuScene) return ReachMenu();
+
   const int loads_before = loads_;
-  Scenes::Load(scene);
+  if (const SO_Game* game = RecordOf(scene)) {
+    GameManager::Instance->GoToGame(*game);
+  } else {
+    AddressableSceneLoader::Instance->FadeIn(nullptr, {}, scene);
+  }
   return Arrive([&] { return loads_ > loads_before; });
+}
+
+bool Session::OpenFromMenu(std::string_view scene) {
+  if (!WaitOutStartUp()) return false;
+  const SO_Game* game = RecordOf(scene);
+  if (!game) return Open(scene);
+
+  // The tiles learn of new crowns when the menu is loaded.
+  const int missing = game->CrownsCost - CrownsHeld();
+  AddCrowns(missing);
+  if ((missing > 0 || Scenes::ActiveName() != kMenuScene) && !Open(kMenuScene)) return false;
+  return ReachMenu() && TapPastWindows(game->GameName) &&
+         Arrive([&] { return Scenes::ActiveName() == scene; });
 }
 
 }  // namespace merivalo

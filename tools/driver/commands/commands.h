@@ -8,6 +8,12 @@
 // The commands of merivalo-drive. docs/driver.md describes them and their results.
 namespace merivalo::commands {
 
+void Play(Driver& driver, const std::string& scene, int matches);
+void Monkey(Driver& driver, const std::string& scene, float seconds);
+void Rush(Driver& driver);
+void Shots(Driver& driver, const std::string& scene, const std::string& folder);
+void Audit(Driver& driver, const std::string& scene);
+void Bench(Driver& driver, const std::string& scene, float seconds);
 void Script(Driver& driver, std::istream& steps);
 
 }  // namespace merivalo::commands

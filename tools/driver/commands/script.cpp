@@ -12,6 +12,8 @@
 #include "engine/prefs/prefs.h"
 #include "engine/render/draw_order.h"
 #include "engine/render/label.h"
+#include "shell/root/crown_store.h"
+#include "shell/root/game_manager.h"
 
 namespace merivalo::commands {
 namespace {
@@ -129,6 +131,13 @@ void RunStep(Session& session, const Words& words, ResultLine& line) {
     line["value"] = StoredValue(Prefs(), words[1]);
   } else if (verb == "set" && count >= 2) {
     Store(words[1], Joined(words, 2));
+  } else if (verb == "crowns" && count <= 1) {
+    // The root opens the encrypted store.
+    Require(session.DismissUntil([] { return bool(GameManager::Instance); }), "the app is not up");
+    if (count == 1) {
+      SecurePrefs().SaveInt(GameManager::PP_CROWNNUMBER, Read<int>(words[1]));
+    }
+    line["value"] = CrownsHeld();
   } else {
     throw Stuck(fmt::format("\"{}\" is not a step", Joined(words, 0)));
   }

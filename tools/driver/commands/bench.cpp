@@ -1,0 +1,134 @@
+#include <unistd.h>
+
+#include <ctime>
+#include <fstream>
+
+#include "driver/commands/commands.h"
+#include "driver/match.h"
+#include "engine/core/camera.h"
+#include "engine/render/screen.h"
+
+namespace merivalo::commands {
+namespace {
+
+constexpr double kCpuP99Budget = 1;
+constexpr double kCpuMaxBudget = 8;
+constexpr double kFloorsPerFrameBudget = 8;
+constexpr double kLoadBudget = 100;
+constexpr double kMemoryBudget = 250;
+
+// The floor is measured among the frames, so that both meet the same load on the machine.
+constexpr size_t kFramesPerFloor = 10;
+
+double Milliseconds(clockid_t clock) {
+  timespec now{};
+  clock_gettime(clock, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+double WallTime() { return Milliseconds(CLOCK_MONOTONIC); }
+double ThreadTime() { return Milliseconds(CLOCK_THREAD_CPUTIME_ID); }
+
+double ResidentMegabytes() {
+  double size = 0, resident_pages = 0;
+  std::ifstream("/proc/self/statm") >> size >> resident_pages;
+  return resident_pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+double Quantile(std::vector<double> samples, double fraction) {
+  if (samples.empty()) return 0;
+  std::ranges::sort(samples);
+  return samples[static_cast<size_t>(fraction * static_cast<double>(samples.size() - 1))];
+}
+
+// Draws and times every frame of one scene for as long as it lives.
+class FrameMeter : public Tracked {
+ public:
+  FrameMeter(Session& session, std::string scene) : scene_(std::move(scene)) {
+    session.BeforeStep.Add(this, &FrameMeter::Begin);
+    session.AfterStep.Add(this, &FrameMeter::End);
+    Scenes::OnLoaded().Add(this, [this](const std::string&) { loaded_ = true; });
+  }
+
+  void Summarise(ResultLine& line) const {
+    ResultLine over_budget = ResultLine::array();
+    const auto put = [&](const char* name, double value, std::optional<double> budget) {
+      line[name] = std::round(value * 100) / 100;
+      if (budget && value > *budget) over_budget.push_back(name);
+    };
+    const double floor = Quantile(floors_, 0.5);
+    put("cpu_p99_ms", Quantile(cpu_, 0.99), kCpuP99Budget);
+    put("cpu_max_ms", Quantile(cpu_, 1), kCpuMaxBudget);
+    put("frame_p99_ms", Quantile(frames_, 0.99), floor * kFloorsPerFrameBudget);
+    put("floor_ms", floor, std::nullopt);
+    put("load_ms", Quantile(loads_, 1), kLoadBudget);
+    put("rss_mb", ResidentMegabytes(), kMemoryBudget);
+    line["over_budget"] = over_budget;
+  }
+
+ private:
+  void Begin() {
+    loaded_ = false;
+    wall_start_ = WallTime();
+    thread_start_ = ThreadTime();
+  }
+
+  void End() {
+    if (Scenes::ActiveName() != scene_) return;
+    Screen::BuildFrame();
+    const double cpu = ThreadTime() - thread_start_;
+    Screen::PresentFrame();
+    const double frame = WallTime() - wall_start_;
+    if (loaded_) {
+      loads_.push_back(frame);
+      return;
+    }
+    cpu_.push_back(cpu);
+    frames_.push_back(frame);
+    if (frames_.size() % kFramesPerFloor == 0) {
+      const double start = WallTime();
+      Screen::PresentFloor();
+      floors_.push_back(WallTime() - start);
+    }
+  }
+
+  std::string scene_;
+  bool loaded_ = false;
+  double wall_start_ = 0;
+  double thread_start_ = 0;
+  std::vector<double> cpu_, frames_, floors_, loads_;
+};
+
+void Browse(Session& session, double seconds) {
+  Require(session.Open(kMenuScene) && session.ReachMenu(), "the menu does not open");
+  Vec2 stroke{0, Camera::CanvasSize().y / 4};
+  for (const double end = session.Seconds() + seconds; session.Seconds() < end; stroke = -stroke) {
+    session.Drag(-stroke, stroke);
+    session.Wait(1);
+  }
+}
+
+void PlayMatches(Session& session, const std::string& scene, double seconds) {
+  Match match = StartMatch(session, scene);
+  const double end = session.Seconds() + seconds;
+  while (match.PlayFor(end - session.Seconds())) match.Replay();
+}
+
+}  // namespace
+
+void Bench(Driver& driver, const std::string& scene, float seconds) {
+  driver.Attempt({{"scene", scene}}, [&](ResultLine& line) {
+    Session& session = driver.App();
+    Require(session.Open(kMenuScene), "the menu does not open");
+    // Starting the video is no part of a scene's load.
+    Screen::Capture();
+    FrameMeter meter(session, scene);
+    if (scene == kMenuScene) {
+      Browse(session, seconds);
+    } else {
+      PlayMatches(session, scene, seconds);
+    }
+    meter.Summarise(line);
+  });
+}
+
+}  // namespace merivalo::commands

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "driver/driver.h"
+
+namespace merivalo {
+
+// A screen that is showing and has settled.
+struct Sight {
+  std::string name;
+  // Lets that many seconds go by without leaving it.
+  std::function<void(float seconds)> linger;
+};
+
+using Viewer = std::function<void(const Sight&)>;
+
+// Leads `viewer` past every screen of a game, or, for the menu, of the shell.
+void Tour(Driver& driver, const std::string& scene, const Viewer& viewer);
+
+}  // namespace merivalo
