@@ -41,4 +41,10 @@ std::vector<std::string> GameSceneNames() {
   return names;
 }
 
+std::vector<std::string> MenuAndGameSceneNames() {
+  std::vector<std::string> names = GameSceneNames();
+  names.emplace(names.begin(), kMenuScene);
+  return names;
+}
+
 }  // namespace merivalo

@@ -53,7 +53,7 @@ class Driver {
   bool all_ok_ = true;
 };
 
-// The names of the game scenes.
 std::vector<std::string> GameSceneNames();
+std::vector<std::string> MenuAndGameSceneNames();
 
 }  // namespace merivalo

@@ -42,13 +42,9 @@ void Print(const ResultLine& line) {
   std::cout << line.dump(-1, ' ', false, ResultLine::error_handler_t::replace) << std::endl;
 }
 
-enum class Menu { Excluded, Included };
-
 // A command that is run on one scene or on all.
-CLI::App* AddSceneCommand(CLI::App& app, const char* name, const char* help, Menu menu,
-                          std::vector<std::string>& scenes) {
-  std::vector<std::string> all = GameSceneNames();
-  if (menu == Menu::Included) all.emplace(all.begin(), kMenuScene);
+CLI::App* AddSceneCommand(CLI::App& app, const char* name, const char* help,
+                          const std::vector<std::string>& all, std::vector<std::string>& scenes) {
   std::vector<std::string> choices = all;
   choices.emplace_back("all");
 
@@ -74,15 +70,16 @@ int Main(int argc, char** argv) {
   std::string path;
   int matches = 1;
   float seconds = 30;
+  const std::vector<std::string> every = MenuAndGameSceneNames();
   auto* list = app.add_subcommand("scenes", "List the game scenes");
-  auto* play = AddSceneCommand(app, "play", "Let the bot play", Menu::Excluded, scenes);
+  auto* play = AddSceneCommand(app, "play", "Let the bot play", GameSceneNames(), scenes);
   play->add_option("--matches", matches, "How many (1)")->check(CLI::PositiveNumber);
-  auto* monkey = AddSceneCommand(app, "monkey", "Tap at random, then play", Menu::Included, scenes);
+  auto* monkey = AddSceneCommand(app, "monkey", "Tap at random, then play", every, scenes);
   auto* rush = app.add_subcommand("rush", "Play a whole crown rush");
-  auto* shots = AddSceneCommand(app, "shots", "Draw every screen", Menu::Included, scenes);
+  auto* shots = AddSceneCommand(app, "shots", "Draw every screen", every, scenes);
   shots->add_option("DIR", path, "Where the pictures go")->required();
-  auto* audit = AddSceneCommand(app, "audit", "Check every screen", Menu::Included, scenes);
-  auto* bench = AddSceneCommand(app, "bench", "Measure the frames", Menu::Included, scenes);
+  auto* audit = AddSceneCommand(app, "audit", "Check every screen", every, scenes);
+  auto* bench = AddSceneCommand(app, "bench", "Measure the frames", every, scenes);
   for (CLI::App* timed : {monkey, bench}) {
     timed->add_option("--seconds", seconds, "For how long (30)")->check(CLI::PositiveNumber);
   }
