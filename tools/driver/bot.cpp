@@ -16,9 +16,9 @@ std::map<std::string, BotFactory, std::less<>>& Factories() {
 }  // namespace
 
 std::optional<Outcome> Bot::Result() {
-  const auto* pop_up = Scenes::FindComponent<EndGamePopUp>();
+  const Object* pop_up = Scenes::Root().Find("EndGamePopUp");
   if (!pop_up) return std::nullopt;
-  switch (pop_up->Type()) {
+  switch (pop_up->Get<EndGamePopUp>()->Type()) {
     case EndGamePopUpType::win:
       return Outcome::Win;
     case EndGamePopUpType::lose:

@@ -84,9 +84,14 @@ bool Session::WaitUntil(const std::function<bool()>& condition, float limit) {
   return true;
 }
 
-bool Session::CanTap(std::string_view name) const {
-  return std::ranges::any_of(FindAll(name), [this](const Object* found) { return CanTap(*found); });
+const Object* Session::Tappable(std::string_view name) const {
+  for (const Object* found : FindAll(name)) {
+    if (CanTap(*found)) return found;
+  }
+  return nullptr;
 }
+
+bool Session::CanTap(std::string_view name) const { return Tappable(name) != nullptr; }
 
 bool Session::CanTap(const Object& target) const { return PointOn(target).has_value(); }
 
@@ -110,14 +115,11 @@ std::optional<Vec2> Session::PointOn(const Object& target) const {
 }
 
 bool Session::Tap(std::string_view name) {
-  const std::vector<Object*> found = FindAll(name);
-  auto target = std::ranges::find_if(found, [this](const Object* one) { return CanTap(*one); });
-  if (target == found.end()) {
-    target = std::ranges::find_if(found, [](const Object* one) {
-      return one->GetInParents<ScrollView>() && !RespondingAreas(*one).empty();
-    });
+  if (const Object* in_view = Tappable(name)) return Tap(*in_view);
+  for (const Object* found : FindAll(name)) {
+    if (found->GetInParents<ScrollView>() && !RespondingAreas(*found).empty()) return Tap(*found);
   }
-  return target != found.end() && Tap(**target);
+  return false;
 }
 
 bool Session::Tap(const Object& target) {

@@ -75,6 +75,8 @@ class Session {
   bool TapPastWindows(std::string_view name);
   // Dismisses until nothing has come up for a moment. False when there is no end to it.
   bool Settle();
+  // Waits for a rewarded advertisement, watches it to its end and closes it.
+  bool WatchAd();
 
   // Waits out the start-up, or a transition that is under way, until the menu takes taps.
   bool ReachMenu();
@@ -96,6 +98,7 @@ class Session {
   Event<> BeforeStep, AfterStep;
 
  private:
+  const Object* Tappable(std::string_view name) const;
   bool WaitOutStartUp();
 
   Engine engine_;

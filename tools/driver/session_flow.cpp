@@ -4,6 +4,7 @@
 #include "engine/core/camera.h"
 #include "engine/input/pointer_area.h"
 #include "engine/ui/canvas_group.h"
+#include "platform/ads/house_ad_screen.h"
 #include "shell/root/addressable_scene_loader.h"
 #include "shell/root/crown_store.h"
 #include "shell/root/game_manager.h"
@@ -11,8 +12,8 @@
 namespace merivalo {
 namespace {
 
-// The buttons that lead out of a window, best first. A tutorial may close only on its last page.
-constexpr std::string_view kWaysOut[] = {"Close", "Accept", "Resume", "Tutorial/Next"};
+// The buttons that lead out of a window, best first.
+constexpr std::string_view kWaysOut[] = {"Close", "Accept", "Resume"};
 
 // Longer than the gap between a window and the one that follows from it.
 constexpr float kQuietTime = 0.4f;
@@ -43,12 +44,12 @@ bool WindowInSight() {
 }  // namespace
 
 const Object* Session::WayOut() const {
+  if (!WindowInSight()) return nullptr;
   for (const std::string_view name : kWaysOut) {
-    for (const Object* button : FindAll(name)) {
-      if (CanTap(*button)) return button;
-    }
+    if (const Object* button = Tappable(name)) return button;
   }
-  return nullptr;
+  // A tutorial may close only on its last page.
+  return Tappable("Next");
 }
 
 bool Session::Dismiss() {
@@ -76,6 +77,14 @@ bool Session::Settle() {
     if (SceneCovered() || WindowInSight()) quiet_since = Seconds();
     return Seconds() - quiet_since >= kQuietTime;
   });
+}
+
+bool Session::WatchAd() {
+  const auto earned = [this] {
+    const auto* ad = engine_.Modal() ? engine_.Modal()->Get<HouseAdScreen>() : nullptr;
+    return ad && ad->RewardEarned();
+  };
+  return WaitUntil(earned) && Tap("Close");
 }
 
 bool Session::SceneCovered() const {
