@@ -101,7 +101,8 @@ void TourStartUp(Session& session, Guide& guide) {
       guide.Show(fmt::format("notice-{}", ++notices));
       session.Dismiss();
     } else if (Scenes::ActiveName() == kMenuScene) {
-      return true;
+      // Its own notices take a moment to come up.
+      return !session.WaitUntil([&] { return session.WayOut() != nullptr; }, kHandOverTime);
     } else if (!Scenes::ActiveName().empty()) {
       guide.Show("start-" + Scenes::ActiveName());
     }
