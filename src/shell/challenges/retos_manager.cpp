@@ -97,21 +97,6 @@ const Reto* At(const List& list, int position) {
   return position >= 0 && position < std::ssize(list) ? list[position] : nullptr;
 }
 
-// What the day's completion number `position`, from 0, pays.
-int CrownsFor(int position) {
-  const RemoteConfigGameValues& values = FirebaseStaticInfo::gameValues();
-  switch (position) {
-    case 0:
-      return values.crownChallenge0;
-    case 1:
-      return values.crownChallenge1;
-    case 2:
-      return values.crownChallenge2;
-    default:
-      return values.crownChallengeRewarded;
-  }
-}
-
 void StoreState(RetosManager::Additional state) {
   Prefs().SaveInt(kAdditionalStateKey, static_cast<int>(state));
 }
@@ -240,10 +225,10 @@ void RetosManager::ClearAdditionalReto() {
   StoreState(Additional::None);
 }
 
-int RetosManager::GetCurrentRetoCrowns() const { return CrownsFor(_retosSuperados); }
+int RetosManager::GetCurrentRetoCrowns() const { return ChallengeCrowns(_retosSuperados); }
 
 int RetosManager::GetPreviousRetoCrowns() const {
-  return CrownsFor(completed_additional_ ? _retosDiarios : _retosSuperados - 1);
+  return ChallengeCrowns(completed_additional_ ? _retosDiarios : _retosSuperados - 1);
 }
 
 void RetosManager::RetoSuperado() {
@@ -296,6 +281,20 @@ void RetosManager::RefreshChangeButton() {
 
 void RetosManager::TurnOffCrownPanel() {
   if (_panelRetoSuperado) _panelRetoSuperado->SetActive(false);
+}
+
+int ChallengeCrowns(int position) {
+  const RemoteConfigGameValues& values = FirebaseStaticInfo::gameValues();
+  switch (position) {
+    case 0:
+      return values.crownChallenge0;
+    case 1:
+      return values.crownChallenge1;
+    case 2:
+      return values.crownChallenge2;
+    default:
+      return values.crownChallengeRewarded;
+  }
 }
 
 bool MeetChallengeIf(Reto::etipoReto kind, const std::function<bool(const Reto&)>& met) {

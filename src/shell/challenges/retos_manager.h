@@ -106,6 +106,9 @@ class RetosManager : public Component {
   double segundosPasados = 0;
 };
 
+// What the day's completion number `position`, from 0, pays.
+int ChallengeCrowns(int position);
+
 // Reports the current challenge as met if it is of `kind` and `met` says so, and tells whether it
 // did. A challenge that is met already, and waits to be paid, does not count again.
 //

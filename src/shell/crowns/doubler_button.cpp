@@ -1,0 +1,182 @@
+#include "shell/crowns/doubler_button.h"
+
+#include <algorithm>
+
+#include "engine/anim/animator.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/render/image.h"
+#include "engine/render/shape.h"
+#include "shell/crowns/doubler_store.h"
+#include "shell/kit/counters.h"
+#include "shell/kit/game_icon.h"
+#include "shell/kit/pop_up_window.h"
+#include "shell/kit/slab_button.h"
+#include "shell/kit/sunburst.h"
+#include "shell/kit/text.h"
+#include "shell/root/addressable_scene_loader.h"
+#include "shell/root/game_manager.h"
+
+namespace merivalo {
+namespace {
+
+constexpr float kPopSeconds = 0.4f;
+constexpr float kIconSize = 40;
+constexpr float kTextLeft = kIconSize + 16;
+constexpr float kPadding = PopUpWindow::kPadding;
+
+bool IsNumbered(const SO_Game* game, std::optional<int> number) {
+  return static_cast<int>(game->Game) == number;
+}
+
+}  // namespace
+
+void CrownGameDoublerButton::OnCreate() {
+  cg = &object().Add<CanvasGroup>();
+  cg->SetShown(false);
+  BuildButton();
+  BuildLockedPanel();
+}
+
+void CrownGameDoublerButton::BuildButton() {
+  Object& face = object()
+                     .Add<SlabButton>(ButtonLook{.face = theme::kViolet},
+                                      Action{this, &CrownGameDoublerButton::ClickBoton})
+                     .Face();
+  Object& socket = face.Child("Socket").Anchor(anchor::kLeft).At(8, 0).Sized(kIconSize, kIconSize);
+  socket.Add<Shape>(theme::kViolet.Darker(0.45f), 10.f);
+  socket.Child("Clock").Sized(24, 24).Add<Image>("icons/clock");
+  Object& picture = socket.Child("Game").Stretch();
+  gameImage = &picture.Add<GameIcon>();
+
+  AddText(face.Child("Caption").Span({0, 0.48}, {1, 0.9}, {0, 4, 0, kTextLeft}), "crowns_doubler",
+          theme::Bold(15, theme::kInk, Align::Left));
+  Object& time = face.Child("Time").Span({0, 0.12}, {1, 0.48}, {0, 12, 0, kTextLeft});
+  timerText = &time.Add<Label>("", theme::Bold(13, theme::kInk, Align::Left));
+  timerFill = &time.Child("Fill")
+                   .Span(anchor::kLeft, anchor::kRight, {-3, 0, -3, 43})
+                   .Add<ProgressBar>(theme::kGold, theme::kViolet.Darker(0.45f));
+
+  buttonAnim = &object().Add<Animator>();
+  buttonAnim->Define("show_game", [&picture] {
+    return tween::Scale(picture.Scaled(0), 1, kPopSeconds).Eased(Ease::OutBack);
+  });
+  buttonAnim->Define("reset", [&picture] {
+    picture.Scaled(0);
+    return Tween();
+  });
+}
+
+void CrownGameDoublerButton::BuildLockedPanel() {
+  lockedPanel = &windows_.Child("DoublerWait").Add<PopUpWindow>(
+      WindowLook{.size = {theme::kWindowWidth, 372}, .title = "crowns_doubler_title"});
+  Object& card = lockedPanel->Card();
+  AddSunburst(card, 140).At(0, 74);
+  card.Child("Crown").At(-24, 76).Sized(70, 59).Rotated(12).Add<Image>("kit/crown");
+  card.Child("Crown").At(24, 72).Sized(70, 59).Rotated(-12).Add<Image>("kit/crown");
+  timerText2 = &card.Child("Time").At(0, 8).Sized(160, 44).Add<Label>("", theme::Bold(32, theme::kInk));
+  AddText(card.Child("Text").DockBottom(88, {0, kPadding, 82, kPadding}), "crowns_doubler_wait",
+          theme::Paragraph(15, theme::kInk));
+  card.Child("Close")
+      .DockBottom(theme::kButtonHeight, {0, kPadding, kPadding + 2, kPadding})
+      .Add<SlabButton>(ButtonLook{.text = "kit_ok"},
+                       Action{this, &CrownGameDoublerButton::CloseTimeLockedPanel});
+}
+
+void CrownGameDoublerButton::Start() {
+  cg->SetShown(true);
+  const bool new_run = std::exchange(GameManager::Instance->gameCrownStartCheck, false);
+  const std::optional<DoublerWindow> stored = StoredDoublerWindow();
+  if (new_run || !stored) {
+    Log("DOUBLER - No hay nada");
+    BeginWait();
+    return;
+  }
+
+  startDate = stored->start;
+  const float elapsed = Elapsed();
+  if (elapsed > bonusTimeDurationSeconds) {
+    Log("DOUBLER - Ha pasado {}>{}", elapsed, bonusTimeDurationSeconds);
+    GetRandomMiniGame();
+  } else if (stored->offering) {
+    Log("DOUBLER - Juego activo a pasado {}<={}", elapsed, bonusTimeDurationSeconds);
+    SetupMiniGameImage();
+  } else {
+    Log("DOUBLER - Juego inactivo ha pasado {}<={}", elapsed, bonusTimeDurationSeconds);
+    buttonAnim->Trigger("reset");
+  }
+}
+
+void CrownGameDoublerButton::Update() {
+  // The offer that a player has set out for stands until its game is there.
+  const Ref<AddressableSceneLoader> loader = AddressableSceneLoader::Instance;
+  if (loader && loader->Leaving()) return;
+
+  // A clock that was set back would stretch the window without end.
+  if (Elapsed() > bonusTimeDurationSeconds || Elapsed() < 0) GetRandomMiniGame();
+  const float remaining = bonusTimeDurationSeconds - Elapsed();
+  const int seconds = static_cast<int>(remaining);
+  const std::string text = fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
+  timerText->SetText(text);
+  timerText2->SetText(text);
+  timerFill->value = remaining / bonusTimeDurationSeconds;
+}
+
+float CrownGameDoublerButton::Elapsed() const {
+  return std::chrono::duration<float>(CalendarNow() - startDate).count();
+}
+
+void CrownGameDoublerButton::BeginWait() {
+  _GameData = nullptr;
+  startDate = CalendarNow();
+  StoreDoublerWait(startDate);
+  buttonAnim->Trigger("reset");
+}
+
+void CrownGameDoublerButton::GetRandomMiniGame() {
+  CloseTimeLockedPanel();
+  Log("DOUBLER - Se Acabo El Tiempo de espera ->{}", Elapsed());
+  std::vector<const SO_Game*> candidates = GameManager::Instance->GetUnlockedGames();
+  if (candidates.empty()) {
+    BeginWait();
+    return;
+  }
+  if (candidates.size() > 1) {
+    std::erase_if(candidates, [last = StoredDoublerGame()](const SO_Game* game) {
+      return IsNumbered(game, last);
+    });
+  }
+  Offer(*Random().Pick(candidates));
+  startDate = CalendarNow();
+  StoreDoublerOffer(_GameData->Game, startDate);
+}
+
+void CrownGameDoublerButton::SetupMiniGameImage() {
+  const int lastMinigame = StoredDoublerGame().value_or(0);
+  for (const SO_Game* game : GameManager::Instance->GetUnlockedGames()) {
+    if (IsNumbered(game, lastMinigame)) return Offer(*game);
+  }
+  // What is stored is no game that can be played.
+  GetRandomMiniGame();
+}
+
+void CrownGameDoublerButton::Offer(const SO_Game& game) {
+  _GameData = &game;
+  gameImage->logo = game.GameLogo_Menu;
+  gameImage->face = game.color;
+  buttonAnim->Trigger("show_game");
+}
+
+void CrownGameDoublerButton::ClickBoton() {
+  if (!_GameData) {
+    lockedPanel->Show();
+  } else if (!std::exchange(_clicked, true)) {
+    GameManager::Instance->GoToGame(*_GameData);
+  }
+}
+
+void CrownGameDoublerButton::CloseTimeLockedPanel() {
+  if (lockedPanel->Shown()) lockedPanel->Hide();
+}
+
+}  // namespace merivalo

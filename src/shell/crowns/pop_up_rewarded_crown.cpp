@@ -1,0 +1,110 @@
+#include "shell/crowns/pop_up_rewarded_crown.h"
+
+#include "engine/core/random.h"
+#include "engine/prefs/prefs.h"
+#include "engine/render/image.h"
+#include "engine/render/label.h"
+#include "services/ads/ads_manager.h"
+#include "services/analytics/firebase_manager.h"
+#include "services/remote/firebase_static_info.h"
+#include "shell/audio/audio_manager.h"
+#include "shell/challenges/retos_manager.h"
+#include "shell/kit/pop_up_window.h"
+#include "shell/kit/slab_button.h"
+#include "shell/kit/sunburst.h"
+#include "shell/menu/menu_manager.h"
+#include "shell/root/crown_store.h"
+#include "shell/root/game_manager.h"
+#include "shell/texts/translate.h"
+
+namespace merivalo {
+namespace {
+
+constexpr float kPadding = PopUpWindow::kPadding;
+// With one more of the day's challenges to go.
+constexpr int kChallengesForOffer = 2;
+
+const Clip kPaidClip = "crowns/paid";
+
+// Uses up the first reason to make the offer that holds, if any does.
+bool TakeReason() {
+  GameManager& root = *GameManager::Instance;
+  const RemoteConfigGameValues& remote = FirebaseStaticInfo::gameValues();
+  const int gamesToPlay = remote.rewardedPopUpGamesRequisite;
+  const int sesionsToShow = remote.rewardedPopUpSessionRequisite;
+  const int launches = Prefs().GetCount(GameManager::PP_SESIONS);
+  const int games = Prefs().GetCount(GameManager::PP_GAMESPLAYED);
+  const Ref<RetosManager> retos = RetosManager::Instance;
+
+  const auto take = [](bool holds, bool& used) { return holds && !std::exchange(used, true); };
+  return take(launches == 1 && games >= gamesToPlay, root.Games5Popup) ||
+         take(launches == sesionsToShow && retos && retos->_wasRetoSuperado, root.challengePopup) ||
+         take(retos && retos->CompletedToday() == kChallengesForOffer, root.challengesPopUp);
+}
+
+std::string WithAmount(std::string_view text, int amount) {
+  std::string filled;
+  for (const char c : text) filled += c == '#' ? std::to_string(amount) : std::string(1, c);
+  return filled;
+}
+
+}  // namespace
+
+void PopUpRewardedCrown::OnCreate() {
+  // Below the crown road, which often opens at the same visit.
+  window_ = &object().Add<PopUpWindow>(WindowLook{.size = {theme::kWindowWidth, 380},
+                                                  .title = "crowns_offer",
+                                                  .layer = theme::layer::kWindow - 1});
+  Object& card = window_->Card();
+  AddSunburst(card, 150).At(0, 68);
+  card.Child("Crown").At(0, 82).Sized(92, 78).Add<Image>("kit/crown");
+  amount_ = &card.Child("Amount").At(0, 22).Sized(160, 40).Add<Label>("", theme::Bold(30, theme::kInk));
+  text = &card.Child("Text").DockBottom(48, {0, kPadding, 138, kPadding}).Add<Label>(
+      "", theme::Paragraph(15, theme::kInk));
+  card.Child("Watch")
+      .DockBottom(theme::kButtonHeight, {0, kPadding, 78, kPadding})
+      .Add<SlabButton>(ButtonLook{.face = theme::kGold, .text = "crowns_watch", .icon = "icons/ad"},
+                       Action{this, &PopUpRewardedCrown::RewardedYes});
+  card.Child("Close")
+      .DockBottom(48, {0, kPadding, kPadding + 2, kPadding})
+      .Add<SlabButton>(
+          ButtonLook{
+              .face = theme::kLilac, .text = "kit_no_thanks", .text_size = 16, .silent = true},
+          Action{this, &PopUpRewardedCrown::RewardedNo});
+}
+
+void PopUpRewardedCrown::ShowPopUpCO() {
+  coronasRewarded = Random().Pick(FirebaseStaticInfo::gameValues().crownRewardedValues);
+  amount_->SetText("+" + std::to_string(coronasRewarded));
+  text->SetText(WithAmount(Translate("popup_reward_crowns"), coronasRewarded));
+  if (!TakeReason()) return;
+  Report("popup_ad_reward_shown");
+  window_->Show();
+}
+
+void PopUpRewardedCrown::RewardedYes() {
+  if (!Orvendel::AdsManager::Instance) return;
+  Orvendel::AdsManager::Instance->ShowRewarded({this, &PopUpRewardedCrown::Pay});
+}
+
+void PopUpRewardedCrown::RewardedNo() {
+  PlayClick();
+  window_->Hide();
+}
+
+void PopUpRewardedCrown::Pay() {
+  AddCrowns(coronasRewarded);
+  if (const Ref<MenuManager> menu = MenuManager::instance) {
+    menu->ActualizarNumCoronas();
+    menu->ActualizarJuegosPremiumCoronas();
+  }
+  PlaySound(kPaidClip);
+  window_->Hide();
+  Report("popup_ad_reward_used");
+}
+
+void PopUpRewardedCrown::Report(const char* event) const {
+  LogAnalyticsEvent(event, {{"popup_type", "crowns_" + std::to_string(coronasRewarded)}});
+}
+
+}  // namespace merivalo
