@@ -34,8 +34,9 @@ ChallengeFace::ChallengeFace(Object& card, Action on_play) {
 
   Object& prize = card.Child("Prize").Anchor(anchor::kBottomLeft).At(kTextLeft, 11).Sized(84, 22);
   prize.Child("Crown").Anchor(anchor::kLeft).Sized(22, 19).Add<Image>("kit/crown");
-  crowns_ = &prize.Child("Amount").Stretch({.left = 27}).Add<Label>(
-      "", theme::Bold(15, theme::kInk, Align::Left));
+  crowns_ = &prize.Child("Amount")
+                 .Stretch({.left = 27})
+                 .Add<Label>("", theme::Bold(15, theme::kInk, Align::Left));
 
   play_ = &card.Child("PlayChallenge").Anchor(anchor::kRight).At(-kPadding, 2).Sized(56, 54);
   play_->Add<SlabButton>(ButtonLook{.icon = "icons/play"}, std::move(on_play));

@@ -32,11 +32,14 @@ void Ctrl_DailyCompleto::OnCreate() {
 
   Object& row = window_->Card().Child("Buttons").DockBottom(theme::kButtonHeight,
                                                             Insets::All(PopUpWindow::kPadding));
-  row.Child("Ranking").Span({0, 0}, {0.24, 1}).Add<SlabButton>(
-      ButtonLook{.face = theme::kLilac, .icon = "icons/ranking"},
-      Action{this, &Ctrl_DailyCompleto::ClickRanking});
-  row.Child("Close").Span({0.28, 0}, {1, 1}).Add<SlabButton>(
-      ButtonLook{.text = "kit_continue"}, Action{this, &Ctrl_DailyCompleto::ClickSeguirJugando});
+  row.Child("Ranking")
+      .Span({0, 0}, {0.24, 1})
+      .Add<SlabButton>(ButtonLook{.face = theme::kLilac, .icon = "icons/ranking"},
+                       Action{this, &Ctrl_DailyCompleto::ClickRanking});
+  row.Child("Close")
+      .Span({0.28, 0}, {1, 1})
+      .Add<SlabButton>(ButtonLook{.text = "kit_continue"},
+                       Action{this, &Ctrl_DailyCompleto::ClickSeguirJugando});
 }
 
 void Ctrl_DailyCompleto::BuildChest(int i) {

@@ -55,8 +55,10 @@ void RetoBox::BuildLast() {
       ButtonLook{
           .face = theme::kGold, .text = "challenge_one_more", .icon = "icons/ad", .text_size = 15},
       Action{this, &RetoBox::WatchAd});
-  _timerText = &object().Child("Timer").DockBottom(34, {.bottom = 8}).Add<Label>(
-      "", theme::Bold(24, theme::kInk));
+  _timerText = &object()
+                    .Child("Timer")
+                    .DockBottom(34, {.bottom = 8})
+                    .Add<Label>("", theme::Bold(24, theme::kInk));
 }
 
 void RetoBox::OnEnable() { AdsCentral::OnRewardedLoaded.Add(this, &RetoBox::OfferAdChallenge); }

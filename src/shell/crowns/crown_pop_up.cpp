@@ -63,8 +63,12 @@ void CrownPopUp::OnCreate() {
 void CrownPopUp::BuildHeader(Object& card) {
   AddText(card.Child("Title").DockTop(36, {12, 40, 0, 40}), "crowns_road",
           theme::Bold(24, theme::kGold));
-  _crownText =
-      &card.Child("Held").Anchor(anchor::kTop).At(0, -52).Sized(116, 42).Add<PillCounter>().Number();
+  _crownText = &card.Child("Held")
+                    .Anchor(anchor::kTop)
+                    .At(0, -52)
+                    .Sized(116, 42)
+                    .Add<PillCounter>()
+                    .Number();
 }
 
 void CrownPopUp::BuildRoad(Object& card) {
@@ -103,16 +107,18 @@ void CrownPopUp::Start() {
   Log("carga");
   std::vector<SO_Game*> games = GameManager::Instance->gamesData;
   std::erase_if(games, [](const SO_Game* game) { return !game->IsPremium(); });
-  std::stable_sort(games.begin(), games.end(),
-                   [](const SO_Game* a, const SO_Game* b) { return a->CrownsCost < b->CrownsCost; });
+  std::stable_sort(games.begin(), games.end(), [](const SO_Game* a, const SO_Game* b) {
+    return a->CrownsCost < b->CrownsCost;
+  });
   for (const SO_Game* game : games) AddRow().Initialize(*game);
   AddRow().InitializeNoAds();
 
   scroll_->Content().size.y = CrownGoal::kHeight * static_cast<float>(_goals.size()) + kSpareHeight;
   _fillMaxValue = track_->size.y = DepthOf(*_goals.back()) + CrownGoal::kHeight / 2;
 
-  const bool unlocks = std::any_of(_goals.begin(), _goals.end(),
-                                   [this](const CrownGoal* goal) { return goal->Unlocks(_crowns); });
+  const bool unlocks = std::any_of(_goals.begin(), _goals.end(), [this](const CrownGoal* goal) {
+    return goal->Unlocks(_crowns);
+  });
   if (unlocks || Prefs().GetInt(RetosManager::kCompletedNoticeKey) == 1) {
     Show();
     Prefs().SaveInt(RetosManager::kCompletedNoticeKey, 0);

@@ -68,13 +68,15 @@ void CrownGameDoublerButton::BuildButton() {
 }
 
 void CrownGameDoublerButton::BuildLockedPanel() {
-  lockedPanel = &windows_.Child("DoublerWait").Add<PopUpWindow>(
-      WindowLook{.size = {theme::kWindowWidth, 372}, .title = "crowns_doubler_title"});
+  lockedPanel = &windows_.Child("DoublerWait")
+                     .Add<PopUpWindow>(WindowLook{.size = {theme::kWindowWidth, 372},
+                                                  .title = "crowns_doubler_title"});
   Object& card = lockedPanel->Card();
   AddSunburst(card, 140).At(0, 74);
   card.Child("Crown").At(-24, 76).Sized(70, 59).Rotated(12).Add<Image>("kit/crown");
   card.Child("Crown").At(24, 72).Sized(70, 59).Rotated(-12).Add<Image>("kit/crown");
-  timerText2 = &card.Child("Time").At(0, 8).Sized(160, 44).Add<Label>("", theme::Bold(32, theme::kInk));
+  timerText2 =
+      &card.Child("Time").At(0, 8).Sized(160, 44).Add<Label>("", theme::Bold(32, theme::kInk));
   AddText(card.Child("Text").DockBottom(88, {0, kPadding, 82, kPadding}), "crowns_doubler_wait",
           theme::Paragraph(15, theme::kInk));
   card.Child("Close")

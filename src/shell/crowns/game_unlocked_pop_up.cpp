@@ -57,8 +57,13 @@ void GameUnlockedPopUp::OnCreate() {
       .Add<SlabButton>(ButtonLook{.text = "crowns_play_now"},
                        Action{this, &GameUnlockedPopUp::PlayNow});
   window.AddCloseButton({this, &GameUnlockedPopUp::Close});
-  confetti_ = &_window->Child("Confetti").At(0, 60).Sized(160, 10).Add<Particles>(
-      ParticleStyle::Confetti({theme::kGold, theme::kGreen, theme::kCoral, theme::kSky}), false);
+  confetti_ =
+      &_window->Child("Confetti")
+           .At(0, 60)
+           .Sized(160, 10)
+           .Add<Particles>(
+               ParticleStyle::Confetti({theme::kGold, theme::kGreen, theme::kCoral, theme::kSky}),
+               false);
 }
 
 void GameUnlockedPopUp::BuildStage() {
@@ -68,8 +73,8 @@ void GameUnlockedPopUp::BuildStage() {
   stage.Add<Mask>(kStageRadius);
   AddSunburst(stage, 230).At(0, 10);
   _gameIcon = &stage.Child("Icon").At(0, 10).Sized(104, 104).Add<GameIcon>();
-  _gameName =
-      &AddText(stage.Child("Name").DockBottom(34, {0, 32, 14, 32}), "crowns_unlocked", theme::Bold(21));
+  _gameName = &AddText(stage.Child("Name").DockBottom(34, {0, 32, 14, 32}), "crowns_unlocked",
+                       theme::Bold(21));
 
   Object& left = AddCurtain(stage, anchor::kLeft);
   Object& right = AddCurtain(stage, anchor::kRight);

@@ -58,9 +58,11 @@ void PopUpRewardedCrown::OnCreate() {
   Object& card = window_->Card();
   AddSunburst(card, 150).At(0, 68);
   card.Child("Crown").At(0, 82).Sized(92, 78).Add<Image>("kit/crown");
-  amount_ = &card.Child("Amount").At(0, 22).Sized(160, 40).Add<Label>("", theme::Bold(30, theme::kInk));
-  text = &card.Child("Text").DockBottom(48, {0, kPadding, 138, kPadding}).Add<Label>(
-      "", theme::Paragraph(15, theme::kInk));
+  amount_ =
+      &card.Child("Amount").At(0, 22).Sized(160, 40).Add<Label>("", theme::Bold(30, theme::kInk));
+  text = &card.Child("Text")
+              .DockBottom(48, {0, kPadding, 138, kPadding})
+              .Add<Label>("", theme::Paragraph(15, theme::kInk));
   card.Child("Watch")
       .DockBottom(theme::kButtonHeight, {0, kPadding, 78, kPadding})
       .Add<SlabButton>(ButtonLook{.face = theme::kGold, .text = "crowns_watch", .icon = "icons/ad"},

@@ -20,18 +20,23 @@ constexpr float kPadding = PopUpWindow::kPadding;
 }  // namespace
 
 void PopUpExit::OnCreate() {
-  _window = &object().Stretch().Child("Panel").Inactive().Add<PopUpWindow>(WindowLook{
-      .size = {theme::kWindowWidth, 296}, .title = "exit_title", .layer = theme::layer::kWindow + 20});
+  _window = &object().Stretch().Child("Panel").Inactive().Add<PopUpWindow>(
+      WindowLook{.size = {theme::kWindowWidth, 296},
+                 .title = "exit_title",
+                 .layer = theme::layer::kWindow + 20});
   Object& card = _window->Card();
   card.Child("Door").At(0, 38).Sized(92, 92).Add<Image>("popups/door");
   AddText(card.Child("Text").DockBottom(46, {0, kPadding, 86, kPadding}), "exit_text",
           theme::Paragraph(15, theme::kInk));
   Object& row =
       card.Child("Buttons").DockBottom(theme::kButtonHeight, {0, kPadding, kPadding + 2, kPadding});
-  row.Child("Exit").Span({0, 0}, {0.48, 1}).Add<SlabButton>(
-      ButtonLook{.face = theme::kLilac, .text = "exit_leave"}, Action{this, &PopUpExit::Exit});
-  row.Child("Close").Span({0.52, 0}, {1, 1}).Add<SlabButton>(ButtonLook{.text = "exit_stay"},
-                                                             Action{this, &PopUpExit::Cancel});
+  row.Child("Exit")
+      .Span({0, 0}, {0.48, 1})
+      .Add<SlabButton>(ButtonLook{.face = theme::kLilac, .text = "exit_leave"},
+                       Action{this, &PopUpExit::Exit});
+  row.Child("Close")
+      .Span({0.52, 0}, {1, 1})
+      .Add<SlabButton>(ButtonLook{.text = "exit_stay"}, Action{this, &PopUpExit::Cancel});
 }
 
 void PopUpExit::Update() {

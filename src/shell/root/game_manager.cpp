@@ -22,6 +22,7 @@
 #include "shell/root/catalogue.h"
 #include "shell/root/crown_store.h"
 #include "shell/root/screen_fades.h"
+#include "shell/rush/crown_rush_manager.h"
 #include "shell/texts/texts.h"
 #include "shell/texts/translate.h"
 
@@ -73,6 +74,10 @@ void GameManager::OnCreate() {
 
 void GameManager::Start() {
   CopyCrownCosts();
+  // The day's challenges are drawn among the unlocked games, so the costs come first.
+  object().Child("Challenges").Add<RetosManager>(LoadRetos());
+  object().Child("CrownRushScreens").Stretch().Add<CrownRushManager>(CrownRushGames());
+  object().Child("PopUps").Add<PopUpsManager>();
   SignInToGamesService();
 }
 

@@ -6,7 +6,9 @@
 #include "engine/core/time.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/label.h"
+#include "shell/frame/pause_menu.h"
 #include "shell/layout/shuffle.h"
+#include "shell/menu/menu_manager.h"
 #include "shell/root/addressable_scene_loader.h"
 #include "shell/root/catalogue.h"
 #include "shell/root/crown_store.h"
@@ -30,7 +32,9 @@ bool LeavingScene() {
 
 }  // namespace
 
-void ICrownRushGame::SetCrownNumber(int) {}
+void ICrownRushGame::SetCrownNumber(int iCrowns) {
+  if (PauseMenu::instance) PauseMenu::instance->txtCoronas.SetNumber(iCrowns);
+}
 
 void CrownRushManager::OnCreate() {
   if (Instance) return;
@@ -79,6 +83,7 @@ void CrownRushManager::JuegoCargado() {
 Routine CrownRushManager::RevealGame() {
   co_await RealSeconds(kCoveredSeconds);
   OcultarBetween();
+  if (PauseMenu::instance) PauseMenu::instance->goArcadeMode.SetActive(true);
   ShowCrowns();
   co_await RealSeconds(kGetReadySeconds);
   Time::SetScale(1);
@@ -148,8 +153,10 @@ void CrownRushManager::OnSceneLoaded(const std::string& scene) {
   if (scene != kMenuScene) return;
   // Whoever leaves an end screen by the back key keeps the crowns too.
   if (goWin->Shown() || goLose->Shown()) BankCrowns();
+  const int earned = banked_ ? iCrowns : 0;
   EndRun();
   goTransicion->Hide();
+  if (MenuManager::instance) MenuManager::instance->AnadirNumCoronas(earned);
 }
 
 void CrownRushManager::EndRun() {
