@@ -4,12 +4,9 @@
 #include "engine/prefs/prefs.h"
 #include "platform/ads/house_ads.h"
 #include "platform/consent/local_consent.h"
-#include "platform/provider.h"
-#include "platform/remote/local_remote_service.h"
 #include "services/ads/ads_central.h"
 #include "services/ads/ads_manager.h"
-#include "services/analytics/firebase_manager.h"
-#include "support/engine_test.h"
+#include "services/services_test.h"
 
 namespace merivalo::Orvendel {
 
@@ -23,7 +20,7 @@ struct Tally : Tracked {
 };
 
 // The advertising services over house advertisements that have no look, on a bare engine.
-class AdsTest : public EngineTest {
+class AdsTest : public ServicesTest {
  protected:
   static constexpr int kLongPlayed = 1000;
 
@@ -37,11 +34,7 @@ class AdsTest : public EngineTest {
 
   // With `ad_settings` as the remote record, fetched at once.
   void ProvideRemote(const std::string& ad_settings = "{}") {
-    data.Write("remote.json", R"({"AdSettings": )" + ad_settings + "}");
-    Provide<RemoteService, LocalRemoteService>().FetchAndActivate([] {});
-    auto& analytics = Root().Child("Analytics").Add<FirebaseManager>();
-    analytics.SetEnabled(false);
-    analytics.isRemoteReady_ = true;
+    StartRemote(R"({"AdSettings": )" + ad_settings + "}");
   }
 
   void CreateManager() {

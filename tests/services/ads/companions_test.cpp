@@ -31,6 +31,18 @@ TEST_F(AdsCompanionsTest, EveryImpressionIsForwardedOnce) {
   EXPECT_EQ(log.Count("revenue=0.001500000013038516 currency=EUR unit= network=adapter"), 1);
 }
 
+TEST_F(AdsCompanionsTest, LowMemoryIsReportedOnceAnalyticsExistsAndOnlyOnce) {
+  CreateManager();
+  Step();
+  Device::LowMemory()();
+  const FakeAnalytics& analytics = ReadyAnalytics();
+  Device::LowMemory()();
+  Device::LowMemory()();
+  const FakeAnalytics::Sent expected{
+      "low_memory", {{"memory", "8"}, {"model", Device::Model()}, {"action", "none"}}};
+  EXPECT_EQ(analytics.sent, std::vector{expected});
+}
+
 TEST_F(AdsCompanionsTest, TheOnScreenLogStampsAndColoursEachLine) {
   auto& label = Root().Child("Log").Add<Label>("old");
   label.object().Add<AdsDebugger>(label);
