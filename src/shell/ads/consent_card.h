@@ -4,7 +4,7 @@
 
 namespace merivalo {
 
-// The consent form: a card with the question and two answers of equal weight.
+// The consent form: a card with the question and its two answers.
 class ConsentCard : public ConsentFormView {
  public:
   void Build(Object& root, Callback<bool> answer) override;

@@ -64,8 +64,8 @@ class Showpiece : public Component {
   static constexpr float kPopSeconds = 0.35f;
 
   void OnCreate() override {
-    rays_ = &object().Child("Rays").Sized(330, 330);
-    rays_->Add<Image>("kit/rays", Lerp(creative_.color, kWhite, 0.3f).WithAlpha(0.5f));
+    rays_ = &object().Child("Rays").Sized(260, 260);
+    rays_->Add<Image>("kit/rays", Lerp(creative_.color, kWhite, 0.5f).WithAlpha(0.3f));
     icon_ = &object().Child("Icon").Sized(148, 154);
     AddGameIcon(*icon_, creative_.logo, creative_.color);
     Pose();
@@ -155,9 +155,9 @@ void GameAdViews::BuildScreen(HouseAdScreen& screen) {
   root.Add<PointerArea>();
   AddBackdrop(root, {.top = Lerp(theme::kDusk, creative.color, 0.25f)});
 
-  Object& poster = root.Child("Poster").At(0, screen.OffersReward() ? 14 : 0).Sized(320, 296);
+  Object& poster = root.Child("Poster").At(0, screen.OffersReward() ? -4 : -16).Sized(320, 296);
   poster.Add<Button>(Action{&screen, &HouseAdScreen::Click});
-  poster.Child("Showpiece").At(0, 56).Add<Showpiece>(creative);
+  poster.Child("Showpiece").At(0, 72).Add<Showpiece>(creative);
   poster.Child("Name").DockBottom(44, {.bottom = 56}).Add<Label>(creative.name, theme::Bold(32));
   TextStyle pitch = theme::Paragraph(17, theme::kMist);
   pitch.valign = VAlign::Top;
