@@ -55,7 +55,6 @@ std::string TestName(const ::testing::TestParamInfo<std::string>& scene) {
   return name;
 }
 
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EveryGame);
 INSTANTIATE_TEST_SUITE_P(, EveryGame, ::testing::ValuesIn(GameSceneNames()), TestName);
 INSTANTIATE_TEST_SUITE_P(, EveryScene, ::testing::ValuesIn(MenuAndGameSceneNames()), TestName);
 
