@@ -126,8 +126,12 @@ bool Session::Tap(const Object& target) {
   const Ref<const Object> alive = target;
   std::optional<Vec2> point = PointOn(target);
   if (!point && ScrollTo(target) && alive) point = PointOn(target);
-  if (point) Tap(*point);
-  return point.has_value();
+  if (!point) return false;
+  // Down and up share a frame, so that a target on the move cannot slip from under the finger.
+  PutFingerDown(*point);
+  Release();
+  Step();
+  return true;
 }
 
 bool Session::TapWhenReady(std::string_view name, float limit) {
@@ -170,10 +174,14 @@ void Session::Drag(Vec2 from, Vec2 to, float seconds) {
   Release();
 }
 
-void Session::Press(Vec2 point) {
+void Session::PutFingerDown(Vec2 point) {
   ++gestures_;
   pointer_ = point;
   Input::PointerDown(Camera::WorldToScreen(point));
+}
+
+void Session::Press(Vec2 point) {
+  PutFingerDown(point);
   Step();
 }
 

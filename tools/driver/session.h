@@ -99,6 +99,7 @@ class Session {
 
  private:
   const Object* Tappable(std::string_view name) const;
+  void PutFingerDown(Vec2 point);
   bool WaitOutStartUp();
 
   Engine engine_;

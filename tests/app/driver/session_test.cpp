@@ -1,3 +1,4 @@
+#include "engine/anim/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "support/app_test.h"
@@ -35,6 +36,12 @@ TEST_F(SessionTest, TapsOnlyWhatAFingerCouldReach) {
   EXPECT_TRUE(session->Tap("Pile/Top"));
   EXPECT_TRUE(session->Tap("Peeking"));
   EXPECT_EQ(tapped, "TopPeeking");
+}
+
+TEST_F(SessionTest, HitsATargetOnTheMove) {
+  tween::MoveY(AddButton(Scenes::Root(), "Darting"), 6000, 1).Eased(Ease::Linear);
+  EXPECT_TRUE(session->Tap("Darting"));
+  EXPECT_EQ(tapped, "Darting");
 }
 
 TEST_F(SessionTest, ScrollsToATargetWithoutTappingOnTheWay) {
