@@ -3,8 +3,8 @@
 namespace merivalo {
 namespace {
 
-constexpr PixelSize kPageSize{1024, 1024 - Texture::kReservedRows};
-constexpr size_t kKeptPages = 3;
+constexpr PixelSize kPageSize{1024, 512 - Texture::kReservedRows};
+constexpr size_t kKeptPages = 6;
 // Shelf heights are multiples of this, so that similar images share a shelf.
 constexpr int kShelfStep = 8;
 
@@ -33,24 +33,48 @@ void Atlas::BeginFrame() {
   ++frame_;
 }
 
-const Atlas::Cell& Atlas::Glyph(GlyphKey key) {
-  const std::uint64_t id = key.code | std::uint64_t{key.size_steps} << 32 |
-                           std::uint64_t{key.outline} << 48 |
-                           static_cast<std::uint64_t>(key.font) << 56;
+template <class Make>
+const Atlas::Cell& Atlas::Find(std::uint64_t id, Make make) {
   const auto [entry, is_new] = cells_.try_emplace(id);
   Cell& cell = entry->second;
-  if (is_new) {
-    const GlyphImage image = Engine::Get<Fonts>().Render(key);
-    const Vec2 to_pixels{1.f / key.ColumnsPerPixel(), 1};
-    if (image.bitmap) cell = Pack(image.bitmap);
-    cell.box = {image.offset * to_pixels,
-                (image.offset + image.bitmap.Size().AsVec2()) * to_pixels};
-  }
+  if (is_new) cell = make();
   if (cell.page) cell.page->last_used = frame_;
   return cell;
 }
 
+const Atlas::Cell& Atlas::Glyph(GlyphKey key) {
+  const std::uint64_t id = key.code | std::uint64_t{key.size_steps} << 32 |
+                           std::uint64_t{key.outline_steps} << 48 |
+                           static_cast<std::uint64_t>(key.font) << 56;
+  return Find(id, [&] {
+    const GlyphImage image = Engine::Get<Fonts>().Render(key);
+    const Vec2 to_pixels{1.f / GlyphImage::kColumnsPerPixel, 1};
+    Cell cell = Pack(image.bitmap);
+    cell.box = {image.offset * to_pixels,
+                (image.offset + image.bitmap.Size().AsVec2()) * to_pixels};
+    return cell;
+  });
+}
+
+// No glyph has a size of 0, so small ids are free.
+const Atlas::Cell& Atlas::Disc(int radius) {
+  return Find(radius, [&] {
+    const int side = 2 * (radius + 1);
+    Bitmap disc({side, side});
+    for (int y = 0; y < side; ++y) {
+      for (int x = 0; x < side; ++x) {
+        const float distance = Distance({x + 0.5f, y + 0.5f}, {side / 2, side / 2});
+        disc.At(x, y) = Rgba::From(kWhite.WithAlpha(radius + 0.5f - distance));
+      }
+    }
+    Cell cell = Pack(disc);
+    cell.box = Rect::Around({}, {side, side});
+    return cell;
+  });
+}
+
 Atlas::Cell Atlas::Pack(const Bitmap& bitmap) {
+  if (!bitmap) return {};
   Page::Shelf* shelf = pages_.empty() ? nullptr : FindShelf(pages_.back(), bitmap.Size());
   if (!shelf) shelf = FindShelf(pages_.emplace_back(), bitmap.Size());
   if (!shelf) return {};

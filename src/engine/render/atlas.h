@@ -8,7 +8,8 @@
 
 namespace merivalo {
 
-// Glyphs of all fonts and sizes, packed into a few textures so that they share drawing calls.
+// Discs, and glyphs of all fonts and sizes, packed into a few textures so that they share drawing
+// calls.
 class Atlas {
  public:
   struct Page;
@@ -17,7 +18,7 @@ class Atlas {
   struct Cell {
     Page* page = nullptr;
     Rect uv;
-    // Its place from the pen, in pixels with y down.
+    // Its place from the pen or the centre, in pixels with y down.
     Rect box;
   };
 
@@ -37,10 +38,13 @@ class Atlas {
 
   // Drops the page that has gone unused the longest, when there are too many.
   void BeginFrame();
-  // It lasts for this frame.
+  // Cells last for this frame. Their images are white.
   const Cell& Glyph(GlyphKey key);
+  const Cell& Disc(int radius);
 
  private:
+  template <class Make>
+  const Cell& Find(std::uint64_t id, Make make);
   Cell Pack(const Bitmap& bitmap);
 
   std::list<Page> pages_;

@@ -95,4 +95,10 @@ void Bitmap::BleedEdges() {
   }
 }
 
+std::shared_ptr<SDL_Surface> ViewAsSurface(const void* rgba, PixelSize size) {
+  return {SDL_CreateRGBSurfaceWithFormatFrom(const_cast<void*>(rgba), size.width, size.height, 32,
+                                             size.width * sizeof(Rgba), SDL_PIXELFORMAT_RGBA32),
+          SDL_FreeSurface};
+}
+
 }  // namespace merivalo

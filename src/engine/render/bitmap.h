@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -63,5 +64,8 @@ class Bitmap {
   PixelSize size_;
   std::vector<Rgba> pixels_;
 };
+
+// For calls into SDL that only read. The surface shares `rgba`, and is null when SDL fails.
+std::shared_ptr<SDL_Surface> ViewAsSurface(const void* rgba, PixelSize size);
 
 }  // namespace merivalo

@@ -1,9 +1,13 @@
 #include "engine/render/fonts.h"
 
-#include <SDL_ttf.h>
+#include <freetype/freetype.h>
+#include <freetype/ftstroke.h>
+#include <hb.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <span>
+#include <unordered_map>
 
 #include "engine/core/log.h"
 #include "engine/core/unicode.h"
@@ -13,11 +17,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The library measures in whole pixels; at this size that loses nothing that shows.
-constexpr int kMeasuringSize = 1000;
-constexpr int kPointsPerInch = 72;
-constexpr int kEmojiSize = 128;
-constexpr SDL_Color kInk{255, 255, 255, 255};
+// FreeType counts lengths in 64ths of a pixel, and factors in 65536ths.
+constexpr FT_Pos kUnitsPerStep = 64 / GlyphKey::kStepsPerPixel;
+constexpr FT_Fixed kOne = 1 << 16;
+
+// Glyphs are drawn one for each character, so the shaper must not merge or swap any.
+constexpr hb_feature_t kNoSubstitutions[] = {
+    {HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
+    {HB_TAG('c', 'a', 'l', 't'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END}};
 
 // Empty when it is not installed.
 std::string FindFont(std::string_view file_name) {
@@ -38,135 +45,149 @@ std::string FindFont(std::string_view file_name) {
   return {};
 }
 
-// Cuts the ink out of `drawn`, in which the pen stands at `pen`.
-GlyphImage Trim(const Bitmap& drawn, Vec2 pen, int margin_x) {
-  int left = drawn.Width(), right = -1, top = drawn.Height(), bottom = -1;
-  for (int y = 0; y < drawn.Height(); ++y) {
-    for (int x = 0; x < drawn.Width(); ++x) {
-      if (drawn.At(x, y).a == 0) continue;
-      left = std::min(left, x);
-      right = std::max(right, x);
-      top = std::min(top, y);
-      bottom = y;
-    }
+// Replaces `glyph` with a band along its edges.
+void Stroke(FT_Glyph& glyph, FT_Pos reach) {
+  FT_Stroker stroker = nullptr;
+  if (FT_Stroker_New(glyph->library, &stroker) != 0) return;
+  FT_Stroker_Set(stroker, reach, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+  FT_Glyph_Stroke(&glyph, stroker, true);
+  FT_Stroker_Done(stroker);
+}
+
+GlyphImage WithMargin(const FT_BitmapGlyphRec& glyph) {
+  constexpr int kMarginX = GlyphImage::kColumnsPerPixel;
+  const int width = glyph.bitmap.width, height = glyph.bitmap.rows;
+  if (width == 0 || height == 0) return {};
+  Bitmap bitmap({width + 2 * kMarginX, height + 2}, kClearWhite);
+  for (int y = 0; y < height; ++y) {
+    const unsigned char* coverage = glyph.bitmap.buffer + y * glyph.bitmap.pitch;
+    for (int x = 0; x < width; ++x) bitmap.At(x + kMarginX, y + 1).a = coverage[x];
   }
-  if (right < 0) return {};
-  Bitmap ink({right - left + 1 + 2 * margin_x, bottom - top + 3}, kClearWhite);
-  for (int y = top; y <= bottom; ++y) {
-    for (int x = left; x <= right; ++x) {
-      ink.At(x - left + margin_x, y - top + 1).a = drawn.At(x, y).a;
-    }
-  }
-  return {std::move(ink), Vec2{left - margin_x, top - 1} - pen};
+  return {std::move(bitmap), {glyph.left - kMarginX, -glyph.top - 1}};
 }
 
 }  // namespace
 
-// An open font file. `font` is null when there is none.
+// One font file, open for shaping and for drawing. A missing file gives a face without glyphs.
 struct Fonts::Face {
-  Face(const std::string& path, int size) : font(TTF_OpenFont(path.c_str(), size)) {
-    if (font) TTF_SetFontHinting(font, TTF_HINTING_NONE);
+  struct Shaped {
+    unsigned glyph = 0;
+    // In ems, with its kerning against the next one.
+    float advance = 0;
+  };
+
+  Face(FT_Library library, const std::string& path) {
+    FT_New_Face(library, path.c_str(), 0, &drawing);
+    hb_blob_t* file = hb_blob_create_from_file(path.c_str());
+    hb_face_t* face = hb_face_create(file, 0);
+    shaping = hb_font_create(face);
+    units_per_em = static_cast<float>(hb_face_get_upem(face));
+    hb_face_destroy(face);
+    hb_blob_destroy(file);
   }
   Face(const Face&) = delete;
-  ~Face() { TTF_CloseFont(font); }
-
-  int Width(const std::string& text) const {
-    int width = 0;
-    if (font) TTF_SizeUTF8(font, text.c_str(), &width, nullptr);
-    return width;
+  ~Face() {
+    hb_buffer_destroy(buffer);
+    hb_font_destroy(shaping);
+    FT_Done_Face(drawing);
   }
 
-  TTF_Font* font;
-};
-
-struct Fonts::Family {
-  explicit Family(const std::string& path)
-      : kerned(path, kMeasuringSize), unkerned(path, kMeasuringSize), drawing(path, kEmojiSize) {
-    if (unkerned.font) TTF_SetFontKerning(unkerned.font, 0);
+  // 0 is the glyph that stands for a missing one.
+  unsigned GlyphOf(char32_t code) const {
+    hb_codepoint_t glyph = 0;
+    hb_font_get_nominal_glyph(shaping, code, &glyph);
+    return glyph;
   }
 
-  Face kerned;
-  Face unkerned;
-  Face drawing;
-  // What `drawing` is set to.
-  GlyphKey setting;
-  std::unordered_map<char32_t, float> advances;
+  Shaped ShapeFirst(std::string_view text, std::span<const hb_feature_t> features = {}) {
+    hb_buffer_clear_contents(buffer);
+    hb_buffer_add_utf8(buffer, text.data(), text.size(), 0, -1);
+    hb_buffer_guess_segment_properties(buffer);
+    hb_shape(shaping, buffer, features.data(), features.size());
+    if (hb_buffer_get_length(buffer) == 0) return {};
+    return {hb_buffer_get_glyph_infos(buffer, nullptr)->codepoint,
+            hb_buffer_get_glyph_positions(buffer, nullptr)->x_advance / units_per_em};
+  }
+
+  FT_Face drawing = nullptr;
+  hb_font_t* shaping;
+  hb_buffer_t* buffer = hb_buffer_create();
+  float units_per_em;
   std::unordered_map<std::uint64_t, float> kernings;
 };
 
 Fonts::Fonts() {
-  if (TTF_Init() != 0) Fatal(TTF_GetError());
+  if (FT_Init_FreeType(&library_) != 0) Fatal("cannot start FreeType");
 }
 
 Fonts::~Fonts() {
-  families_ = {};
+  faces_ = {};
   emoji_.reset();
-  TTF_Quit();
+  FT_Done_FreeType(library_);
 }
 
-Fonts::Family& Fonts::Open(Font font) {
-  auto& family = families_[static_cast<int>(font)];
-  if (!family) {
-    family = std::make_unique<Family>(
-        FindFont(font == Font::ExtraBold ? "Manrope-ExtraBold.ttf" : "Manrope-SemiBold.ttf"));
+Fonts::Face& Fonts::Open(Font font) {
+  auto& face = faces_[static_cast<int>(font)];
+  if (!face) {
+    const char* file = font == Font::ExtraBold ? "Manrope-ExtraBold.ttf" : "Manrope-SemiBold.ttf";
+    face = std::make_unique<Face>(library_, FindFont(file));
   }
-  return *family;
+  return *face;
 }
 
-bool Fonts::Has(Font font, char32_t code) {
-  TTF_Font* face = Open(font).kerned.font;
-  return face && TTF_GlyphIsProvided32(face, code);
-}
+bool Fonts::Has(Font font, char32_t code) { return Open(font).GlyphOf(code) != 0; }
 
 float Fonts::Advance(Font font, char32_t code) {
-  Family& family = Open(font);
-  const auto [entry, is_new] = family.advances.try_emplace(code);
-  if (is_new && family.kerned.font) {
-    int advance = 0;
-    TTF_GlyphMetrics32(family.kerned.font, code, nullptr, nullptr, nullptr, nullptr, &advance);
-    entry->second = static_cast<float>(advance) / kMeasuringSize;
-  }
-  return entry->second;
+  const Face& face = Open(font);
+  return hb_font_get_glyph_h_advance(face.shaping, face.GlyphOf(code)) / face.units_per_em;
 }
 
-// The font keeps its kerning where only the text shaper finds it, so the pair is set both ways.
 float Fonts::Kerning(Font font, char32_t left, char32_t right) {
-  Family& family = Open(font);
-  const auto [entry, is_new] = family.kernings.try_emplace(std::uint64_t{left} << 32 | right);
+  Face& face = Open(font);
+  const auto [entry, is_new] = face.kernings.try_emplace(std::uint64_t{left} << 32 | right);
   if (is_new) {
-    const std::string pair = Unicode::Encode(left) + Unicode::Encode(right);
-    const int difference = family.kerned.Width(pair) - family.unkerned.Width(pair);
-    entry->second = static_cast<float>(difference) / kMeasuringSize;
+    const auto first =
+        face.ShapeFirst(Unicode::Encode(std::u32string{left, right}), kNoSubstitutions);
+    if (first.glyph == face.GlyphOf(left)) entry->second = first.advance - Advance(font, left);
   }
   return entry->second;
 }
 
 GlyphImage Fonts::Render(GlyphKey key) {
-  Family& family = Open(key.font);
-  TTF_Font* face = family.drawing.font;
-  if (!face) return {};
-  if (key.size_steps != family.setting.size_steps || key.outline != family.setting.outline) {
-    const int dpi = kPointsPerInch / GlyphKey::kStepsPerPixel;
-    TTF_SetFontSizeDPI(face, key.size_steps, dpi * key.ColumnsPerPixel(), dpi);
-    TTF_SetFontOutline(face, key.outline);
-    family.setting = key;
+  const Face& face = Open(key.font);
+  FT_Glyph glyph = nullptr;
+  if (FT_Set_Char_Size(face.drawing, 0, key.size_steps * kUnitsPerStep, 0, 0) != 0 ||
+      FT_Load_Glyph(face.drawing, face.GlyphOf(key.code), FT_LOAD_NO_HINTING) != 0 ||
+      FT_Get_Glyph(face.drawing->glyph, &glyph) != 0) {
+    return {};
   }
-  int left = 0, top = 0;
-  TTF_GlyphMetrics32(face, key.code, &left, nullptr, nullptr, &top, nullptr);
-  // The library moves the pen right and down as far as the glyph and its outline need.
-  const Vec2 pen{std::max(-left, 0) + key.outline,
-                 std::max(top - 2 * key.outline, TTF_FontAscent(face)) + key.outline};
-  return Trim(Bitmap::Take(TTF_RenderGlyph32_Blended(face, key.code, kInk)), pen,
-              key.ColumnsPerPixel());
+  if (key.outline_steps > 0) Stroke(glyph, key.outline_steps * kUnitsPerStep);
+  const FT_Matrix widen{GlyphImage::kColumnsPerPixel * kOne, 0, 0, kOne};
+  FT_Glyph_Transform(glyph, &widen, nullptr);
+  GlyphImage image;
+  if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, true) == 0) {
+    image = WithMargin(*reinterpret_cast<FT_BitmapGlyph>(glyph));
+  }
+  FT_Done_Glyph(glyph);
+  return image;
 }
 
 Bitmap Fonts::RenderEmoji(const std::string& glyph) {
-  if (!emoji_) emoji_ = std::make_unique<Face>(FindFont("NotoColorEmoji.ttf"), kEmojiSize);
-  if (!emoji_->font || glyph.empty() ||
-      !TTF_GlyphIsProvided32(emoji_->font, Unicode::Decode(glyph).front())) {
+  if (!emoji_) emoji_ = std::make_unique<Face>(library_, FindFont("NotoColorEmoji.ttf"));
+  const unsigned index = emoji_->ShapeFirst(glyph).glyph;
+  if (index == 0 || FT_Select_Size(emoji_->drawing, 0) != 0 ||
+      FT_Load_Glyph(emoji_->drawing, index, FT_LOAD_COLOR) != 0) {
     return {};
   }
-  Bitmap bitmap = Bitmap::Take(TTF_RenderUTF8_Blended(emoji_->font, glyph.c_str(), kInk));
+  const FT_Bitmap& drawn = emoji_->drawing->glyph->bitmap;
+  if (drawn.pixel_mode != FT_PIXEL_MODE_BGRA) return {};
+  Bitmap bitmap({static_cast<int>(drawn.width), static_cast<int>(drawn.rows)});
+  for (int y = 0; y < bitmap.Height(); ++y) {
+    const unsigned char* bgra = drawn.buffer + y * drawn.pitch;
+    for (int x = 0; x < bitmap.Width(); ++x, bgra += 4) {
+      bitmap.At(x, y) = {bgra[2], bgra[1], bgra[0], bgra[3]};
+    }
+  }
   bitmap.Unpremultiply();
   return bitmap;
 }

@@ -3,30 +3,31 @@
 #include <array>
 #include <memory>
 #include <string>
-#include <unordered_map>
 
 #include "engine/core/engine.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/text_style.h"
 
+struct FT_LibraryRec_;
+
 namespace merivalo {
 
 // One glyph at one size.
 struct GlyphKey {
-  // Sizes are counted in fractions of a pixel.
+  // Lengths are counted in fractions of a pixel.
   static constexpr int kStepsPerPixel = 4;
 
   char32_t code = 0;
   std::uint16_t size_steps = 0;
-  // In pixels. Above 0, the glyph's outline is meant in place of its body.
-  std::uint8_t outline = 0;
+  // Above 0, the glyph's outline is meant in place of its body.
+  std::uint8_t outline_steps = 0;
   Font font = Font::ExtraBold;
-
-  // A body has two columns to the pixel, so that it stays sharp when placed on half a pixel.
-  int ColumnsPerPixel() const { return outline > 0 ? 1 : 2; }
 };
 
 struct GlyphImage {
+  // With two columns to the pixel, a glyph stays sharp when it is placed on half a pixel.
+  static constexpr int kColumnsPerPixel = 2;
+
   // White, with a clear margin. Empty for a glyph without ink.
   Bitmap bitmap;
   // From the pen on the baseline to the bitmap's top left corner, in its columns and rows.
@@ -52,11 +53,11 @@ class Fonts : public Subsystem {
 
  private:
   struct Face;
-  struct Family;
 
-  Family& Open(Font font);
+  Face& Open(Font font);
 
-  std::array<std::unique_ptr<Family>, 2> families_;
+  FT_LibraryRec_* library_ = nullptr;
+  std::array<std::unique_ptr<Face>, 2> faces_;
   std::unique_ptr<Face> emoji_;
 };
 

@@ -8,6 +8,9 @@ namespace {
 
 // In pixels. Points that are closer give no usable direction.
 constexpr float kMinPointDistance = 0.05f;
+// Which rounded shapes are made from a disc of the atlas.
+constexpr float kMinDiscRadius = 4;
+constexpr float kMaxDiscShapeArea = 96 * 96;
 
 std::vector<Vec2> DistinctPixels(std::span<const Vec2> points, const Transform& to_pixels) {
   std::vector<Vec2> pixels;
@@ -19,6 +22,25 @@ std::vector<Vec2> DistinctPixels(std::span<const Vec2> points, const Transform& 
       pixels.push_back(pixel);
   }
   return pixels;
+}
+
+// In the way that is cheapest to draw: small shapes are many, and large ones have many pixels.
+void Add(Renderer& renderer, const RoundRect& shape, bool on_grid) {
+  Mesh& mesh = renderer.list.Begin();
+  const Texture* texture = nullptr;
+  const bool filled = shape.stroke == 0;
+  const float radius = Snapped(shape.radius.x);
+  if (filled && on_grid && shape.radius == Vec2{}) {
+    AddSharpRect(mesh, shape);
+  } else if (filled && radius >= kMinDiscRadius && std::abs(shape.radius.y - radius) < 1 &&
+             shape.rect.Width() * shape.rect.Height() <= kMaxDiscShapeArea) {
+    const Atlas::Cell& disc = renderer.atlas.Disc(static_cast<int>(radius));
+    texture = &disc.page->texture;
+    AddStretchedDisc(mesh, shape, disc.uv, disc.box.max.x / radius);
+  } else {
+    AddRoundRect(mesh, shape);
+  }
+  renderer.list.Add(texture);
 }
 
 }  // namespace
@@ -75,13 +97,7 @@ void Painter::DrawRoundRect(Rect rect, float radius, float stroke, Paint paint) 
     if (2 * width + 1 <= std::min(size.x, size.y)) shape.stroke = width;
   }
 
-  Mesh& mesh = renderer_.list.Begin();
-  if (snapped && radius == 0 && shape.stroke == 0) {
-    AddSharpRect(mesh, shape);
-  } else {
-    AddRoundRect(mesh, shape);
-  }
-  renderer_.list.Add();
+  Add(renderer_, shape, snapped);
 }
 
 void Painter::FillConvex(std::span<const Vec2> points, Color color) {

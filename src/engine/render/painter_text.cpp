@@ -7,7 +7,7 @@ namespace {
 
 // In pixels. Larger type is rasterised at this size and stretched.
 constexpr float kMaxGlyphSize = 320;
-constexpr float kMaxOutline = 64;
+constexpr float kMaxOutline = 60;
 // How far glyphs are stretched while their size is changing.
 constexpr float kMaxEnlarging = 1.4f;
 
@@ -15,6 +15,8 @@ constexpr float kMaxEnlarging = 1.4f;
 constexpr float kInkOverhang = 0.25f;
 constexpr float kUnderlineDepth = 0.14f;
 constexpr float kUnderlineWidth = 0.07f;
+
+int Steps(float pixels) { return std::max(RoundToEven(pixels * GlyphKey::kStepsPerPixel), 1); }
 
 Color SpanColor(const std::optional<Color>& span, const TextStyle& style) {
   return span ? span->WithAlpha(span->a * style.color.a) : style.color;
@@ -65,13 +67,8 @@ void Painter::DrawGlyphs(const TextLayout& layout, Vec2 corner, const TextStyle&
   const float pixel_size = std::clamp(wanted_size, 1.f, kMaxGlyphSize);
   const float pixels_per_unit = pixel_size / layout.size;
 
-  GlyphKey key{
-      .size_steps = static_cast<std::uint16_t>(Snapped(pixel_size * GlyphKey::kStepsPerPixel)),
-      .font = style.font};
-  if (outline) {
-    key.outline = static_cast<std::uint8_t>(
-        std::clamp(Snapped(style.outline * pixels_per_unit), 1.f, kMaxOutline));
-  }
+  GlyphKey key{.size_steps = static_cast<std::uint16_t>(Steps(pixel_size)), .font = style.font};
+  if (outline) key.outline_steps = Steps(std::min(style.outline * pixels_per_unit, kMaxOutline));
   const bool snapped =
       IsUpright(to_pixels_) && alike(scale_.x, pixels_per_unit) && alike(scale_.y, pixels_per_unit);
   const Vec2 right = to_pixels_.x_axis / pixels_per_unit,
@@ -81,6 +78,7 @@ void Painter::DrawGlyphs(const TextLayout& layout, Vec2 corner, const TextStyle&
   frame.origin = to_pixels_(corner);
   if (snapped) frame.origin.x = Snapped(frame.origin.x);
 
+  constexpr float kColumns = GlyphImage::kColumnsPerPixel;
   const Rgba usual = Rgba::From(color_ * (outline ? style.outline_color : style.color));
   const Texture* texture = nullptr;
   Mesh& mesh = renderer_.list.Begin();
@@ -96,7 +94,7 @@ void Painter::DrawGlyphs(const TextLayout& layout, Vec2 corner, const TextStyle&
     texture = &cell.page->texture;
 
     Vec2 pen = frame(glyph.pen);
-    if (snapped) pen = {Snapped(pen.x * 2) / 2, Snapped(pen.y)};
+    if (snapped) pen = {Snapped(pen.x * kColumns) / kColumns, Snapped(pen.y)};
     const Rgba color =
         glyph.color && !outline ? Rgba::From(color_ * SpanColor(glyph.color, style)) : usual;
     for (const Vec2 fraction : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) {

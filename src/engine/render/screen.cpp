@@ -17,12 +17,9 @@ Color Screenshot::At(Vec2 world) const {
 }
 
 bool Screenshot::SavePng(const std::string& path) const {
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), width, height, 32,
-                                         width * sizeof(Rgba), SDL_PIXELFORMAT_RGBA32);
-  const bool saved = surface && IMG_SavePNG(surface, path.c_str()) == 0;
+  const auto surface = ViewAsSurface(rgba.data(), {width, height});
+  const bool saved = surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
   if (!saved) LogError("Cannot save {}: {}", path, SDL_GetError());
-  SDL_FreeSurface(surface);
   return saved;
 }
 

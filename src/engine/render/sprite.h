@@ -34,12 +34,11 @@ class Sprite {
   bool Exists() const;
   // The size in the picture's own units: an SVG's viewBox.
   Vec2 NaturalSize() const;
+  // Read on first use. Null when there is none.
+  const std::shared_ptr<const Picture>& Source() const;
 
  private:
   friend class SpriteCache;
-
-  // Read on first use. Null when there is none.
-  const std::shared_ptr<const Picture>& Source() const;
 
   int id_ = 0;
 };

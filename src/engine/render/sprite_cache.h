@@ -39,6 +39,7 @@ class SpriteCache {
   const Raster& Find(Sprite sprite, bool grey, Vec2 pixels);
   // Takes in finished work, and briefly waits for pictures that this frame would otherwise lack.
   void Finish();
+  size_t Bytes() const { return bytes_; }
 
   // The size that shows a picture sharply at `pixels`.
   static PixelSize ExactSize(Vec2 pixels);

@@ -4,6 +4,7 @@ namespace merivalo {
 namespace {
 
 constexpr int kMaxQuarterSegments = 40;
+constexpr float kNoLength = 0.01f;
 // Limits how far the soft edge of a needle-sharp corner reaches.
 constexpr float kMinMiterDivisor = 0.1f;
 
@@ -130,6 +131,24 @@ void AddRoundRect(Mesh& mesh, const RoundRect& shape) {
   const int inside = AddRing(mesh, shape, segments, shape.stroke + 0.5f, false);
   JoinRings(mesh, edge, inner_edge, count);
   JoinRings(mesh, inner_edge, inside, count);
+}
+
+void AddStretchedDisc(Mesh& mesh, const RoundRect& shape, Rect uv, float overhang) {
+  const Rect core = shape.rect.Inset(Insets::Sides(shape.radius.x, shape.radius.y));
+  const Vec2 reach = shape.radius * overhang;
+  const Vec2 places[] = {core.min - reach, core.min, core.max, core.max + reach};
+  const Vec2 uvs[] = {uv.min, uv.Center(), uv.Center(), uv.max};
+  // Where there is no straight part, the two inner lines are not needed.
+  const int column_step = core.Width() > kNoLength ? 1 : 3;
+  const int row_step = core.Height() > kNoLength ? 1 : 3;
+  for (int row = 0; row < 4; row += row_step) {
+    const Rgba color = shape.ColorAt(places[row].y);
+    for (int column = 0; column < 4; column += column_step) {
+      mesh.vertices.push_back(
+          {shape.to_screen({places[column].x, places[row].y}), color, {uvs[column].x, uvs[row].y}});
+    }
+  }
+  mesh.Grid(3 / column_step + 1, 3 / row_step + 1);
 }
 
 void AddConvex(Mesh& mesh, std::span<const Vec2> points, Color color) {

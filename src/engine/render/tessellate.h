@@ -29,6 +29,9 @@ int QuarterSegments(float radius);
 // Without soft edges, for one that lies on the pixel grid.
 void AddSharpRect(Mesh& mesh, const RoundRect& shape);
 void AddRoundRect(Mesh& mesh, const RoundRect& shape);
+// Filled, as the quarters of a disc in a texture, pulled apart. That takes far fewer triangles.
+// `uv` holds the disc and a margin, and is `overhang` times as wide as the disc alone.
+void AddStretchedDisc(Mesh& mesh, const RoundRect& shape, Rect uv, float overhang);
 // Neighbouring points must differ.
 void AddConvex(Mesh& mesh, std::span<const Vec2> points, Color color);
 void AddStroke(Mesh& mesh, std::span<const Vec2> points, float width, Color color);

@@ -97,7 +97,8 @@ class Typesetter {
       }
       layout_.missing_glyphs |= !in_font;
       item.advance = fonts.Advance(style_.font, item.code);
-      if (item.code >= ' ' && !items_.empty() && items_.back().code >= ' ') {
+      // The font's spaces are narrow as it is, so they are not kerned.
+      if (item.code > ' ' && !items_.empty() && items_.back().code > ' ') {
         item.kerning = fonts.Kerning(style_.font, items_.back().code, item.code);
       }
       items_.push_back(item);

@@ -1,0 +1,143 @@
+#include "engine/window/window.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/camera.h"
+#include "engine/core/log.h"
+#include "engine/device/device.h"
+#include "engine/input/input.h"
+#include "engine/render/display.h"
+#include "engine/render/picture.h"
+#include "engine/window/input_events.h"
+
+namespace merivalo {
+namespace {
+
+using Stopwatch = std::chrono::steady_clock;
+using Duration = std::chrono::duration<double>;
+
+constexpr float kUsualAspect = 0.5f;
+constexpr float kShareOfDisplay = 0.9f;
+constexpr PixelSize kMinSize{180, 240};
+constexpr PixelSize kIconSize{128, 128};
+// The sleep ends a little early, so that it never makes a frame miss the display's refresh.
+constexpr double kShareOfPeriod = 0.95;
+
+Vec2 FittingSize() {
+  SDL_Rect usable{0, 0, 540, 1080};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  const float height = std::min<float>(usable.h, usable.w / kUsualAspect) * kShareOfDisplay;
+  // On a low display a wider shape keeps the text readable.
+  return {std::max(height * kUsualAspect, Camera::kCanvasWidth), height};
+}
+
+// Without a desktop SDL falls back on a driver that shows nothing.
+bool StartVideo() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if (SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != "offscreen" && driver != "dummy"))
+    return true;
+  SDL_SetError("no display was found");
+  return false;
+}
+
+void SetIcon(SDL_Window* window, Sprite icon) {
+  const Bitmap bitmap = icon.Exists() ? icon.Source()->Rasterise(kIconSize) : Bitmap();
+  if (bitmap) SDL_SetWindowIcon(window, ViewAsSurface(&bitmap.At(0, 0), bitmap.Size()).get());
+}
+
+}  // namespace
+
+std::optional<Window> Window::Open(const char* title, Sprite icon, std::optional<Vec2> size) {
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_Window* handle = nullptr;
+  if (StartVideo()) {
+    const Vec2 extent = size ? *size : FittingSize();
+    handle = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              RoundToEven(extent.x), RoundToEven(extent.y),
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+  }
+  if (!Engine::Get<Display>().Adopt(handle)) {
+    LogError("Cannot open a window: {}", SDL_GetError());
+    return std::nullopt;
+  }
+  SDL_SetWindowMinimumSize(handle, kMinSize.width, kMinSize.height);
+  SetIcon(handle, icon);
+  // Keys are read one by one; an input method would hold them back.
+  SDL_StopTextInput();
+  SDL_ShowWindow(handle);
+  Window window(handle);
+  window.FitCamera();
+  return window;
+}
+
+void Window::Run() {
+  Engine& engine = Engine::Current();
+  auto last_frame = Stopwatch::now();
+  for (HandleEvents(); !engine.QuitRequested(); HandleEvents()) {
+    if (minimised_) {
+      SDL_WaitEvent(nullptr);
+      last_frame = Stopwatch::now();
+      continue;
+    }
+    const auto now = Stopwatch::now();
+    engine.Frame(Duration(now - std::exchange(last_frame, now)).count());
+    Screen::BuildFrame();
+    Screen::PresentFrame();
+    // Presenting waits for the display where it can, and then there is nothing left to sleep.
+    std::this_thread::sleep_until(now + Duration(kShareOfPeriod / Device::TargetFrameRate()));
+  }
+}
+
+void Window::HandleEvents() {
+  for (SDL_Event event; SDL_PollEvent(&event);) {
+    if (event.type == SDL_QUIT) {
+      Engine::Current().Quit();
+    } else if (event.type == SDL_APP_LOWMEMORY) {
+      Device::LowMemory()();
+    } else if (event.type == SDL_WINDOWEVENT) {
+      Handle(event.window);
+    } else {
+      PixelSize size;
+      SDL_GetWindowSize(handle_, &size.width, &size.height);
+      DeliverInput(event, size.AsVec2());
+    }
+  }
+}
+
+void Window::Handle(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+      return FitCamera();
+    case SDL_WINDOWEVENT_MINIMIZED:
+      return SetMinimised(true);
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      return SetMinimised(false);
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      SetMinimised(false);
+      return Engine::Current().SetAppFocused(true);
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      Input::PointerCancel();
+      return Engine::Current().SetAppFocused(false);
+  }
+}
+
+void Window::SetMinimised(bool minimised) {
+  if (std::exchange(minimised_, minimised) != minimised) Engine::Current().SetAppPaused(minimised);
+}
+
+void Window::FitCamera() {
+  PixelSize pixels;
+  SDL_GetWindowSizeInPixels(handle_, &pixels.width, &pixels.height);
+  Camera::SetScreenSize(pixels.AsVec2());
+}
+
+}  // namespace merivalo

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/sprite.h"
+
+struct SDL_Window;
+struct SDL_WindowEvent;
+
+namespace merivalo {
+
+// The app's window on the desktop, and the loop that gives the running engine its frames.
+class Window {
+ public:
+  // Without a `size`, in the desktop's units, it is a portrait that fits the display. Logs the
+  // reason when there can be no window.
+  static std::optional<Window> Open(const char* title, Sprite icon, std::optional<Vec2> size);
+
+  // Until the window is closed or the app quits.
+  void Run();
+
+ private:
+  explicit Window(SDL_Window* handle) : handle_(handle) {}
+
+  void HandleEvents();
+  void Handle(const SDL_WindowEvent& event);
+  void SetMinimised(bool minimised);
+  void FitCamera();
+
+  // Owned by the engine's Display.
+  SDL_Window* handle_;
+  bool minimised_ = false;
+};
+
+}  // namespace merivalo

@@ -1,0 +1,139 @@
+#include "engine/render/image.h"
+
+#include "engine/render/drawing_test.h"
+#include "engine/render/renderer.h"
+#include "engine/resources/data_folder.h"
+
+namespace merivalo {
+namespace {
+
+Sprite Svg(std::string_view name, std::string_view body) {
+  return Sprite::FromSvg(name, fmt::format(R"(<svg viewBox="0 0 20 20">{}</svg>)", body));
+}
+
+// Red and green above, blue and white below.
+Sprite Quarters() {
+  return Svg("test/quarters", R"(
+      <rect width="10" height="10" fill="#f00"/><rect x="10" width="10" height="10" fill="#0f0"/>
+      <rect y="10" width="10" height="10" fill="#00f"/>
+      <rect x="10" y="10" width="10" height="10" fill="#fff"/>)");
+}
+
+class ImageTest : public DrawingTest {
+ protected:
+  Image& image = Root().Child("Image").Sized(100, 100).Add<Image>(Quarters());
+};
+
+TEST_F(ImageTest, FlipsTurnsTintsAndFills) {
+  const struct {
+    SpriteOptions options;
+    // In reading order.
+    Color corners[4];
+  } cases[] = {
+      {{}, {kRed, kGreen, kBlue, kWhite}},
+      {{.flip_x = true}, {kGreen, kRed, kWhite, kBlue}},
+      {{.flip_y = true}, {kBlue, kWhite, kRed, kGreen}},
+      {{.rotation = 90}, {kGreen, kWhite, kRed, kBlue}},
+      {{.tint = kRed}, {kRed, kBlack, kBlack, kRed}},
+      {{.grey = true}, {kWhite * 0.3f, kWhite * 0.59f, kWhite * 0.11f, kWhite}},
+      {{.fill = 0.4f, .fill_from = FillFrom::Left}, {kRed, kBlack, kBlue, kBlack}},
+      {{.fill = 0.4f, .fill_from = FillFrom::Right}, {kBlack, kGreen, kBlack, kWhite}},
+      {{.fill = 0.4f, .fill_from = FillFrom::Top}, {kRed, kGreen, kBlack, kBlack}},
+      {{.fill = 0.4f, .fill_from = FillFrom::Bottom}, {kBlack, kBlack, kBlue, kWhite}},
+      {{.fill = 0.2f, .fill_from = FillFrom::Clock}, {kBlack, kGreen, kBlack, kBlack}},
+      {{.fill = 0.75f, .fill_from = FillFrom::Clock}, {kBlack, kGreen, kBlue, kWhite}},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(&row - cases);
+    image.options = row.options;
+    ExpectPixels({{{-25, 25}, row.corners[0]},
+                  {{25, 25}, row.corners[1]},
+                  {{-25, -25}, row.corners[2]},
+                  {{25, -25}, row.corners[3]}});
+  }
+}
+
+TEST_F(ImageTest, KeepsItsAspectUnlessStretchedOrSliced) {
+  image.sprite = Svg("test/framed", R"(<rect width="20" height="20" fill="#f00"/>
+      <rect x="4" y="4" width="12" height="12" fill="#00f"/>)");
+  image.object().size = {200, 100};
+  ExpectPixels({{{70, 0}, kBlack}, {{40, 0}, kRed}, {{20, 0}, kBlue}});
+
+  image.options.keep_aspect = false;
+  ExpectPixels({{{70, 0}, kRed}, {{50, 0}, kBlue}, {{0, 40}, kRed}});
+
+  image.options.slice = Insets::All(6);
+  ExpectPixels({{{98, 0}, kRed}, {{94, 44}, kBlue}, {{0, -48}, kRed}, {{102, 0}, kBlack}});
+}
+
+TEST_F(ImageTest, IsSharpAtAnySizeAndPlace) {
+  image.object().At(0.37f, 0.61f).Scaled(2.4f);
+
+  EXPECT_EQ(SoftPixels(Screen::Capture()), 0);
+}
+
+TEST_F(ImageTest, HasNoDarkFringeWhenTurned) {
+  image.sprite = Svg("test/dot", R"(<circle cx="10" cy="10" r="10" fill="#f00"/>)");
+  Box(Root(), {}, {360, 480}, kWhite).SetSiblingIndex(0);
+  image.object().rotation = 33;
+
+  EXPECT_EQ(RedArea(Screen::Capture()), 360 * 480);
+}
+
+TEST_F(ImageTest, AMissingPictureIsLoggedOnce) {
+  image.sprite = "test/nothing";
+  ExpectPixels({{{0, 0}, kBlack}});
+  Screen::BuildFrame();
+
+  EXPECT_FALSE(image.sprite.Exists());
+  EXPECT_EQ(log.Count("test/nothing"), 1);
+}
+
+TEST_F(ImageTest, ANameCanBeGivenToAPngAndThenToAnother) {
+  const auto png_of = [this](Color color) {
+    const auto [r, g, b, a] = Rgba::From(color);
+    EXPECT_TRUE((Screenshot{1, 1, {r, g, b, a}}).SavePng(data.Path() + "/a.png"));
+    return *DataFolder::Current().Read("a.png");
+  };
+  image.sprite = Sprite::FromBytes("test/download", png_of(kRed));
+  ExpectPixels({{{0, 0}, kRed}});
+
+  Sprite::FromBytes("test/download", png_of(kGreen));
+  EXPECT_FALSE(Sprite::FromBytes("test/download", png_of(kBlue).substr(0, 40)));
+  EXPECT_FALSE(Sprite::FromBytes("test/download", "<html>Not found</html>"));
+  EXPECT_FALSE(Sprite::FromBytes("test/download", ""));
+  ExpectPixels({{{0, 0}, kGreen}});
+}
+
+TEST_F(ImageTest, AGrowingPictureUsesFewSizesAndSharpensAtRest) {
+  SpriteCache& cache = Engine::Get<Renderer>().sprites;
+  const auto show = [&](float side) {
+    cache.BeginFrame(false);
+    cache.Source(image.sprite);
+    const int width = cache.Find(image.sprite, false, {side, side}).size.width;
+    cache.Finish();
+    return width;
+  };
+  for (int side = 10; side < 150; ++side) show(side);
+  // One raster of each size would take 4.7 MB.
+  EXPECT_LT(cache.Bytes(), 500'000u);
+
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (show(150) != 150) ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+}
+
+TEST_F(ImageTest, PicturesThatAreNoLongerShownAreDropped) {
+  Screen::Capture();
+  const SpriteCache& cache = Engine::Get<Renderer>().sprites;
+  ASSERT_GT(cache.Bytes(), 0u);
+
+  image.SetEnabled(false);
+  for (int frame = 0; frame < 60 * 60; ++frame) Screen::BuildFrame();
+  EXPECT_EQ(cache.Bytes(), 0u);
+
+  image.SetEnabled(true);
+  ExpectPixels({{{-25, 25}, kRed}});
+}
+
+}  // namespace
+}  // namespace merivalo
