@@ -4,6 +4,7 @@
 #include "app/services.h"
 #include "engine/core/scenes.h"
 #include "shell/menu/menu_scene.h"
+#include "shell/privacy/privacy_notice.h"
 #include "shell/root/mini_games.h"
 #include "shell/startup/startup_scenes.h"
 
@@ -15,6 +16,8 @@ void RegisterScenes() {
   Scenes::Register(std::string(kSplashScene), BuildSplashScene);
   Scenes::Register(std::string(kRootScene), BuildRootScene);
   Scenes::Register(std::string(kMenuScene), BuildMenuScene);
+  Scenes::Register(kDataProtectionScene,
+                   [](Object& root) { BuildDataProtectionScene(root, std::string(kMenuScene)); });
   Scenes::RegisterAlias("Merivalo/Scenes/Menu", std::string(kMenuScene));
   for (const GameScene& game : GameScenes()) Scenes::Register(std::string(game.name), game.build);
 }

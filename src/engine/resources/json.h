@@ -76,4 +76,10 @@ bool ReadField(const Json& object, std::string_view key, T& target) {
   return value.has_value();
 }
 
+// Like ReadField, but a missing member is fine: it is false only for an unusable one.
+template <class T>
+bool ReadOptional(const Json& object, std::string_view key, T& target) {
+  return JsonMember(object, key).is_null() || ReadField(object, key, target);
+}
+
 }  // namespace merivalo

@@ -34,8 +34,6 @@ std::optional<std::string> ReadNativeCountry() {
 
 }  // namespace
 
-bool GDPR::IsSettled() { return Prefs().GetInt(kShownKey) != 0; }
-
 std::optional<std::string> GDPR::GetLocaleCode() {
   Shell().DebugPrint("GETTING_LOCALE_INFO");
   std::optional<std::string> country = ReadNativeCountry();
@@ -49,7 +47,7 @@ bool GDPR::IsUserInEurope() {
 }
 
 void GDPR::OnCreate() {
-  if (IsSettled()) {
+  if (Prefs().GetInt(kShownKey) != 0) {
     EnableGDPRWindow(false);
   } else if (IsUserInEurope()) {
     Shell().DebugPrint("USER IS IN EUROPE");

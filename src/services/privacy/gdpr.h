@@ -19,8 +19,6 @@ class GDPR : public Component {
 
   explicit GDPR(Parts parts) : parts_(parts) {}
 
-  // The notice was answered, or found unnecessary.
-  static bool IsSettled();
   // The country of the device's locale.
   static std::optional<std::string> GetLocaleCode();
   static bool IsUserInEurope();

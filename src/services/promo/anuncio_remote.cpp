@@ -8,20 +8,14 @@
 namespace merivalo {
 namespace {
 
-// A missing member keeps its default; one of the wrong type spoils the entry.
-template <class T>
-bool ReadIfPresent(const Json& record, std::string_view key, T& target) {
-  return JsonMember(record, key).is_null() || ReadField(record, key, target);
-}
-
 std::optional<std::vector<AnuncioRemote>> ReadEntries(const Json& list) {
   if (!list.is_array()) return std::nullopt;
   std::vector<AnuncioRemote> entries;
   for (const Json& record : list) {
     AnuncioRemote& entry = entries.emplace_back();
-    const bool valid = record.is_object() && ReadIfPresent(record, "link", entry.link) &&
-                       ReadIfPresent(record, "img", entry.img) &&
-                       ReadIfPresent(record, "prob", entry.prob);
+    const bool valid = record.is_object() && ReadOptional(record, "link", entry.link) &&
+                       ReadOptional(record, "img", entry.img) &&
+                       ReadOptional(record, "prob", entry.prob);
     if (!valid) return std::nullopt;
   }
   return entries;

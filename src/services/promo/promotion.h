@@ -15,4 +15,7 @@ struct Promotion {
   void Open() const;
 };
 
+// Whether a remote link could be opened. One that could not is logged, and is not worth showing.
+bool IsUsablePromotionLink(const std::string& link);
+
 }  // namespace merivalo

@@ -46,6 +46,7 @@ Routine Ctrl_BotonAnuncioRemote::LoadEntry() {
 
   Log(">>>Set ANUNCIO {}", *picked);
   const AnuncioRemote& anuncioSelec = lAnuncios[*picked];
+  if (!IsUsablePromotionLink(anuncioSelec.link)) co_return;
   const auto on_loaded = [this, link = anuncioSelec.link](Sprite image) {
     if (!image) return;
     Show({image, link});

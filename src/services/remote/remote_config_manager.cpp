@@ -83,14 +83,16 @@ void RemoteConfigManager::IniciarCrossPromotionRemoteConfig() {
 Routine RemoteConfigManager::CargarRemoteConfigCrossNuevo() {
   co_await NextFrame();
   const std::string address = RemoteText(m_crossPromo_Android.m_image);
+  const std::string link = RemoteText(m_crossPromo_Android.m_link);
   ImageDownloader* downloader = Provided<ImageDownloader>();
-  if (address == kNoPromotion || !downloader) co_return;
+  if (address == kNoPromotion || !downloader || !IsUsablePromotionLink(link)) co_return;
 
-  downloader->Load(address, {this, [this](Sprite image) {
-                               if (!image) return;
-                               loaded_promotion_ = {image, RemoteText(m_crossPromo_Android.m_link)};
-                               OnRemoteConfigReady();
-                             }});
+  const auto on_loaded = [this, link](Sprite image) {
+    if (!image) return;
+    loaded_promotion_ = {image, link};
+    OnRemoteConfigReady();
+  };
+  downloader->Load(address, {this, on_loaded});
 }
 
 }  // namespace merivalo

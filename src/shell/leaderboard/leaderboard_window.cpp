@@ -4,6 +4,7 @@
 #include "engine/render/image.h"
 #include "engine/render/shape.h"
 #include "services/leaderboard/leaderboard.h"
+#include "shell/kit/closes_on_back.h"
 #include "shell/kit/pop_up_window.h"
 #include "shell/kit/text.h"
 
@@ -48,7 +49,9 @@ void OpenLeaderboardWindow(std::string_view leaderboard_id) {
       WindowLook{.size = {theme::kWindowWidth, PopUpWindow::kTitleHeight + kListHeight + kPad},
                  .title = "leaderboard_title"});
   const Action destroy{&screen, &Object::Destroy};
-  window.AddCloseButton({&window, [&window, destroy] { window.Hide(destroy); }});
+  const Action close{&window, [&window, destroy] { window.Hide(destroy); }};
+  window.AddCloseButton(close);
+  screen.Add<ClosesOnBack>(close);
 
   Object& area =
       window.Card().Child("Scores").Stretch({PopUpWindow::kTitleHeight, kPad, kPad, kPad});

@@ -130,6 +130,8 @@ void MenuManager::OrderGamesGrid() {
     if (named != _MenuGameButtons.end()) {
       // However long the list is, "more games" ends the grid.
       (*named)->object().SetSiblingIndex(std::min<int>(position, _MenuGameButtons.size() - 1));
+    } else if (!entry.empty()) {
+      LogWarning("{} names no game in position {}", kRemoteOrderKey, position);
     }
     ++position;
   }

@@ -1,6 +1,7 @@
 #include "shell/menu/menu_scene.h"
 
 #include "shell/menu/menu_manager.h"
+#include "shell/menu/menu_services.h"
 #include "shell/menu/menu_view.h"
 #include "shell/menu/meta_game.h"
 #include "shell/menu/settings.h"
@@ -13,6 +14,7 @@ void BuildMenuScene(Object& root) {
   Settings& settings = root.Child("SettingsPanel").Add<Settings>();
   MenuManager& menu = root.Child("MenuManager").Add<MenuManager>(view, settings);
   AddMetaGame(view, menu);
+  AddMenuServices(view, menu);
   root.Child("ExitPopUp").Add<PopUpExit>(settings);
 }
 

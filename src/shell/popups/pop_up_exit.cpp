@@ -1,10 +1,12 @@
 #include "shell/popups/pop_up_exit.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/scenes.h"
 #include "engine/input/input.h"
 #include "engine/render/image.h"
 #include "shell/crowns/crown_pop_up.h"
 #include "shell/crowns/game_unlocked_pop_up.h"
+#include "shell/kit/closes_on_back.h"
 #include "shell/kit/pop_up_window.h"
 #include "shell/kit/slab_button.h"
 #include "shell/kit/text.h"
@@ -43,6 +45,8 @@ void PopUpExit::Update() {
   if (_mid || !KeyPressed(Key::Back)) return;
   if (InCrownRush()) {
     CrownRushManager::Instance->BackOut();
+  } else if (const auto* window = Scenes::FindComponent<ClosesOnBack>()) {
+    window->Close();
   } else if (_settings.object().ActiveSelf()) {
     _settings.Hide();
   } else if (GameUnlockedPopUp::Instance && GameUnlockedPopUp::Instance->Shown()) {

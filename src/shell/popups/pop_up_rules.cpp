@@ -11,13 +11,7 @@ namespace {
 constexpr auto kMomentNames = std::to_array<std::string_view>(
     {"terminar_partida", "despues_anuncio", "antes_anuncio", "iniciar_app", "volver_menu"});
 
-// A member may be left out, but not be of another type.
-template <class T>
-bool ReadOptional(const Json& object, std::string_view key, T& target) {
-  return JsonMember(object, key).is_null() || ReadField(object, key, target);
-}
-
-// Likewise for a list of objects, each of which `read` takes.
+// Like ReadOptional, for a list of objects, each of which `read` takes.
 template <class T, class Reader>
 bool ReadList(const Json& object, std::string_view key, std::vector<T>& target, Reader read) {
   const Json& list = JsonMember(object, key);

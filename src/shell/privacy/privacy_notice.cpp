@@ -53,15 +53,14 @@ SlabButton& AddPolicyButton(Object& card) {
 }  // namespace
 
 void AddPrivacyNotice(Object& menu) {
-  if (GDPR::IsSettled()) return;
   Object& holder = menu.Child("Privacy").Stretch();
   Object& waiting = holder.Child("Waiting").Stretch().Inactive();
 
-  // A layer down, so that a window that opens later lies above it too.
+  // Below all the others, so that a window that opens later lies above it too.
   auto& window = waiting.Child("PrivacyNotice")
                      .Add<ActivatedWindow>(WindowLook{.size = {324, theme::kMaxWindowHeight},
                                                       .title = "privacy_title",
-                                                      .layer = theme::layer::kWindow - 1});
+                                                      .layer = theme::layer::kWindow - 2});
   Object& card = window.Card();
   Object& body = card.Child("Notice").Stretch({PopUpWindow::kTitleHeight - 4, kPad, 130, kPad});
   auto& text = body.Add<Label>("", theme::Paragraph(13, theme::kInk, Align::Left));

@@ -7,8 +7,10 @@
 #include "services/rating/btn_rate.h"
 #include "services/rating/rate_window_system.h"
 #include "shell/kit/activated_window.h"
+#include "shell/kit/closes_on_back.h"
 #include "shell/kit/slab_button.h"
 #include "shell/kit/text.h"
+#include "shell/root/mini_games.h"
 
 namespace merivalo {
 namespace {
@@ -47,7 +49,12 @@ class Stars : public Component {
 void CreateRateWindow() {
   if (RateWindowSystem::Instance) return;
   Object& holder = Scenes::PersistentRoot().Child("Rating").Stretch();
-  auto& window = holder.Child("RateWindow")
+  // The window may be opened during the start-up, but shows only from the menu on.
+  Object& stage = holder.Child("Stage").Stretch().Inactive();
+  Scenes::OnLoaded().Add(&stage, [&stage](const std::string& scene) {
+    if (scene == kMenuScene) stage.SetActive(true);
+  });
+  auto& window = stage.Child("RateWindow")
                      .Inactive()
                      .Add<ActivatedWindow>(WindowLook{.size = {theme::kWindowWidth, 304},
                                                       .title = "rate_title",
@@ -65,6 +72,7 @@ void CreateRateWindow() {
                                       Action{&rate.Add<BtnRate>(), &BtnRate::RateApp});
   button.OnClick.Add(close);
   window.AddCloseButton(close);
+  window.object().Add<ClosesOnBack>(close);
 }
 
 }  // namespace merivalo

@@ -11,6 +11,7 @@
 #include "shell/kit/backdrop.h"
 #include "shell/kit/slab.h"
 #include "shell/kit/text.h"
+#include "shell/rating/rate_window.h"
 #include "shell/root/addressable_scene_loader.h"
 #include "shell/root/game_manager.h"
 #include "shell/startup/intro.h"
@@ -146,6 +147,7 @@ void BuildSplashScene(Object& root) {
 
 void BuildRootScene(Object& root) {
   AddManagers(root);
+  CreateRateWindow();
   Object& emblem = AddStage(root).object();
   Animator& intro = AddIntro(root, emblem);
   root.Add<Ctrl_Loading>(AddLoadingOverlay(root), intro);

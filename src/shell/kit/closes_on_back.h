@@ -1,0 +1,20 @@
+#pragma once
+
+#include <utility>
+
+#include "engine/core/component.h"
+
+namespace merivalo {
+
+// Marks a window that the menu's back key closes, rather than asking whether to leave the app.
+class ClosesOnBack : public Component {
+ public:
+  explicit ClosesOnBack(Action close) : close_(std::move(close)) {}
+
+  void Close() const { close_(); }
+
+ private:
+  Action close_;
+};
+
+}  // namespace merivalo
