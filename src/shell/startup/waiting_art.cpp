@@ -14,7 +14,7 @@ namespace {
 const std::array<Sprite, 8> kPieces{"pieces/die",  "pieces/cross", "pieces/card",   "pieces/block",
                                     "pieces/pawn", "pieces/ring",  "pieces/domino", "pieces/disc"};
 const Sprite kCrown = "kit/crown";
-const Sprite kRays = "kit/rays";
+const Sprite kRays = "kit/soft_rays";
 const Sprite kGlow = "kit/glow";
 
 // Swings between -1 and 1, once in `period` seconds; `phase` is in whole swings.
@@ -48,8 +48,8 @@ void FloatingPieces::Draw(Painter& painter) const {
 void Halo::Draw(Painter& painter) const {
   constexpr float kDegreesPerSecond = -12;
   painter.DrawSprite(
-      kRays, Square({}, 340),
-      {.tint = kWhite.WithAlpha(0.3f), .rotation = kDegreesPerSecond * Time::RealNow()});
+      kRays, Square({}, 400),
+      {.tint = theme::kGold.WithAlpha(0.55f), .rotation = kDegreesPerSecond * Time::RealNow()});
   painter.DrawSprite(kGlow, Square({}, 240), {.tint = theme::kGold.WithAlpha(0.4f)});
 }
 
