@@ -46,6 +46,8 @@ class Ref {
 
   T* Get() const { return alive_ && *alive_ ? target_ : nullptr; }
   explicit operator bool() const { return Get() != nullptr; }
+  // It had a target, which is gone: not the same as never having had one.
+  bool Expired() const { return alive_ && !*alive_; }
   T* operator->() const { return &**this; }
   T& operator*() const {
     if (!*this) AbsentRefUsed();

@@ -117,7 +117,7 @@ void AudioManager::SetMusicVolume(float newVolume) {
 
 Ref<AudioSource> AudioManager::PlayManualSound(Clip clip, const Ref<AudioSource>& source,
                                                float playVolume) {
-  if (!volume_) return {};
+  if (!volume_ || source.Expired()) return {};
   if (!source) return fxSourcesManual_.emplace_back(&StartSource(clip, playVolume));
   if (!Holds(fxSourcesManual_, source)) return {};
   Play(*source, std::move(clip), playVolume);

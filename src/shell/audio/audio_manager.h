@@ -30,7 +30,7 @@ class AudioManager : public Component {
   void SetMusicVolume(float newVolume);
 
   // Plays at once on `source`, or on a new one, which is the caller's until deleted. Returns that
-  // source; none while sound is off or when `source` is not one of these.
+  // source; none while sound is off or when `source` is not, or no longer, one of these.
   Ref<AudioSource> PlayManualSound(Clip clip, const Ref<AudioSource>& source = {},
                                    float playVolume = 1);
   bool IsManualSoundPlaying(const Ref<AudioSource>& source) const;

@@ -56,7 +56,7 @@ void GridAnimation::Play(int xCenter, int yCenter, bool fadeIn, Action endAnimat
 
   const Matrix matrix = GetElementsArray();
   const Tween ripple = tween::Sequence(*this);
-  const int center = yCenter * matrix.width + xCenter;
+  const int center = yCenter * std::max(matrix.width, 1) + xCenter;
   if (center >= 0 && center < object().ChildCount()) {
     ripple.Insert(0, FadeElement(*object().Children()[center], fadeIn, !fadeIn));
   }

@@ -26,7 +26,7 @@ void TransitionView::OnCreate() {
   object().Stretch().Inactive().draw_order = theme::layer::kTransition;
   object().Add<PointerArea>();
   group_ = &object().Add<CanvasGroup>(0);
-  backdrop_ = &object().Add<Gradient>(theme::kDusk, theme::kNight);
+  object().Add<Gradient>(theme::kDusk, theme::kNight);
   object().Add<FloatingPieces>();
   BuildPicture();
   BuildNotices();
@@ -41,7 +41,7 @@ void TransitionView::BuildPicture() {
   emblem_ = &picture_->Child("Emblem");
   emblem_->Add<Emblem>();
   Object& game = picture_->Child("Game");
-  game.Add<Halo>();
+  halo_ = &game.Add<Halo>();
   icon_ = &game.Child("Icon").Sized(148, 148).Add<GameIcon>();
   Object& name = object().Child("Name").At(0, kNameHeight).Sized(320, 44);
   name_ = &AddText(name, "kit_home", theme::Bold(30));
@@ -60,12 +60,12 @@ void TransitionView::ShowNotice(const Object* notice) {
 
 void TransitionView::Close(const SO_Game* destination) {
   emblem_->SetActive(!destination);
-  icon_->object().Parent()->SetActive(destination);
+  halo_->object().SetActive(destination);
   if (destination) {
     icon_->logo = destination->GameLogo_Menu;
     icon_->face = destination->color;
+    halo_->light = destination->color.Lighter(0.35f);
   }
-  backdrop_->top = destination ? Lerp(theme::kDusk, destination->color, 0.25f) : theme::kDusk;
   name_->SetId(destination ? destination->GameName : "merivalo_title");
   ShowLoading();
   object().SetActive(true);

@@ -8,7 +8,7 @@ namespace merivalo {
 class Animator;
 class CanvasGroup;
 class GameIcon;
-class Gradient;
+class Halo;
 class ProgressBar;
 class SetText;
 class Tween;
@@ -39,8 +39,8 @@ class TransitionView : public Component {
   float seconds_;
   Animator* _transitionAnim = nullptr;
   CanvasGroup* group_ = nullptr;
-  Gradient* backdrop_ = nullptr;
   Object* picture_ = nullptr;
+  Halo* halo_ = nullptr;
   GameIcon* icon_ = nullptr;
   Object* emblem_ = nullptr;
   SetText* name_ = nullptr;

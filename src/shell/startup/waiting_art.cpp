@@ -6,7 +6,6 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/render/painter.h"
-#include "shell/kit/theme.h"
 
 namespace merivalo {
 namespace {
@@ -49,8 +48,8 @@ void Halo::Draw(Painter& painter) const {
   constexpr float kDegreesPerSecond = -12;
   painter.DrawSprite(
       kRays, Square({}, 400),
-      {.tint = theme::kGold.WithAlpha(0.55f), .rotation = kDegreesPerSecond * Time::RealNow()});
-  painter.DrawSprite(kGlow, Square({}, 240), {.tint = theme::kGold.WithAlpha(0.4f)});
+      {.tint = light.WithAlpha(0.55f), .rotation = kDegreesPerSecond * Time::RealNow()});
+  painter.DrawSprite(kGlow, Square({}, 240), {.tint = light.WithAlpha(0.4f)});
 }
 
 void Emblem::Draw(Painter& painter) const {

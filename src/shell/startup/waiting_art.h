@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/graphic.h"
+#include "shell/kit/theme.h"
 
 // What fills the waits of the start-up and the transition. All of it moves by the real-time clock
 // alone, so it goes on without a jump from one scene to the next, and at any time scale.
@@ -15,6 +16,8 @@ class FloatingPieces : public Graphic {
 // Slowly turning rays around its object's pivot.
 class Halo : public Graphic {
  public:
+  Color light = theme::kGold;
+
   void Draw(Painter& painter) const override;
 };
 

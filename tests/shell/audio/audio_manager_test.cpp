@@ -91,6 +91,7 @@ TEST_F(AudioManagerTest, AManualSourceIsKeptUntilItIsDeleted) {
 
   EXPECT_TRUE(audio.DeleteManualAudioSource(source));
   EXPECT_FALSE(audio.DeleteManualAudioSource(source));
+  Step();
   EXPECT_FALSE(audio.PlayManualSound(kEffect, source));
   audio.SetVolume(false);
   EXPECT_FALSE(audio.PlayManualSound(kEffect));
