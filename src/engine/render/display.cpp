@@ -1,12 +1,25 @@
 #include "engine/render/display.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include "engine/core/camera.h"
 #include "engine/core/log.h"
 #include "engine/render/draw_list.h"
 
 namespace merivalo {
+namespace {
+
+// Software OpenGL allocates for every drawing call and frees it all after the frame. Handing that
+// memory back to the system each time makes a busy frame four times slower.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+  mallopt(M_TRIM_THRESHOLD, 48 << 20);
+  mallopt(M_MMAP_THRESHOLD, 2 << 20);
+#endif
+}
+
+}  // namespace
 
 Display::~Display() {
   if (backend_) SDL_DestroyRenderer(backend_);
@@ -16,6 +29,7 @@ Display::~Display() {
 
 bool Display::Adopt(SDL_Window* window) {
   if (!window) return false;
+  KeepFreedMemory();
   window_ = window;
   backend_ = SDL_CreateRenderer(window, -1, offscreen_ ? 0 : SDL_RENDERER_PRESENTVSYNC);
   return backend_ && SDL_SetRenderDrawBlendMode(backend_, SDL_BLENDMODE_BLEND) == 0;
