@@ -1,0 +1,30 @@
+#include "games/common/cards/felt.h"
+
+#include "engine/render/shape.h"
+
+namespace merivalo {
+namespace {
+
+constexpr float kRadius = 26;
+constexpr float kRim = 5;
+
+void AddOutline(Object& table, std::string name, float inset, float width, Color color) {
+  Object& outline = table.Child(std::move(name)).Stretch({inset, inset, inset, inset});
+  outline.Add<Shape>(color, kRadius - inset).stroke = width;
+}
+
+}  // namespace
+
+Object& AddFeltTable(Object& parent) {
+  Object& table = parent.Child("FeltTable").Stretch();
+  table.Child("Felt")
+      .Stretch({1, 1, 1, 1})
+      .Add<Gradient>(Color::Hex(0x1C8660), Color::Hex(0x12664C), kRadius);
+  AddOutline(table, "Shade", kRim - 1, 4, kBlack.WithAlpha(0.16f));
+  AddOutline(table, "Rim", 0, kRim, Color::Hex(0x8A5230));
+  AddOutline(table, "Polish", 1, 1.5f, Color::Hex(0xC08552));
+  AddOutline(table, "Seam", kRim + 8, 1, kWhite.WithAlpha(0.1f));
+  return table;
+}
+
+}  // namespace merivalo
