@@ -63,7 +63,7 @@ void AddPrivacyNotice(Object& menu) {
                                                       .layer = theme::layer::kWindow - 2});
   Object& card = window.Card();
   Object& body = card.Child("Notice").Stretch({PopUpWindow::kTitleHeight - 4, kPad, 130, kPad});
-  auto& text = body.Add<Label>("", theme::Paragraph(13, theme::kInk, Align::Left));
+  auto& text = body.Add<Label>("", theme::Paragraph(14, theme::kInk, Align::Left));
   body.Add<OpenHyperlinks>(text);
 
   SlabButton& policy = AddPolicyButton(card);
