@@ -20,33 +20,43 @@ constexpr float kArrowWidth = 56;
 
 }  // namespace
 
-void GenericTutorial::OnCreate() {
+TutorialWindow::TutorialWindow(Object& root, const std::vector<TutorialPage>& contents) {
   const auto& window =
-      object().Add<PopUpWindow>(WindowLook{.size = {theme::kWindowWidth, theme::kMaxWindowHeight},
-                                           .title = "frame_how_to_play",
-                                           .face = theme::kPanel,
-                                           .layer = theme::layer::kTutorial});
-  _group = &window.Group();
+      root.Add<PopUpWindow>(WindowLook{.size = {theme::kWindowWidth, theme::kMaxWindowHeight},
+                                       .title = "frame_how_to_play",
+                                       .face = theme::kPanel,
+                                       .layer = theme::layer::kTutorial});
+  group = &window.Group();
   Object& card = window.Card();
-  for (const TutorialPage& page : pages_) screensTuto.push_back(&AddTutorialPage(card, page));
-  _dots = &card.Child("Dots")
-               .DockBottom(8, {.bottom = 79})
-               .Add<PageDots>(static_cast<int>(pages_.size()));
+  for (const TutorialPage& page : contents) pages.push_back(&AddTutorialPage(card, page));
+  dots = &card.Child("Dots")
+              .DockBottom(8, {.bottom = 79})
+              .Add<PageDots>(static_cast<int>(pages.size()));
 
   Object& row = card.Child("Buttons").DockBottom(50, {0, kPadding, kPadding, kPadding});
-  const auto add_arrow = [&](const char* name, Sprite icon, Vec2 side, int dir) {
+  const auto add_arrow = [&](const char* name, Sprite icon, Vec2 side) {
     return &row.Child(name)
                 .Anchor(side)
                 .Sized(kArrowWidth, row.Size().y)
-                .Add<SlabButton>(ButtonLook{.face = theme::kViolet, .icon = icon, .silent = true},
-                                 Action{this, [this, dir] { AvanzarTuto(dir); }});
+                .Add<SlabButton>(ButtonLook{.face = theme::kViolet, .icon = icon, .silent = true});
   };
-  botAnt = add_arrow("Previous", "icons/left", anchor::kLeft, -1);
-  botSig = add_arrow("Next", "icons/right", anchor::kRight, +1);
-  row.Child("Close")
-      .Stretch(Insets::Sides(kArrowWidth + theme::kGap))
-      .Add<SlabButton>(ButtonLook{.text = "kit_play", .silent = true},
-                       Action{this, &GenericTutorial::CerrarTutorial});
+  previous = add_arrow("Previous", "icons/left", anchor::kLeft);
+  next = add_arrow("Next", "icons/right", anchor::kRight);
+  close = &row.Child("Close")
+               .Stretch(Insets::Sides(kArrowWidth + theme::kGap))
+               .Add<SlabButton>(ButtonLook{.text = "kit_play", .silent = true});
+}
+
+void GenericTutorial::OnCreate() {
+  const TutorialWindow window(object(), pages_);
+  _group = window.group;
+  screensTuto = window.pages;
+  _dots = window.dots;
+  botAnt = window.previous;
+  botSig = window.next;
+  botAnt->OnClick.Add(this, [this] { AvanzarTuto(-1); });
+  botSig->OnClick.Add(this, [this] { AvanzarTuto(+1); });
+  window.close->OnClick.Add(this, &GenericTutorial::CerrarTutorial);
 
   ActualizarTutorial();
   object().SetActive(false);

@@ -21,6 +21,19 @@ struct TutorialPage {
   std::function<void(Object& picture)> draw;
 };
 
+// The objects of a tutorial's window, built on `root`. It begins unseen, and its buttons are
+// silent.
+struct TutorialWindow {
+  TutorialWindow(Object& root, const std::vector<TutorialPage>& contents);
+
+  CanvasGroup* group;
+  std::vector<Object*> pages;
+  PageDots* dots;
+  SlabButton* previous;
+  SlabButton* next;
+  SlabButton* close;
+};
+
 // The paged tutorial of a game's scene. It builds its own window and begins hidden. Its fades run
 // in real time, since crown rush opens games with the time scale at 0.
 class GenericTutorial : public Component {
