@@ -1,0 +1,108 @@
+#include "games/spanish_cards/common/card_view.h"
+
+#include "engine/anim/animator.h"
+#include "engine/core/log.h"
+#include "engine/input/pointer_area.h"
+#include "engine/render/image.h"
+#include "engine/render/shape.h"
+#include "games/common/cards/card_art.h"
+#include "games/spanish_cards/common/card_game.h"
+#include "games/spanish_cards/common/flying_card.h"
+
+namespace merivalo::spanish_cards {
+namespace {
+
+constexpr Color kShade = Color::Hex(0x0B1F2A, 0.36f);
+constexpr float kChosenLift = 22;
+constexpr float kLiftSeconds = 0.15f;
+// Its maker has set it up and laid it out by then.
+constexpr float kSetUpSeconds = 0.01f;
+constexpr float kArrivalSeconds = 0.25f;
+
+// What a card casts on the table.
+class CardShadow : public Graphic {
+ public:
+  void Draw(Painter& painter) const override {
+    painter.FillRect(object().LocalRect().Inset(-1.5f).Moved({0, -2.5f}), kCardCornerRadius + 1.5f,
+                     kBlack.WithAlpha(0.22f));
+  }
+};
+
+}  // namespace
+
+Image& AddCardPicture(Object& parent, Sprite picture) {
+  Object& card = parent.Child("Picture").Sized(kCardSize);
+  card.Add<CardShadow>();
+  return card.Add<Image>(picture);
+}
+
+void Ctrl_Carta::OnCreate() {
+  object().Sized(kCardSize).Add<PointerArea>().OnTap.Add(this, [this](const PointerEvent&) {
+    if (!GameRuns()) return;
+    LogTap();
+    Tapped();
+  });
+  goContent = &object().Child("Content").Sized(kCardSize);
+  imgCarta = &AddCardPicture(*goContent, CardBack());
+  goNoTurno = &goContent->Child("Shade").Stretch();
+  goNoTurno->Add<Shape>(kShade, kCardCornerRadius);
+
+  animator_ = &object().Add<Animator>();
+  animator_->Define("seleccionar", [this] {
+    return tween::MoveY(*goContent, kChosenLift, kLiftSeconds).Eased(Ease::OutBack);
+  });
+  animator_->Define("deseleccionar", [this] { return tween::MoveY(*goContent, 0, kLiftSeconds); });
+  StartLastingRoutine(InicioEfecto());
+}
+
+Routine Ctrl_Carta::InicioEfecto() {
+  goContent->SetActive(false);
+  co_await Seconds(kSetUpSeconds);
+  Arriving();
+  co_await Seconds(kArrivalSeconds);
+  goContent->SetActive(true);
+}
+
+void Ctrl_Carta::FlyInFromStock() {
+  if (Juego* game = Game()) {
+    game->CrearCartaFake(object().WorldPosition(), carta, ver).HomeIn(object());
+  }
+}
+
+void Ctrl_Carta::SetCarta(Carta card, bool face_up) {
+  carta = card;
+  ver = face_up;
+  imgCarta->sprite = ver ? carta.ObtSpriteCarta() : CardBack();
+}
+
+void Ctrl_Carta::MostrarCarta() {
+  SetShaded(false);
+  imgCarta->sprite = carta.ObtSpriteCarta();
+}
+
+Sprite Ctrl_Carta::Picture() const { return imgCarta->sprite; }
+
+void Ctrl_Carta::OnMouseDownIA() {
+  LogTap();
+  ToggleChoice();
+}
+
+void Ctrl_Carta::Tapped() {
+  if (elegible) ToggleChoice();
+}
+
+Juego* Ctrl_Carta::Game() const { return object().GetInParents<Juego>(); }
+
+bool Ctrl_Carta::GameRuns() const {
+  const Juego* game = Game();
+  return !game || game->GameState();
+}
+
+void Ctrl_Carta::LogTap() const { Log(">>Click carta {}", carta.ObtNombreCarta()); }
+
+void Ctrl_Carta::ToggleChoice() {
+  elegida = !elegida;
+  animator_->Trigger(elegida ? "seleccionar" : "deseleccionar");
+}
+
+}  // namespace merivalo::spanish_cards

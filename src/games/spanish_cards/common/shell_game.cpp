@@ -1,0 +1,85 @@
+#include "games/spanish_cards/common/shell_game.h"
+
+#include "engine/core/time.h"
+#include "games/spanish_cards/common/playing_card.h"
+#include "services/ads/ads_central.h"
+#include "shell/frame/navigation.h"
+#include "shell/frame/pause_menu.h"
+#include "shell/frame/record.h"
+#include "shell/kit/header_bar.h"
+#include "shell/root/game_manager.h"
+
+namespace merivalo::spanish_cards {
+
+ShellGame::ShellGame(const CardTable& table, StockView& stock, HandOff hand_off)
+    : Juego({.cartaFake = stock.object(), .goCanvas = table.overlay}),
+      lPuntos(table.plates.lPuntos),
+      screen_(table.screen),
+      turns_(table.plates.turns),
+      stock_(stock),
+      hand_off_(hand_off) {}
+
+void ShellGame::OnCreate() {
+  screen_.AddHomeButton({this, &ShellGame::ClickHome});
+  screen_.Header().AddRight("Redeal", "icons/replay", {this, &ShellGame::ClickReplay});
+}
+
+void ShellGame::Start() {
+  if (AdsCentral::instance) AdsCentral::instance->ShowBanner();
+  PauseMenu::instance->SetTutorialActions({this, &ShellGame::StartMatch}, false);
+  PauseMenu::instance->SetPauseActions({this, [this] { _gameState = false; }},
+                                       {this, [this] { _gameState = true; }});
+}
+
+bool ShellGame::TakesTap(const PlayingCard& card) const {
+  return _gameState && iTurno == kHuman && !card.Shaded() && Time::Scale() != 0 && MayTap(card);
+}
+
+void ShellGame::CardTapped(PlayingCard& card) {
+  if (TakesTap(card)) HumanTaps(card);
+}
+
+void ShellGame::ShuffleNewDeck() {
+  baraja = Baraja();
+  baraja.Barajar(Random());
+  stock_.cards = static_cast<int>(Stock().size());
+}
+
+Carta ShellGame::Draw() {
+  --stock_.cards;
+  return baraja.Draw();
+}
+
+void ShellGame::ResetScores() {
+  for (Ctrl_Puntos* score : lPuntos) score->SetPuntos(0);
+}
+
+void ShellGame::ShowTurn() const {
+  iTurno == kNobody ? turns_.ShowNoTurn() : turns_.ShowTurn(iTurno == kHuman);
+}
+
+Wait ShellGame::WhilePaused() const {
+  return Until([this] { return _gameState; });
+}
+
+void ShellGame::EndMatch() {
+  turns_.ShowNoTurn();
+  const int score = Score(kHuman);
+  const RecordResult record = SubmitRecord(hand_off_.record_key, score);
+  GameManager::Instance->ShowEndGamePanel(
+      score > Score(kComputer) ? EndGamePopUpType::win : EndGamePopUpType::lose, score, record.best,
+      record.is_new);
+}
+
+void ShellGame::ClickReplay() {
+  ReportSceneButtonTap("replay");
+  Time::SetScale(1);
+  if (hand_off_.interstitial_on_replay && AdsCentral::instance) {
+    AdsCentral::instance->ShowInterstitial(false);
+  }
+  Reiniciar();
+}
+
+void ShellGame::ClickHome() { GoHomeAtOnce(); }
+
+}  // namespace merivalo::spanish_cards
