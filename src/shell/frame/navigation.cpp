@@ -45,6 +45,12 @@ void GoHomeAtOnce() {
   Scenes::Load(kMenuScene);
 }
 
+void ReplayAtOnce() {
+  ReportSceneButtonTap("replay");
+  if (AdsCentral::instance) AdsCentral::instance->ShowInterstitial(false);
+  Scenes::Reload();
+}
+
 void BackButton::Update() {
   if (left_ || !KeyPressed(Key::Back)) return;
   Log("PASUE TUTORIAL");
