@@ -1,6 +1,7 @@
 #include "app/games.h"
 
 #include "games/tic_tac_toe/scene.h"
+#include "games/two_four_eight/scene.h"
 
 namespace merivalo {
 
@@ -8,6 +9,7 @@ const std::vector<GameScene>& GameScenes() {
   // clang-format off
   static const std::vector<GameScene> kScenes = {
       {"TicTacToe", tic_tac_toe::BuildScene},
+      {"2048", two_four_eight::BuildScene},
   };
   // clang-format on
   return kScenes;
