@@ -1,9 +1,13 @@
 #include "driver/shell_screens.h"
 
+#include "services/ads/ads_manager.h"
 #include "services/privacy/gdpr.h"
 #include "services/rating/rate_window_system.h"
+#include "shell/crowns/game_unlocked_pop_up.h"
 #include "shell/privacy/privacy_notice.h"
 #include "shell/root/addressable_scene_loader.h"
+#include "shell/root/game_manager.h"
+#include "shell/rush/crown_rush_manager.h"
 
 namespace merivalo {
 namespace {
@@ -34,8 +38,30 @@ bool OpenDataProtection(Session&) {
   return true;
 }
 
+bool AskToExit(Session& session) {
+  session.Key(Key::Back);
+  return session.WaitUntil([&] { return session.WayOut() != nullptr; });
+}
+
+bool AnnounceGame(Session&) {
+  GameUnlockedPopUp::Instance->SetGame(*GameManager::Instance->gamesData.back());
+  return true;
+}
+
+bool ShowRewardedAd(Session& session) {
+  Orvendel::AdsManager::Instance->ShowRewarded();
+  return session.WaitUntil([] { return Engine::Current().Modal() != nullptr; });
+}
+
 constexpr ShellScreen kScreens[] = {
     {"home", [](Session&) { return true; }},
+    // Early, while the doubler still waits for a game to offer.
+    {"doubler", [](Session& s) { return s.TapPastWindows("Doubler"); }},
+    {"crown-road", [](Session& s) { return s.TapPastWindows("Crowns"); }},
+    {"crown-rush", [](Session& s) { return CrownRushGames().empty() || s.Tap("CrownRush"); }},
+    {"game-unlocked", &AnnounceGame, 2.5f},
+    {"exit", &AskToExit},
+    {"advertisement", &ShowRewardedAd},
     {"settings", [](Session& s) { return s.TapPastWindows("Settings"); }},
     {"leaderboard", [](Session& s) { return s.TapPastWindows("Leaderboard"); }},
     {"promotions", &ScrollToPromotions},
