@@ -11,7 +11,8 @@ namespace merivalo {
 class Picture;
 
 // Names a picture. It is cheap to copy and needs no engine until it is drawn, so it can be a
-// constant. Pictures are rasterised at the size shown and cached by name and pixel size.
+// constant. Pictures are rasterised at the size shown and cached by name and pixel size. Main
+// thread only.
 class Sprite {
  public:
   Sprite() = default;

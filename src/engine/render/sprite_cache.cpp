@@ -59,6 +59,7 @@ PixelSize SpriteCache::ExactSize(Vec2 pixels) {
 
 void SpriteCache::BeginFrame(bool complete) {
   complete_ = complete;
+  replaced_.clear();
   watch_.BeginFrame(complete);
   if (frame_ % kSweepFrames == 0) DropUnusedSince(frame_ - kKeptFrames);
   for (long age = kKeptFrames; bytes_ > kBudgetBytes && age > 0;) {
@@ -86,13 +87,13 @@ const Picture* SpriteCache::Source(Sprite sprite) {
   Entry& entry = found->second;
   if (is_new && !picture) LogError("The picture {} is missing or unreadable", sprite.Name());
   if (entry.picture != picture) {
-    // The name was given to another picture, which can only happen between frames.
+    // The name was given to another picture.
     for (std::list<Raster>& rasters : entry.rasters) {
       for (Raster& raster : rasters) {
         std::erase(pending_, &raster);
         bytes_ -= raster.texture.Bytes();
       }
-      rasters.clear();
+      replaced_.splice(replaced_.end(), rasters);
     }
     entry.picture = picture;
   }

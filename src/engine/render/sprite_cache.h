@@ -56,6 +56,8 @@ class SpriteCache {
 
   std::unordered_map<int, Entry> entries_;
   std::vector<Raster*> pending_;
+  // This frame's draw list may still point at them.
+  std::list<Raster> replaced_;
   SizeWatch watch_;
   RasterWorkers workers_;
   size_t bytes_ = 0;
