@@ -39,6 +39,7 @@ void SceneLoader::LoadIfDue() {
   const std::string name = std::exchange(request, std::nullopt)->name;
   Object& root = Engine::Get<World>().ReplaceSceneRoot();
   active = name;
+  Log("Scene: {}", name);
   builders.at(name)(root);
   on_loaded(name);
 }
