@@ -39,6 +39,11 @@ void Ctrl_CartaFake::Iniciar(Carta carta, Vec2 vPosObj) {
   tIni = Time::Now();
 }
 
+void Ctrl_CartaFake::SetFace(Sprite face, bool shown) {
+  face_ = face;
+  if (shown) imgCarta->sprite = face;
+}
+
 void Ctrl_CartaFake::Vuelta() { animator_->Trigger("vuelta"); }
 
 Routine Ctrl_CartaFake::VueltaInsta() {

@@ -22,6 +22,8 @@ class Ctrl_CartaFake : public Component {
   void Iniciar(Carta carta, Vec2 vPosObj);
   // Ends the flight on a card that may still be sliding into its place, at its size and tilt.
   void HomeIn(const Object& target) { target_ = target; }
+  // For a game with faces of its own. One that is `shown` at once needs no turning.
+  void SetFace(Sprite face, bool shown);
   // Turns it face up: on the way, or a moment after it was made.
   void Vuelta();
   Routine VueltaInsta();
