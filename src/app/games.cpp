@@ -1,5 +1,6 @@
 #include "app/games.h"
 
+#include "games/spanish_cards/chinchon/scene.h"
 #include "games/tic_tac_toe/scene.h"
 #include "games/two_four_eight/scene.h"
 
@@ -10,6 +11,7 @@ const std::vector<GameScene>& GameScenes() {
   static const std::vector<GameScene> kScenes = {
       {"TicTacToe", tic_tac_toe::BuildScene},
       {"2048", two_four_eight::BuildScene},
+      {"Chinchon", spanish_cards::chinchon::BuildScene},
   };
   // clang-format on
   return kScenes;

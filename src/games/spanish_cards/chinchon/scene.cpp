@@ -1,0 +1,68 @@
+#include "games/spanish_cards/chinchon/scene.h"
+
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/prefs/prefs.h"
+#include "games/common/cards/felt.h"
+#include "games/spanish_cards/chinchon/controller.h"
+#include "games/spanish_cards/chinchon/tutorial.h"
+#include "games/spanish_cards/common/card_tutorial.h"
+#include "games/spanish_cards/common/panels.h"
+#include "shell/kit/header_bar.h"
+
+namespace merivalo::spanish_cards::chinchon {
+namespace {
+
+// Stops game time while its object is active.
+class HoldsGame : public Component {
+ private:
+  void OnEnable() override { Time::SetScale(0); }
+  void OnDisable() override { Time::SetScale(1); }
+};
+
+// What the shell's frame does for the other games: the tutorial on the first visit, and the back
+// key, which closes the topmost window or else pauses.
+class Windows : public Component {
+ public:
+  Windows(CardGameTutorial& tutorial, Ctrl_Pausa& pause, Ctrl_Resultado& result)
+      : tutorial_(tutorial), pause_(pause), result_(result) {}
+
+ private:
+  void Start() override {
+    if (Prefs().GetCount(tutorial_.TutoID) == 0) tutorial_.OpenTutorial();
+  }
+
+  void Update() override {
+    if (!KeyPressed(Key::Back)) return;
+    if (tutorial_.Running()) return tutorial_.CloseTutorial();
+    if (result_.Running()) return result_.ClickHome();
+    pause_.Running() ? pause_.ClickResume() : pause_.Pausar();
+  }
+
+  CardGameTutorial& tutorial_;
+  Ctrl_Pausa& pause_;
+  Ctrl_Resultado& result_;
+};
+
+}  // namespace
+
+void BuildScene(Object& root) {
+  AddBackdrop(root, kFeltBackdrop);
+  const Table table(root.Child("Body").Stretch({.top = theme::kHeaderHeight}));
+  auto& header = root.Child("Header").Add<HeaderBar>("game_chinchon");
+
+  auto& round = root.Child("HandResult").Add<Ctrl_RondaChinchon>();
+  auto& pause = root.Child("PausePanel").Add<Ctrl_Pausa>();
+  auto& result = root.Child("ResultPanel").Add<Ctrl_Resultado>();
+  auto& tutorial =
+      root.Child("TutorialPanel").Add<CardGameTutorial>("chinchon_tutorial", TutorialPages());
+  tutorial.object().Add<HoldsGame>();
+
+  auto& game = root.Add<Chinchon>(table, round, pause, result);
+  root.Add<Windows>(tutorial, pause, result);
+  header.AddLeft("Pause", "icons/pause", {&game, &Chinchon::ClickPausa}).Body().face = kFeltPanel;
+  header.AddRight("Help", "icons/help", {&tutorial, &CardGameTutorial::OpenTutorial}).Body().face =
+      kFeltPanel;
+}
+
+}  // namespace merivalo::spanish_cards::chinchon
