@@ -6,6 +6,7 @@
 
 #include "driver/match.h"
 #include "driver/shell_screens.h"
+#include "shell/kit/page_dots.h"
 
 namespace merivalo {
 namespace {
@@ -42,9 +43,17 @@ class Guide {
   std::set<std::string> shown_;
 };
 
+bool ShowsFirstPage() {
+  return std::ranges::any_of(
+      Scenes::Canvas().GetAllInChildren<PageDots>(),
+      [](const PageDots* dots) { return dots->Running() && dots->current == 0; });
+}
+
 void ShowTutorial(Session& session, Guide& guide) {
   guide.Show("tutorial");
   for (int page = 2; page <= kMaxPages && session.Tap("Next"); ++page) {
+    // Some tutorials go round in a ring.
+    if (ShowsFirstPage()) return;
     guide.Show(fmt::format("tutorial-{}", page));
   }
 }
