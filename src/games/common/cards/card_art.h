@@ -23,7 +23,5 @@ inline constexpr int kKing = 13;
 
 // Ranks run from 1, the ace, to kKing.
 Sprite FrenchCardFace(FrenchSuit suit, int rank);
-// The suit's pip alone, in a square.
-Sprite FrenchSuitSign(FrenchSuit suit);
 
 }  // namespace merivalo

@@ -51,11 +51,4 @@ Sprite FrenchCardFace(FrenchSuit suit, int rank) {
                               [&](CardDrawing& card) { DrawFace(card, look, rank); });
 }
 
-Sprite FrenchSuitSign(FrenchSuit suit) {
-  const Suit& look = kSuits[static_cast<int>(suit)];
-  return CardDrawing::Compose(
-      fmt::format("Cards/French_{}", look.pip), {100, 100},
-      [&](CardDrawing& sign) { sign.Place(look.pip, {{50, 50}, 0.96f}, look.ink); });
-}
-
 }  // namespace merivalo

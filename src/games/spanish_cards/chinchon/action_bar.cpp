@@ -24,7 +24,7 @@ void ActionBar::OnCreate() {
   const auto raise = [this](const Event<>& event) { return Action{this, [&event] { event(); }}; };
 
   hint_ = &AddText(object().Child("Hint").Stretch({0, kRightSize.x + 6, 0, kLeftSize.x + 6}),
-                   "chinchon_dealing", theme::Paragraph(13));
+                   "chinchon_dealing", theme::Paragraph(14));
 
   turn_controls_ = &object().Child("Turns").Stretch();
   left(*turn_controls_, "Sort")

@@ -42,7 +42,7 @@ Table::Table(Object& body)
               .Add<ActionBar>()),
       lManos{
           &felt.Child("HumanHand")
-               .Span({0, 0}, {1, kHumanHandTop}, {0, kRim - 4, kRim, kRim - 4})
+               .Span({0, 0}, {1, kHumanHandTop}, {0, kRim - 2, kRim, kRim - 2})
                .Add<Ctrl_ManoChinchon>(false, SpreadOptions{.max_scale = 0.8f, .gap = 2, .fan = 4}),
           &felt.Child("ComputerHand")
                .Span({0.16, kComputerHandBottom}, {0.84, 1}, {.top = kRim})
