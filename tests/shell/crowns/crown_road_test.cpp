@@ -1,0 +1,161 @@
+#include "shell/crowns/crown_pop_up.h"
+#include "shell/crowns/game_unlocked_pop_up.h"
+#include "shell/crowns/pop_up_rewarded_crown.h"
+#include "support/meta_test.h"
+
+namespace merivalo {
+namespace {
+
+using enum MiniGames;
+
+// Snakes and ladders costs 45 crowns, ludo 90 and four in a row 120.
+class CrownRoad : public MetaTest {
+ protected:
+  CrownRoad() { games = {SNAKE, FOUR_IN_ROW, SNAKES_STAIRS, LUDO}; }
+
+  // Returns once all celebrations have run.
+  void VisitWith(int crowns) {
+    AddCrowns(crowns - CrownsHeld());
+    VisitMenu();
+    session->Wait(2.5f);
+  }
+
+  static bool RoadShown() { return CrownPopUp::Instance->Shown(); }
+  static bool Announcing(std::string_view name) {
+    return GameUnlockedPopUp::Instance->Shown() &&
+           TextAt("GameUnlocked", "Panel/Window/Stage/Name").starts_with(name);
+  }
+  static bool BarEndsAt(std::string_view row) {
+    const float end = Scenes::Find("Travelled")->WorldRect().min.y;
+    return std::abs(end - Scenes::Find(row)->WorldRect().Center().y) < 0.5f;
+  }
+};
+
+TEST_F(CrownRoad, ReachingACostCelebratesAndAnnouncesTheGameOnce) {
+  Boot();
+  VisitWith(44);
+  EXPECT_FALSE(RoadShown());
+
+  VisitWith(45);
+  EXPECT_TRUE(RoadShown());
+  EXPECT_TRUE(BarEndsAt("Goal0"));
+  EXPECT_EQ(Prefs().GetInt("CrownGoalAchieved0"), 1);
+  EXPECT_FALSE(Prefs().HasKey("CrownGoalAchieved1"));
+  EXPECT_TRUE(Announcing("Snakes&Stairs"));
+  EXPECT_TRUE(TapInto("PlayNow", *Engine::Get<Catalogue>().Find(SNAKES_STAIRS)));
+
+  VisitWith(45);
+  EXPECT_FALSE(RoadShown());
+  ASSERT_TRUE(session->Tap("Crowns"));
+  session->Wait(8);
+  EXPECT_TRUE(RoadShown());
+  EXPECT_FALSE(GameUnlockedPopUp::Instance->Shown());
+}
+
+TEST_F(CrownRoad, OfSeveralNewGamesTheLastIsAnnouncedAndTheAdvertisementsEndAt555) {
+  Boot();
+  VisitWith(554);
+  EXPECT_TRUE(Announcing("Conecta4"));
+  EXPECT_TRUE(BarEndsAt("Goal2"));
+  VisitWith(554);
+  EXPECT_FALSE(RoadShown());
+
+  VisitWith(555);
+  EXPECT_TRUE(RoadShown());
+  EXPECT_TRUE(BarEndsAt("Goal3"));
+  EXPECT_EQ(Prefs().GetInt("CrownGoalAchieved3"), 1);
+  EXPECT_FALSE(GameUnlockedPopUp::Instance->Shown());
+}
+
+TEST_F(CrownRoad, TheBackKeyClosesOnePanelAtATimeAndThenAsksToLeave) {
+  Boot();
+  const auto back = [this] {
+    session->Key(Key::Back);
+    session->Wait(2);
+  };
+  VisitWith(45);
+  back();
+  EXPECT_FALSE(GameUnlockedPopUp::Instance->Shown());
+  EXPECT_TRUE(RoadShown());
+  back();
+  EXPECT_FALSE(RoadShown());
+  ASSERT_TRUE(session->Tap("Settings"));
+  session->Wait(1);
+  back();
+  EXPECT_FALSE(Scenes::Find("SettingsPanel"));
+  EXPECT_FALSE(session->CanTap("Exit"));
+
+  // The second press falls within the opening.
+  session->Key(Key::Back);
+  back();
+  EXPECT_TRUE(session->CanTap("Exit"));
+  back();
+  EXPECT_FALSE(session->CanTap("Exit"));
+  EXPECT_FALSE(Engine::Current().QuitRequested());
+  back();
+  ASSERT_TRUE(session->Tap("Exit"));
+  EXPECT_TRUE(Engine::Current().QuitRequested());
+}
+
+TEST_F(CrownRoad, TheDKeyAnnouncesNothing) {
+  Boot();
+  session->Key(Key::D);
+  session->Wait(2);
+  EXPECT_FALSE(session->CanTap("PlayNow"));
+}
+
+class CrownOffer : public MetaTest {
+ protected:
+  // After the road, which a completed challenge opens above it.
+  bool OfferedAtNextVisit() {
+    VisitMenu();
+    CrownPopUp::Instance->Hide();
+    session->Wait(1);
+    return session->CanTap("CrownOffer/Window/Watch");
+  }
+};
+
+TEST_F(CrownOffer, EachReasonShowsItOnceInARun) {
+  Boot();
+  Prefs().SetInt(GameManager::PP_GAMESPLAYED, 4);
+  EXPECT_FALSE(OfferedAtNextVisit());
+  Prefs().SetInt(GameManager::PP_GAMESPLAYED, 5);
+  EXPECT_TRUE(OfferedAtNextVisit());
+  EXPECT_FALSE(OfferedAtNextVisit());
+
+  Boot();
+  EXPECT_FALSE(OfferedAtNextVisit());
+  for (const bool offered : {true, true, false}) {
+    RetosManager::Instance->RetoSuperado();
+    EXPECT_EQ(OfferedAtNextVisit(), offered);
+    EXPECT_FALSE(OfferedAtNextVisit());
+  }
+  EXPECT_EQ(CountEvents({"popup_ad_reward_shown", "crowns_"}), 3);
+}
+
+TEST_F(CrownOffer, PaysWhatItNamesOnlyForAWholeAdvertisement) {
+  Boot();
+  Prefs().SetInt(GameManager::PP_GAMESPLAYED, 5);
+  ASSERT_TRUE(OfferedAtNextVisit());
+  const std::string amount =
+      std::to_string(Scenes::FindComponent<PopUpRewardedCrown>()->coronasRewarded);
+  EXPECT_EQ(TextAt("CrownOffer", "Window/Text"),
+            "Watch a short video and get " + amount + " crowns!");
+
+  ASSERT_TRUE(session->Tap("Watch"));
+  ASSERT_TRUE(session->WaitUntil([] { return Engine::Current().Modal(); }));
+  ASSERT_TRUE(session->DismissUntil([] { return !Engine::Current().Modal(); }));
+  EXPECT_EQ(CrownsHeld(), 0);
+
+  session->Wait(10);
+  ASSERT_TRUE(session->Tap("Watch"));
+  ASSERT_TRUE(session->WatchAd());
+  session->Wait(1);
+  EXPECT_EQ(std::to_string(CrownsHeld()), amount);
+  EXPECT_EQ(TextAt("Crowns", "Number"), amount);
+  EXPECT_FALSE(session->CanTap("Watch"));
+  EXPECT_EQ(CountEvents({"popup_ad_reward_used", "crowns_" + amount}), 1);
+}
+
+}  // namespace
+}  // namespace merivalo
