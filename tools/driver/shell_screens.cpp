@@ -4,10 +4,12 @@
 #include "services/privacy/gdpr.h"
 #include "services/rating/rate_window_system.h"
 #include "shell/crowns/game_unlocked_pop_up.h"
+#include "shell/crowns/pop_up_rewarded_crown.h"
 #include "shell/privacy/privacy_notice.h"
 #include "shell/root/addressable_scene_loader.h"
 #include "shell/root/game_manager.h"
 #include "shell/rush/crown_rush_manager.h"
+#include "shell/rush/end_screen.h"
 
 namespace merivalo {
 namespace {
@@ -53,12 +55,25 @@ bool ShowRewardedAd(Session& session) {
   return session.WaitUntil([] { return Engine::Current().Modal() != nullptr; });
 }
 
+bool OfferCrowns(Session&) {
+  Scenes::FindComponent<PopUpRewardedCrown>()->Show();
+  return true;
+}
+
+bool ShowRushEnd(std::string_view screen) {
+  CrownRushManager::Instance->object().Find(screen)->Get<Ctrl_FinCrownRush>()->Show();
+  return true;
+}
+
 constexpr ShellScreen kScreens[] = {
     {"home", [](Session&) { return true; }},
     // Early, while the doubler still waits for a game to offer.
     {"doubler", [](Session& s) { return s.TapPastWindows("Doubler"); }},
     {"crown-road", [](Session& s) { return s.TapPastWindows("Crowns"); }},
     {"crown-rush", [](Session& s) { return CrownRushGames().empty() || s.Tap("CrownRush"); }},
+    {"crown-rush-won", [](Session&) { return ShowRushEnd("RushWin"); }},
+    {"crown-rush-lost", [](Session&) { return ShowRushEnd("RushLose"); }},
+    {"crown-offer", &OfferCrowns},
     {"game-unlocked", &AnnounceGame, 2.5f},
     {"exit", &AskToExit},
     {"advertisement", &ShowRewardedAd},

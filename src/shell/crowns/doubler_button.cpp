@@ -72,7 +72,7 @@ void CrownGameDoublerButton::BuildLockedPanel() {
                      .Add<PopUpWindow>(WindowLook{.size = {theme::kWindowWidth, 372},
                                                   .title = "crowns_doubler_title"});
   Object& card = lockedPanel->Card();
-  AddSunburst(card, 140).At(0, 74);
+  AddSunburst(card, 120).At(0, 72);
   card.Child("Crown").At(-24, 76).Sized(70, 59).Rotated(12).Add<Image>("kit/crown");
   card.Child("Crown").At(24, 72).Sized(70, 59).Rotated(-12).Add<Image>("kit/crown");
   timerText2 =

@@ -79,7 +79,10 @@ void PopUpRewardedCrown::ShowPopUpCO() {
   coronasRewarded = Random().Pick(FirebaseStaticInfo::gameValues().crownRewardedValues);
   amount_->SetText("+" + std::to_string(coronasRewarded));
   text->SetText(WithAmount(Translate("popup_reward_crowns"), coronasRewarded));
-  if (!TakeReason()) return;
+  if (TakeReason()) Show();
+}
+
+void PopUpRewardedCrown::Show() {
   Report("popup_ad_reward_shown");
   window_->Show();
 }

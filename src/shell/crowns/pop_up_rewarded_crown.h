@@ -12,6 +12,7 @@ class PopUpRewardedCrown : public Component {
  public:
   // Shows it if one of its three reasons holds; each does at most once in a run.
   void ShowPopUpCO();
+  void Show();
   void RewardedYes();
   void RewardedNo();
 

@@ -64,7 +64,7 @@ void Ctrl_FinCrownRush::OnCreate() {
 
 void Ctrl_FinCrownRush::BuildWin(Object& card) {
   Object& emblem = AddEmblem(card).At(0, 8);
-  AddSunburst(emblem, 190);
+  AddSunburst(emblem, 140);
   emblem.Child("Crown").Sized(104, 88).Add<Image>("kit/crown");
   ParticleStyle confetti = ParticleStyle::Confetti(
       {theme::kGold, theme::kGreen, theme::kCoral, theme::kSky, theme::kViolet});

@@ -22,7 +22,9 @@ constexpr float kEnterSeconds = 0.3f;
 constexpr float kLeaveSeconds = 0.4f;
 constexpr float kPromoteSeconds = 0.45f;
 
-constexpr Vec2 kHeroPlace{0, 74};
+constexpr float kShortestCanvas = 480;
+constexpr float kMaxSpread = 1.35f;
+constexpr float kHeroY = 74;
 constexpr float kHeroSize = 100;
 constexpr float kSlotSize = 44;
 constexpr float kSlotPitch = 54;
@@ -31,10 +33,6 @@ constexpr float kButtonY = -180;
 
 const Clip kStartClip = "rush/start";
 const Clip kClearedClip = "rush/cleared";
-
-Vec2 SlotPlace(int slot, int slots) {
-  return {(static_cast<float>(slot) - static_cast<float>(slots - 1) / 2) * kSlotPitch, kSlotsY};
-}
 
 void ShowGame(GameIcon& icon, const SO_Game& game) {
   icon.logo = game.GameLogo_Menu;
@@ -50,10 +48,10 @@ void Ctrl_CrownRushTransition::OnCreate() {
   AddBackdrop(object());
   stage_ = &object().Child("Stage").At(0, theme::kBannerHeight / 2);
 
-  AddSunburst(*stage_, 260).At(kHeroPlace);
-  AddText(stage_->Child("Title").At(0, 186).Sized(236, 36), "rush_title",
+  AddRow(AddSunburst(*stage_, 200), kHeroY);
+  AddText(AddRow(stage_->Child("Title"), 186).Sized(236, 36), "rush_title",
           theme::Bold(28, theme::kGold));
-  subtitle_ = &AddText(stage_->Child("Subtitle").At(0, 148).Sized(300, 38), "rush_intro",
+  subtitle_ = &AddText(AddRow(stage_->Child("Subtitle"), 148).Sized(240, 38), "rush_intro",
                        theme::Paragraph(13));
   BuildMission();
   BuildLogos();
@@ -61,8 +59,24 @@ void Ctrl_CrownRushTransition::OnCreate() {
   DefineClips();
 }
 
+Object& Ctrl_CrownRushTransition::AddRow(Object& row, float y) {
+  rows_.emplace_back(&row, y);
+  return row;
+}
+
+void Ctrl_CrownRushTransition::SpreadRows() {
+  spread_ = std::clamp(object().Size().y / kShortestCanvas, 1.f, kMaxSpread);
+  for (const auto& [row, y] : rows_) row->At(0, y * spread_);
+}
+
+Vec2 Ctrl_CrownRushTransition::HeroPlace() const { return {0, kHeroY * spread_}; }
+
+Vec2 Ctrl_CrownRushTransition::SlotPlace(int slot, int slots) const {
+  return {static_cast<float>(2 * slot + 1 - slots) * kSlotPitch / 2, kSlotsY * spread_};
+}
+
 void Ctrl_CrownRushTransition::BuildMission() {
-  Object& card = stage_->Child("Mission").At(0, -28).Sized(theme::kWindowWidth, 84);
+  Object& card = AddRow(stage_->Child("Mission"), -28).Sized(theme::kWindowWidth, 84);
   card.Add<Slab>(theme::kCream, 20.f);
   txtJuego2 = &AddText(card.Child("Name").DockTop(28, {8, 12, 0, 12}), "rush_title",
                        theme::Bold(20, theme::kInk));
@@ -71,7 +85,7 @@ void Ctrl_CrownRushTransition::BuildMission() {
 }
 
 void Ctrl_CrownRushTransition::BuildLogos() {
-  up_next_ = &stage_->Child("UpNext").At(0, -85).Sized(200, 16);
+  up_next_ = &AddRow(stage_->Child("UpNext"), -85).Sized(200, 16);
   AddText(*up_next_, "rush_up_next", theme::Bold(11, theme::kMist));
   imgJuegoAct = &stage_->Child("Current").Sized(kHeroSize, kHeroSize).Add<GameIcon>();
   tick_ = &imgJuegoAct->object().Child("Tick").At(38, -34).Sized(44, 44);
@@ -83,10 +97,10 @@ void Ctrl_CrownRushTransition::BuildLogos() {
 }
 
 void Ctrl_CrownRushTransition::BuildButtons() {
-  play_ = &stage_->Child("Play").At(0, kButtonY).Sized(220, theme::kButtonHeight);
+  play_ = &AddRow(stage_->Child("Play"), kButtonY).Sized(220, theme::kButtonHeight);
   play_->Add<SlabButton>(ButtonLook{.text = "kit_play", .text_size = 22},
                          Action{this, &Ctrl_CrownRushTransition::ClickIniciar});
-  get_ready_ = &stage_->Child("GetReady").At(0, kButtonY).Sized(260, 32);
+  get_ready_ = &AddRow(stage_->Child("GetReady"), kButtonY).Sized(260, 32);
   AddText(*get_ready_, "rush_get_ready", theme::Bold(20));
   tween::Scale(*get_ready_, 1.08f, 0.5f)
       .Eased(Ease::InOutSine)
@@ -133,7 +147,7 @@ Tween Ctrl_CrownRushTransition::PromoteNextGame() {
           .Append(tween::Scale(*tick_, 1, kEnterSeconds).Eased(Ease::OutBack))
           .AppendInterval(kEnterSeconds)
           .Append(tween::Scale(imgJuegoAct->object(), 0, kEnterSeconds).Eased(Ease::InBack))
-          .Append(tween::Move(next, kHeroPlace, kPromoteSeconds))
+          .Append(tween::Move(next, HeroPlace(), kPromoteSeconds))
           .Join(tween::Scale(next, kHeroSize / kSlotSize, kPromoteSeconds).Eased(Ease::OutBack));
 
   int waiting = 0;
@@ -150,7 +164,8 @@ void Ctrl_CrownRushTransition::ActualizarImagenesjuegos(int iJuego, bool primero
   const int count = static_cast<int>(games.size());
   const int told = primero ? iJuego : iJuego + 1;
   ShowGame(*imgJuegoAct, *games[iJuego]);
-  imgJuegoAct->object().At(kHeroPlace).Scaled(1);
+  SpreadRows();
+  imgJuegoAct->object().At(HeroPlace()).Scaled(1);
   tick_->Scaled(0);
   txtJuego2->SetId(games[told]->GameName);
   txtMision2->SetId(games[told]->sMisionCrownRush);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -38,6 +39,10 @@ class Ctrl_CrownRushTransition : public Component {
  private:
   void OnCreate() override;
 
+  Object& AddRow(Object& row, float y);
+  void SpreadRows();
+  Vec2 HeroPlace() const;
+  Vec2 SlotPlace(int slot, int slots) const;
   void BuildLogos();
   void BuildMission();
   void BuildButtons();
@@ -54,6 +59,9 @@ class Ctrl_CrownRushTransition : public Component {
   Animator* anim = nullptr;
   CanvasGroup* group_ = nullptr;
   Object* stage_ = nullptr;
+  // Each with its height on the shortest canvas. On a taller one they move apart.
+  std::vector<std::pair<Object*, float>> rows_;
+  float spread_ = 1;
   SetText* subtitle_ = nullptr;
   Object* tick_ = nullptr;
   Object* up_next_ = nullptr;
