@@ -177,8 +177,10 @@ void CrownGameDoublerButton::ClickBoton() {
   }
 }
 
+bool CrownGameDoublerButton::LockedPanelShown() const { return lockedPanel->Shown(); }
+
 void CrownGameDoublerButton::CloseTimeLockedPanel() {
-  if (lockedPanel->Shown()) lockedPanel->Hide();
+  if (LockedPanelShown()) lockedPanel->Hide();
 }
 
 }  // namespace merivalo

@@ -23,6 +23,7 @@ class CrownGameDoublerButton : public Component {
   explicit CrownGameDoublerButton(Object& windows) : windows_(windows) {}
 
   void ClickBoton();
+  bool LockedPanelShown() const;
   void CloseTimeLockedPanel();
   void GetRandomMiniGame();
   void SetupMiniGameImage();

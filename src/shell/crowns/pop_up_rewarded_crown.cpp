@@ -87,6 +87,8 @@ void PopUpRewardedCrown::Show() {
   window_->Show();
 }
 
+bool PopUpRewardedCrown::Shown() const { return window_->Shown(); }
+
 void PopUpRewardedCrown::RewardedYes() {
   if (!Orvendel::AdsManager::Instance) return;
   Orvendel::AdsManager::Instance->ShowRewarded({this, &PopUpRewardedCrown::Pay});

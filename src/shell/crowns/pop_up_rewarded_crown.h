@@ -13,6 +13,7 @@ class PopUpRewardedCrown : public Component {
   // Shows it if one of its three reasons holds; each does at most once in a run.
   void ShowPopUpCO();
   void Show();
+  bool Shown() const;
   void RewardedYes();
   void RewardedNo();
 

@@ -5,7 +5,9 @@
 #include "engine/input/input.h"
 #include "engine/render/image.h"
 #include "shell/crowns/crown_pop_up.h"
+#include "shell/crowns/doubler_button.h"
 #include "shell/crowns/game_unlocked_pop_up.h"
+#include "shell/crowns/pop_up_rewarded_crown.h"
 #include "shell/kit/closes_on_back.h"
 #include "shell/kit/pop_up_window.h"
 #include "shell/kit/slab_button.h"
@@ -53,6 +55,11 @@ void PopUpExit::Update() {
     GameUnlockedPopUp::Instance->Hide();
   } else if (CrownPopUp::Instance && CrownPopUp::Instance->Shown()) {
     CrownPopUp::Instance->Hide();
+  } else if (auto* offer = Scenes::FindComponent<PopUpRewardedCrown>(); offer && offer->Shown()) {
+    offer->RewardedNo();
+  } else if (auto* doubler = Scenes::FindComponent<CrownGameDoublerButton>();
+             doubler && doubler->LockedPanelShown()) {
+    doubler->CloseTimeLockedPanel();
   } else if (_shown) {
     Hide();
   } else {

@@ -73,12 +73,17 @@ TEST_F(CrownRoad, TheBackKeyClosesOnePanelAtATimeAndThenAsksToLeave) {
     session->Key(Key::Back);
     session->Wait(2);
   };
+  Prefs().SetInt(GameManager::PP_GAMESPLAYED, 5);
   VisitWith(45);
   back();
   EXPECT_FALSE(GameUnlockedPopUp::Instance->Shown());
   EXPECT_TRUE(RoadShown());
   back();
   EXPECT_FALSE(RoadShown());
+  EXPECT_TRUE(session->CanTap("Watch"));
+  back();
+  ASSERT_TRUE(session->Tap("Doubler"));
+  back();
   ASSERT_TRUE(session->Tap("Settings"));
   session->Wait(1);
   back();
