@@ -1,6 +1,9 @@
 #include "app/games.h"
 
 #include "games/spanish_cards/chinchon/scene.h"
+#include "games/spanish_cards/brisca/scene.h"
+#include "games/spanish_cards/escoba/scene.h"
+#include "games/spanish_cards/tute/scene.h"
 #include "games/tic_tac_toe/scene.h"
 #include "games/two_four_eight/scene.h"
 
@@ -9,9 +12,12 @@ namespace merivalo {
 const std::vector<GameScene>& GameScenes() {
   // clang-format off
   static const std::vector<GameScene> kScenes = {
+      {"Brisca", spanish_cards::brisca::BuildScene},
+      {"Escoba", spanish_cards::escoba::BuildScene},
       {"TicTacToe", tic_tac_toe::BuildScene},
       {"2048", two_four_eight::BuildScene},
       {"Chinchon", spanish_cards::chinchon::BuildScene},
+      {"Tute", spanish_cards::tute::BuildScene},
   };
   // clang-format on
   return kScenes;

@@ -15,11 +15,9 @@ void AddOutline(Object& table, std::string name, float inset, float width, Color
 
 }  // namespace
 
-Object& AddFeltTable(Object& parent) {
+Object& AddFeltTable(Object& parent, BackdropColors cloth) {
   Object& table = parent.Child("FeltTable").Stretch();
-  table.Child("Felt")
-      .Stretch({1, 1, 1, 1})
-      .Add<Gradient>(Color::Hex(0x1C8660), Color::Hex(0x12664C), kRadius);
+  table.Child("Felt").Stretch({1, 1, 1, 1}).Add<Gradient>(cloth.top, cloth.bottom, kRadius);
   AddOutline(table, "Shade", kRim - 1, 4, kBlack.WithAlpha(0.16f));
   AddOutline(table, "Rim", 0, kRim, Color::Hex(0x8A5230));
   AddOutline(table, "Polish", 1, 1.5f, Color::Hex(0xC08552));

@@ -9,7 +9,10 @@ inline constexpr BackdropColors kFeltBackdrop{Color::Hex(0x14584B), Color::Hex(0
 // A plate or a button that lies on the felt or beside it.
 inline constexpr Color kFeltPanel = Color::Hex(0x0B3D36);
 
-// Fills `parent` with a table of green felt in a wooden rim, behind whatever is added afterwards.
-Object& AddFeltTable(Object& parent);
+// The cloth from its top to its bottom.
+inline constexpr BackdropColors kGreenCloth{Color::Hex(0x1C8660), Color::Hex(0x12664C)};
+
+// Fills `parent` with a table of felt in a wooden rim, behind whatever is added afterwards.
+Object& AddFeltTable(Object& parent, BackdropColors cloth = kGreenCloth);
 
 }  // namespace merivalo

@@ -3,6 +3,7 @@
 #include "engine/render/painter.h"
 #include "engine/render/shape.h"
 #include "games/common/cards/card_art.h"
+#include "games/common/cards/felt.h"
 
 namespace merivalo::spanish_cards {
 namespace {
@@ -26,17 +27,17 @@ void StockView::Draw(Painter& painter) const {
   painter.DrawSprite(CardBack(), top);
 }
 
-CardTable::CardTable(Object& root, std::string title, BackdropColors felt,
-                     std::vector<TutorialPage> tutorial)
+CardTable::CardTable(Object& root, std::string title, Felt felt, std::vector<TutorialPage> tutorial)
     : screen(root.Add<GameScreen>(GameScreenLook{.title = std::move(title),
-                                                 .backdrop = felt,
+                                                 .backdrop = felt.room,
                                                  .tutorial = std::move(tutorial),
                                                  .status_height = TurnMark::kHeight})),
       plates(screen.Status()),
-      middle(screen.BoardArea().Child("Middle").Span({0, 0.36}, {1, 0.78})),
-      hands{&screen.BoardArea().Child("HumanHand").Span({0, 0.015}, {1, 0.335}),
-            &screen.BoardArea().Child("ComputerHand").Span({0.18, 0.8}, {0.82, 0.995})},
-      overlay(screen.BoardArea().Child("Overlay").Stretch()) {}
+      cloth(AddFeltTable(screen.BoardArea(), felt.cloth).Child("Cloth").Stretch({10, 18, 12, 18})),
+      middle(cloth.Child("Middle").Span({0, 0.36}, {1, 0.78})),
+      hands{&cloth.Child("HumanHand").Span({0, 0.015}, {1, 0.335}),
+            &cloth.Child("ComputerHand").Span({0.18, 0.8}, {0.82, 0.995})},
+      overlay(cloth.Child("Overlay").Stretch()) {}
 
 void AddHollow(Object& area) {
   area.Add<Shape>(kBlack.WithAlpha(0.16f), kHollowRadius);

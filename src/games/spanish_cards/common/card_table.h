@@ -5,10 +5,19 @@
 #include <vector>
 
 #include "engine/render/graphic.h"
+#include "games/spanish_cards/common/card_spread.h"
 #include "games/spanish_cards/common/score_label.h"
 #include "shell/frame/game_screen.h"
 
 namespace merivalo::spanish_cards {
+
+inline constexpr SpreadOptions kComputerHand{.max_scale = 0.58f, .gap = -10, .fan = -6};
+
+// The colours of a game's table.
+struct Felt {
+  BackdropColors room;
+  BackdropColors cloth;
+};
 
 // The face-down stock, as thick as the cards that are left.
 class StockView : public Graphic {
@@ -22,11 +31,12 @@ class StockView : public Graphic {
 // middle and the human's hand. Its areas are shares of the height, so it suits any canvas.
 struct CardTable {
   // `title` is a text code.
-  CardTable(Object& root, std::string title, BackdropColors felt,
-            std::vector<TutorialPage> tutorial);
+  CardTable(Object& root, std::string title, Felt felt, std::vector<TutorialPage> tutorial);
 
   GameScreen& screen;
   ScorePlates plates;
+  // The table within its rim.
+  Object& cloth;
   Object& middle;
   // By player. Empty until the game makes hands of them.
   std::array<Object*, 2> hands;

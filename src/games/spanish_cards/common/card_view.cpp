@@ -36,6 +36,18 @@ Image& AddCardPicture(Object& parent, Sprite picture) {
   return card.Add<Image>(picture);
 }
 
+Object& AddCardFrame(Object& card, Color color) {
+  Object& frame = card.Child("Frame").Stretch(Insets::All(-4));
+  frame.Add<Shape>(color, kCardCornerRadius + 4).stroke = 7;
+  return frame;
+}
+
+Object& AddCardShade(Object& card) {
+  Object& shade = card.Child("Shade").Stretch();
+  shade.Add<Shape>(kShade, kCardCornerRadius);
+  return shade;
+}
+
 void Ctrl_Carta::OnCreate() {
   object().Sized(kCardSize).Add<PointerArea>().OnTap.Add(this, [this](const PointerEvent&) {
     if (!GameRuns()) return;
@@ -44,8 +56,7 @@ void Ctrl_Carta::OnCreate() {
   });
   goContent = &object().Child("Content").Sized(kCardSize);
   imgCarta = &AddCardPicture(*goContent, CardBack());
-  goNoTurno = &goContent->Child("Shade").Stretch();
-  goNoTurno->Add<Shape>(kShade, kCardCornerRadius);
+  goNoTurno = &AddCardShade(*goContent);
 
   animator_ = &object().Add<Animator>();
   animator_->Define("seleccionar", [this] {

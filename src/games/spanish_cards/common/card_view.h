@@ -14,6 +14,9 @@ class Juego;
 
 // A child of `parent`, of kCardSize, that shows `picture` above a soft shadow.
 Image& AddCardPicture(Object& parent, Sprite picture);
+// These two cover a card: a frame that singles it out, and the shading of one that is not playable.
+Object& AddCardFrame(Object& card, Color color);
+Object& AddCardShade(Object& card);
 
 // A card on the screen. Its object has kCardSize and takes taps; what is seen of it is Content(),
 // which its animations move. It is made shaded.

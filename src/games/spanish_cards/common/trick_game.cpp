@@ -33,7 +33,7 @@ void TrickGame::OnCreate() {
   table_.swap->OnClick.Add(this, [this] { CambiarCartaCentro(kHuman); });
 }
 
-void TrickGame::Update() {
+void TrickGame::LateUpdate() {
   table_.swap->object().SetActive(MomentToSwap(kHuman) && SwapCardOf(kHuman));
 }
 

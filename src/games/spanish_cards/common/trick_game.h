@@ -48,7 +48,7 @@ class TrickGame : public ShellGame {
   Carta::ePalo paloPinta{};
 
  private:
-  void Update() override;
+  void LateUpdate() override;
   bool MayTap(const PlayingCard& card) const override;
   void HumanTaps(PlayingCard& card) override { JugadorTiraCarta(card); }
 

@@ -46,7 +46,7 @@ SlabButton& AddSwapButton(Object& parent) {
 
 }  // namespace
 
-TrickTable::TrickTable(Object& root, std::string title, BackdropColors felt,
+TrickTable::TrickTable(Object& root, std::string title, Felt felt,
                        std::vector<TutorialPage> tutorial)
     : CardTable(root, std::move(title), felt, std::move(tutorial)) {
   Object& pile =

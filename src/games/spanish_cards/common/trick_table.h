@@ -12,8 +12,7 @@ namespace merivalo::spanish_cards {
 // The table of Brisca and Tute. In its middle lie the stock, with the trump card under it, and the
 // trick.
 struct TrickTable : CardTable {
-  TrickTable(Object& root, std::string title, BackdropColors felt,
-             std::vector<TutorialPage> tutorial);
+  TrickTable(Object& root, std::string title, Felt felt, std::vector<TutorialPage> tutorial);
 
   // The stock together with the trump card.
   Object* goBaraja;

@@ -1,0 +1,244 @@
+#include "games/spanish_cards/escoba/controller.h"
+
+#include "engine/core/log.h"
+#include "games/spanish_cards/escoba/opponent.h"
+#include "shell/audio/audio_manager.h"
+#include "shell/kit/slab_button.h"
+
+namespace merivalo::spanish_cards::escoba {
+namespace {
+
+using namespace UtilidadesEscoba;
+
+const Clip feedbackPositivoClip = "spanish_cards/take";
+const Clip feedbackEscobaClip = "spanish_cards/escoba";
+
+constexpr int kHandSize = 3;
+constexpr int kFirstTableCards = 4;
+
+constexpr float kPerDealtCard = 0.25f;
+constexpr float kPerTableCard = 0.15f;
+constexpr float kLookSeconds = 1;
+constexpr float kThinkingSeconds = 0.5f;
+constexpr float kPerSelectedCard = 0.75f;
+constexpr float kErrorSeconds = 1.5f;
+constexpr float kShowTakeSeconds = 1.2f;
+constexpr float kBetweenSweptCards = 0.05f;
+constexpr float kSweepSeconds = 1;
+constexpr float kBannerSeconds = 2.5f;
+constexpr float kAroundLeftoversSeconds = 1;
+constexpr float kLeftoverLifeSeconds = 2;
+
+}  // namespace
+
+Escoba::Escoba(const CardTable& table, Parts parts)
+    : ShellGame(table, parts.goBarajaMesa,
+                {.record_key = "Record_Escoba", .interstitial_on_replay = true}),
+      parts_(parts) {}
+
+void Escoba::OnCreate() {
+  ShellGame::OnCreate();
+  Instance = this;
+  iJugadorInicial = Random().Range(0, 2);
+  ResetScores();
+  parts_.conteo.NextHand().OnClick.Add(this, &Escoba::ClickSiguientePartida);
+}
+
+void Escoba::StartMatch() {
+  IniciarCartasConseguidas();
+  IniciarBaraja();
+  StartRoutine(Repartir());
+  ActualizarTurno();
+}
+
+void Escoba::IniciarCartasConseguidas() {
+  lCartasConseguidasPlayers = {};
+  lEscobas = {};
+  iUltimoGanadorBaza = kNobody;
+}
+
+void Escoba::IniciarBaraja() {
+  parts_.goBarajaMesa.object().SetActive(true);
+  ShuffleNewDeck();
+}
+
+Routine Escoba::Repartir() {
+  cartaTirada = true;
+  Object& table = parts_.gridCentro.object();
+  table.DestroyChildren();
+  lCartasCentro.clear();
+  co_await NextFrame();
+  for (Ctrl_ManoEscoba* hand : parts_.lManos) hand->CambiarCartas({});
+  co_await DealHands(false);
+  for (int dealt = 0; dealt < kFirstTableCards; ++dealt) {
+    co_await Seconds(kPerTableCard);
+    auto& card = table.Child("Card").Add<Ctrl_CartaEscoba>();
+    card.SetCarta(Draw(), true);
+    card.SetShaded(false);
+    card.centro = true;
+    parts_.gridCentro.Settle(card.object());
+    lCartasCentro.push_back(&card);
+  }
+  iTurno = iJugadorInicial;
+  BeginTurn();
+}
+
+Routine Escoba::DealHands(bool audibly) {
+  for (int round = 0; round < kHandSize; ++round) {
+    for (Ctrl_ManoEscoba* hand : parts_.lManos) {
+      hand->AddCarta(Draw());
+      if (audibly) PlaySound(tocarCarta);
+      if (Stock().empty()) parts_.goBarajaMesa.object().SetActive(false);
+      co_await Seconds(kPerDealtCard);
+    }
+  }
+}
+
+void Escoba::BeginTurn() {
+  cartaTirada = iTurno == kComputer;
+  ActualizarTurno();
+  if (iTurno == kComputer) StartRoutine(TurnoCPU());
+}
+
+void Escoba::ActualizarTurno() {
+  for (const int player : {kHuman, kComputer}) {
+    parts_.lManos[player]->ActualizarTurno(player == iTurno);
+  }
+  ShowTurn();
+}
+
+Routine Escoba::TurnoCPU() {
+  co_await Seconds(kLookSeconds);
+  co_await WhilePaused();
+  co_await Seconds(kThinkingSeconds);
+  const Ctrl_ManoEscoba& hand = HandOf(kComputer);
+  const auto play = Ctrl_IaEscoba(hand.ObtListaCartas(), CardsOf(lCartasCentro), Random()).Choose();
+  for (const Carta taken : play.lCartasCentro) {
+    (*std::ranges::find(lCartasCentro, taken, &Ctrl_Carta::carta))->SetSeleccionado(true, false);
+    co_await Seconds(kPerSelectedCard);
+    co_await WhilePaused();
+  }
+  JugadorTiraCarta(*hand.ObtCartaCtrl(play.cartaMano));
+}
+
+void Escoba::HumanTaps(PlayingCard& card) {
+  auto& tapped = static_cast<Ctrl_CartaEscoba&>(card);
+  tapped.centro ? tapped.SetSeleccionado(!tapped.Seleccionado(), false) : JugadorTiraCarta(tapped);
+}
+
+void Escoba::JugadorTiraCarta(Ctrl_CartaEscoba& carta) {
+  cartaTirada = true;
+  StartRoutine(NumJugadorTiraCarta(&carta));
+}
+
+Routine Escoba::NumJugadorTiraCarta(Ctrl_CartaEscoba* card) {
+  const Cards selected = CardsOf(Selection());
+  const bool takes = ObtValorSuma(card->carta) + SumOf(selected) == kTakeSum;
+  if (!takes && !selected.empty()) {
+    card->ShowError();
+    co_await Seconds(kErrorSeconds);
+  }
+  card->centro = true;
+  card->MostrarCarta();
+  const float side = lCartasCentro.empty() ? 0 : iTurno == kComputer ? +1 : -1;
+  card->MoverCentro(parts_.gridCentro.object().WorldPosition() + Vec2{0, side * kTableUnit});
+  co_await Seconds(kPlaySeconds);
+  if (takes) {
+    co_await Take(card);
+  } else {
+    Lay(*card);
+  }
+  ReiniciarCartasSeleccionadas();
+
+  iTurno = Other(iTurno);
+  if (HandOf(iTurno).lCartas.empty()) {
+    if (Stock().empty()) {
+      Log("TERMINAR");
+      co_await Terminar();
+      co_return;
+    }
+    co_await DealHands(true);
+  }
+  BeginTurn();
+}
+
+Routine Escoba::Take(Ctrl_CartaEscoba* card) {
+  card->SetSeleccionado(true, false);
+  co_await Seconds(kShowTakeSeconds);
+  PlaySound(kSweepSound);
+  for (Ctrl_CartaEscoba* on_table : lCartasCentro) {
+    co_await Seconds(kBetweenSweptCards);
+    if (on_table->Seleccionado()) on_table->SweepTowards(iTurno);
+  }
+  card->SweepTowards(iTurno);
+  co_await Seconds(kSweepSeconds);
+
+  std::vector<Ctrl_CartaEscoba*> take = Selection();
+  take.insert(take.begin(), card);
+  parts_.lManos[iTurno]->QuitarCarta(card->carta);
+  for (Ctrl_CartaEscoba* taken : take) {
+    lCartasConseguidasPlayers[iTurno].push_back(taken->carta);
+    std::erase(lCartasCentro, taken);
+    taken->object().Destroy();
+  }
+  iUltimoGanadorBaza = iTurno;
+  if (!lCartasCentro.empty()) {
+    PlaySound(feedbackPositivoClip);
+    co_return;
+  }
+  PlaySound(feedbackEscobaClip);
+  ++lEscobas[iTurno];
+  parts_.goEscobaHecha.SetActive(true);
+  co_await Seconds(kBannerSeconds);
+  parts_.goEscobaHecha.SetActive(false);
+}
+
+void Escoba::Lay(Ctrl_CartaEscoba& card) {
+  parts_.lManos[iTurno]->QuitarCarta(card.carta);
+  lCartasCentro.push_back(&card);
+  card.LandOn(parts_.gridCentro.object());
+  PlaySound(tocarCarta);
+}
+
+std::vector<Ctrl_CartaEscoba*> Escoba::Selection() const {
+  std::vector<Ctrl_CartaEscoba*> selection = lCartasCentro;
+  std::erase_if(selection, [](const Ctrl_CartaEscoba* card) { return !card->Seleccionado(); });
+  return selection;
+}
+
+void Escoba::ReiniciarCartasSeleccionadas() {
+  for (Ctrl_CartaEscoba* card : lCartasCentro) card->SetSeleccionado(false, true);
+}
+
+Routine Escoba::Terminar() {
+  co_await Seconds(kAroundLeftoversSeconds);
+  // When nobody has taken a card, the table stays as it is.
+  while (iUltimoGanadorBaza != kNobody && !lCartasCentro.empty()) {
+    co_await Seconds(kPerTableCard);
+    Ctrl_CartaEscoba* leftover = lCartasCentro.front();
+    lCartasCentro.erase(lCartasCentro.begin());
+    lCartasConseguidasPlayers[iUltimoGanadorBaza].push_back(leftover->carta);
+    leftover->SweepTowards(iUltimoGanadorBaza);
+    leftover->Invoke(Seconds(kLeftoverLifeSeconds), [leftover] { leftover->object().Destroy(); });
+  }
+  co_await Seconds(kAroundLeftoversSeconds);
+
+  HandScore score = ObtPuntosJugadoresSinEscobas(TakenBy(kHuman), TakenBy(kComputer));
+  score.escobas = lEscobas;
+  for (const int player : {kHuman, kComputer}) lPuntos[player]->AddPuntos(score.Total()[player]);
+  parts_.conteo.Show(score);
+  // One hand is a whole match to the shell, so no further one may be dealt behind its pop-up.
+  parts_.conteo.NextHand().object().SetActive(false);
+  EndMatch();
+}
+
+void Escoba::ClickSiguientePartida() {
+  parts_.conteo.object().SetActive(false);
+  if (std::max(Score(kHuman), Score(kComputer)) >= puntosWin) {
+    return (Score(kHuman) > Score(kComputer) ? parts_.victory : parts_.defeat).SetActive(true);
+  }
+  iTurno = iJugadorInicial = Other(iJugadorInicial);
+  StartMatch();
+}
+
+}  // namespace merivalo::spanish_cards::escoba
