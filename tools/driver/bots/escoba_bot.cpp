@@ -11,6 +11,7 @@ class EscobaBot : public Bot {
 
   void Move() override {
     const Escoba& game = *Escoba::Instance;
+    if (game.TableCards().empty() && Scenes::Find("EscobaBanner")) Look("escoba");
     const auto& hand = game.HandOf(kHuman).lCartas;
     if (hand.empty() || !game.TakesTap(*hand.front())) return;
 

@@ -19,6 +19,7 @@ class TrickGameBot : public Bot {
       if (game.TakesTap(*card)) playable.push_back(card->carta);
     }
     if (playable.empty()) return;
+    if (game.Stock().empty()) Look("last-tricks");
     if (session.CanTap("Swap")) {
       Look("swap");
       session.Tap("Swap");

@@ -72,11 +72,9 @@ void ShellGame::EndMatch() {
 }
 
 void ShellGame::ClickReplay() {
-  ReportSceneButtonTap("replay");
   Time::SetScale(1);
-  if (hand_off_.interstitial_on_replay && AdsCentral::instance) {
-    AdsCentral::instance->ShowInterstitial(false);
-  }
+  if (hand_off_.interstitial_on_replay) return ReplayAtOnce();
+  ReportSceneButtonTap("replay");
   Reiniciar();
 }
 

@@ -30,7 +30,7 @@ Image& AddTrumpCard(Object& pile) {
 }
 
 SlabButton& AddSwapButton(Object& parent) {
-  Object& swap = parent.Child("Swap").Sized(184, theme::kButtonHeight).Inactive();
+  Object& swap = parent.Child("Swap").Sized(164, theme::kButtonHeight).Inactive();
   swap.Add<Animator>()
       .Define("PopUp",
               [&swap] {

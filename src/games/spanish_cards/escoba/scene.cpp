@@ -46,7 +46,7 @@ void DrawEscoba(Object& picture) {
   AddExampleCard(picture, {espadas, n6}, {14, -6}).Rotated(-8);
   AddExampleCard(picture, {bastos, caballo}, {72, 4}).Rotated(-22);
   picture.Child("Broom").At(-66, 4).Sized(116, 116).Add<Image>("escoba/broom");
-  AddExampleBadge(picture, "+1", {-96, 56});
+  AddExampleBadge(picture, "+1", {-64, 62});
 }
 
 void DrawCount(Object& picture) {
@@ -99,7 +99,9 @@ void BuildScene(Object& root) {
                          {"escoba_tutorial_figures", DrawFigures},
                          {"escoba_tutorial_escoba", DrawEscoba},
                          {"escoba_tutorial_count", DrawCount}});
-  AddHollow(table.middle);
+  // The table can come to hold more than twenty cards, so it takes some room from the hands.
+  table.hands[kHuman]->anchor_max.y = 0.295f;
+  AddHollow(table.middle.Span({0, 0.315}, {1, 0.795}));
   root.Add<Escoba>(
       table,
       Escoba::Parts{

@@ -11,7 +11,7 @@ using enum Carta::eNumero;
 
 constexpr Felt kRedFelt{.room = {Color::Hex(0x5C1F3A), Color::Hex(0x2C1028)},
                         .cloth = {Color::Hex(0xA3304C), Color::Hex(0x7A2140)}};
-constexpr SpreadOptions kHumanHand{.max_scale = 0.92f, .gap = -20, .fan = 6};
+constexpr SpreadOptions kHumanHand{.max_scale = 0.84f, .gap = -20, .fan = 5};
 
 void DrawDuty(Object& picture) {
   AddExampleCard(picture, {copas, n5}, {-92, 18}).Rotated(5);
