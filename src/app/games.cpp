@@ -1,7 +1,7 @@
 #include "app/games.h"
 
-#include "games/spanish_cards/chinchon/scene.h"
 #include "games/spanish_cards/brisca/scene.h"
+#include "games/spanish_cards/chinchon/scene.h"
 #include "games/spanish_cards/escoba/scene.h"
 #include "games/spanish_cards/tute/scene.h"
 #include "games/tic_tac_toe/scene.h"

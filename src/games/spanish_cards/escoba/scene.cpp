@@ -20,7 +20,7 @@ using enum Carta::eNumero;
 constexpr Felt kBlueFelt{.room = {Color::Hex(0x17457A), Color::Hex(0x0E2248)},
                          .cloth = {Color::Hex(0x2378B8), Color::Hex(0x18568F)}};
 constexpr SpreadOptions kHumanHand{.max_scale = 1.04f, .gap = -2, .fan = 5};
-constexpr SpreadOptions kTableCards{.max_scale = 0.74f, .gap = 6, .wrap = true};
+constexpr SpreadOptions kTableCards{.max_scale = 0.68f, .gap = 6, .wrap = true};
 
 // A card with the number that it counts below it.
 Object& AddCountedCard(Object& picture, Carta carta, float x) {
