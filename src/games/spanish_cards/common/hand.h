@@ -18,6 +18,8 @@ class Hand : public Component {
   // The computer's cards show their backs.
   const bool cpu;
 
+  void IniciarCartas(const Cards& lCartasIni) { CambiarCartas(lCartasIni); }
+
   void CambiarCartas(const Cards& lCartasIni) {
     lCartas.clear();
     while (object().ChildCount() > 0) object().Children().back()->DestroyAtOnce();
