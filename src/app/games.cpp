@@ -1,5 +1,6 @@
 #include "app/games.h"
 
+#include "games/four_in_a_row/scene.h"
 #include "games/spanish_cards/brisca/scene.h"
 #include "games/spanish_cards/chinchon/scene.h"
 #include "games/spanish_cards/escoba/scene.h"
@@ -16,6 +17,7 @@ const std::vector<GameScene>& GameScenes() {
       {"Escoba", spanish_cards::escoba::BuildScene},
       {"TicTacToe", tic_tac_toe::BuildScene},
       {"2048", two_four_eight::BuildScene},
+      {"Conecta4", four_in_a_row::BuildScene},
       {"Chinchon", spanish_cards::chinchon::BuildScene},
       {"Tute", spanish_cards::tute::BuildScene},
   };

@@ -75,8 +75,7 @@ void EndGamePopUp::OnCreate() {
   view_.emplace(object(), look_);
   // At once, so that no late tap reaches the finished game while the pop-up fades in.
   view_->_group->blocks_pointer = true;
-  view_->home_button->OnClick.Add(this, &EndGamePopUp::Home);
-  view_->again_button->OnClick.Add(this, &EndGamePopUp::PlayAgain);
+  AddHomeAndReplay(*view_->ways, {this, &EndGamePopUp::Home}, {this, &EndGamePopUp::PlayAgain});
   view_->double_button->OnClick.Add(this, &EndGamePopUp::RewardedPlayAgain);
   view_->_particles->OnArrival.Add(this, &EndGamePopUp::UpdateCrownText);
   view_->_particlesReto->OnArrival.Add(this, &EndGamePopUp::UpdateCrownText);

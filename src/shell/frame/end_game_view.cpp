@@ -165,13 +165,7 @@ EndGameView::EndGameView(Object& root, EndGameTemplate look) {
   double_button = &twice.Add<SlabButton>(ButtonLook{theme::kGold, "end_double", "icons/ad"});
   twice.Add<CanvasGroup>();
   twice.Add<Ctrl_VisibleSiRewarded>();
-  Object& ways = rows->Child("Ways").Sized(0, kRowButton);
-  home_button = &ways.Child("Home")
-                     .Span({0, 0}, {0.27, 1})
-                     .Add<SlabButton>(ButtonLook{.face = theme::kLilac, .icon = "icons/home"});
-  again_button = &ways.Child("PlayAgain")
-                      .Span({0.27, 0}, {1, 1}, {.left = theme::kGap})
-                      .Add<SlabButton>(ButtonLook{.text = "kit_play_again"});
+  ways = &rows->Child("Ways").Sized(0, kRowButton);
 
   _crowns = &root.Child("Crowns")
                  .Anchor(anchor::kTopLeft)
@@ -188,6 +182,16 @@ EndGameView::EndGameView(Object& root, EndGameTemplate look) {
       ->Add<Particles>(ParticleStyle::Confetti(
           {theme::kGold, theme::kGreen, theme::kCoral, theme::kSky, theme::kViolet}))
       .style.real_time = true;
+}
+
+void AddHomeAndReplay(Object& row, Action home, Action replay) {
+  constexpr float kSplit = 0.27f;
+  row.Child("Home")
+      .Span({0, 0}, {kSplit, 1})
+      .Add<SlabButton>(ButtonLook{.face = theme::kLilac, .icon = "icons/home"}, std::move(home));
+  row.Child("PlayAgain")
+      .Span({kSplit, 0}, {1, 1}, {.left = theme::kGap})
+      .Add<SlabButton>(ButtonLook{.text = "kit_play_again"}, std::move(replay));
 }
 
 void EndGameView::Fit() const {

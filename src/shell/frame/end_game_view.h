@@ -69,8 +69,11 @@ struct EndGameView {
   Object* confetti;
 
   SlabButton* double_button;
-  SlabButton* home_button;
-  SlabButton* again_button;
+  // The row for AddHomeAndReplay.
+  Object* ways;
 };
+
+// Fills `row` with the two ways on from a result: the buttons "Home" and "PlayAgain".
+void AddHomeAndReplay(Object& row, Action home, Action replay);
 
 }  // namespace merivalo

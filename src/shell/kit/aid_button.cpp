@@ -26,6 +26,8 @@ Object& AddAdMark(Object& button) {
 void AidButton::OnCreate() {
   SlabButton::OnCreate();
   group_ = &object().GetOrAdd<CanvasGroup>();
+  frame_ = &object().Child("Selected").Stretch(Insets::All(-3)).Inactive();
+  frame_->Add<Shape>(theme::kGold, theme::kButtonRadius + 3).stroke = 4;
   ad_mark_ = &AddAdMark(object()).Inactive();
   count_ =
       &AddCornerMark(object(), "Count").Inactive().Add<Label>("", theme::Bold(13, theme::kInk));

@@ -19,6 +19,9 @@ class AidButton : public SlabButton {
   bool Shown() const;
   CanvasGroup& Group() const { return *group_; }
 
+  // Frames the button of an aid that is chosen but not yet used.
+  void SetSelected(bool selected) { frame_->SetActive(selected); }
+
   void ShowAdMark(bool shown) { ad_mark_->SetActive(shown); }
   Object& AdMark() const { return *ad_mark_; }
   // A count of 0 or less hides it.
@@ -29,6 +32,7 @@ class AidButton : public SlabButton {
 
  private:
   CanvasGroup* group_ = nullptr;
+  Object* frame_ = nullptr;
   Object* ad_mark_ = nullptr;
   Label* count_ = nullptr;
 };

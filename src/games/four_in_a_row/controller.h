@@ -1,0 +1,76 @@
+#pragma once
+
+#include "games/four_in_a_row/board_view.h"
+#include "games/four_in_a_row/opponent.h"
+#include "shell/kit/aid_button.h"
+#include "shell/kit/turn_mark.h"
+#include "shell/rush/crown_rush_manager.h"
+
+namespace merivalo::four_in_a_row {
+
+class ResultView;
+
+// Runs a match: the turns, what bombs and hammers do, crown rush and the hand-off to the shell.
+class FC_Ctrl_Game : public Component, public ICrownRushGame {
+ public:
+  struct Parts {
+    Ctrl_Caja& ctrlCaja;
+    ResultView& result;
+    TurnMarks turns;
+    AidButton& bomb;
+    AidButton& hammer;
+  };
+
+  static inline Ref<FC_Ctrl_Game> Instance;
+
+  explicit FC_Ctrl_Game(Parts parts);
+
+  Ctrl_Caja& Caja() const { return parts_.ctrlCaja; }
+  Result Winner() const { return ganador; }
+  // A release over the board would drop the human's disc now.
+  bool AwaitsDrop() const { return TakesInput() && Caja().Hovering().ready; }
+
+  void ClickBomba() { Select(CtrlFicha::Tipo::Bomba); }
+  void ClickMartillo() { Select(CtrlFicha::Tipo::Martillo); }
+  // Pops the bottom disc out of a column. The scene offers no button for it.
+  void ClickSacarFicha(int iColumna);
+  void ClickHome();
+  void ClickRestart();
+  void ClickReplay();
+
+ private:
+  void OnCreate() override;
+  void Start() override;
+  void Update() override;
+
+  bool TakesInput() const { return _gameState && iniciado && turnoPlayerI == Player::Human; }
+  void Select(CtrlFicha::Tipo kind);
+  void ShowSelection();
+  void Drop(int column, CtrlFicha::Tipo kind);
+  void FichaColocada(CtrlFicha& disc);
+  void ComprobarEstado();
+  void Conclude();
+
+  Routine FirstTurn();
+  Routine CambiarTurno();
+  void BeginTurn();
+  Routine EsperarMovIA();
+  Routine Hammer(CtrlFicha* hammer);
+  Routine Bomb(CtrlFicha* bomb);
+  Routine PopOut(int column);
+  Routine Terminar();
+
+  Parts parts_;
+  Ctrl_IA4Raya opponent_;
+  Player turnoPlayerI = Player::Human;
+  CtrlFicha::Tipo tipoSeleccionado = CtrlFicha::Tipo::Normal;
+  Result ganador = Result::Playing;
+  // No disc is under way, so the human may drop one.
+  bool iniciado = true;
+  bool _gameState = false;
+  bool modoCrownRush = false;
+  // The press under way began in play; one that closes a window must not drop a disc.
+  bool pressed_in_play_ = false;
+};
+
+}  // namespace merivalo::four_in_a_row

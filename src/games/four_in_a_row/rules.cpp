@@ -1,0 +1,76 @@
+#include "games/four_in_a_row/rules.h"
+
+#include <algorithm>
+
+namespace merivalo::four_in_a_row {
+namespace {
+
+bool OnBoard(Cell cell) {
+  return cell.column >= 0 && cell.column < numPosicionesX && cell.row >= 0 &&
+         cell.row < numPosicionesY;
+}
+
+std::vector<std::vector<Cell>> MakeLines() {
+  std::vector<std::vector<Cell>> lines;
+  const auto add = [&lines](Cell cell, int right, int up) {
+    std::vector<Cell> line;
+    for (; OnBoard(cell); cell = {cell.column + right, cell.row + up}) line.push_back(cell);
+    if (line.size() >= 4) lines.push_back(std::move(line));
+  };
+  constexpr int kTop = numPosicionesY - 1;
+  constexpr int kDiagonals = numPosicionesX + numPosicionesY - 1;
+  for (int column = 0; column < numPosicionesX; ++column) add({column, 0}, 0, 1);
+  for (int row = 0; row < numPosicionesY; ++row) add({0, row}, 1, 0);
+  for (int d = 0; d < kDiagonals; ++d) add({std::max(d - kTop, 0), std::min(d, kTop)}, 1, -1);
+  for (int d = 0; d < kDiagonals; ++d) add({std::max(d - kTop, 0), std::max(kTop - d, 0)}, 1, 1);
+  return lines;
+}
+
+bool Full(const Board& board) {
+  for (int column = 0; column < numPosicionesX; ++column) {
+    if (BuscarPosLibreColumna(board, column) >= 0) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int BuscarPosLibreColumna(const Board& board, int column) {
+  for (int row = 0; row < numPosicionesY; ++row) {
+    if (board[{column, row}] == Player::None) return row;
+  }
+  return -1;
+}
+
+const std::vector<std::vector<Cell>>& Lines() {
+  static const auto kLines = MakeLines();
+  return kLines;
+}
+
+Verdict Comprobar4Raya(const Board& board) {
+  Verdict verdict;
+  bool human = false, computer = false;
+  for (const std::vector<Cell>& line : Lines()) {
+    Run run;
+    for (size_t i = 0; i < line.size(); ++i) {
+      if (!run.ReachesFour(board[line[i]])) continue;
+      (board[line[i]] == Player::Human ? human : computer) = true;
+      for (size_t back = 0; back < 4; ++back) verdict.lFichas4Raya.push_back(line[i - back]);
+    }
+  }
+  if (human != computer) {
+    verdict.result = human ? Result::HumanWins : Result::ComputerWins;
+  } else if (human || Full(board)) {
+    verdict.result = Result::Draw;
+  }
+  return verdict;
+}
+
+std::vector<Cell> BlastOf(const Board& board, Cell bomb) {
+  const auto [column, row] = bomb;
+  std::vector<Cell> hit{{column, row - 1}, {column - 1, row}, {column + 1, row}};
+  std::erase_if(hit, [&](Cell cell) { return !OnBoard(cell) || board[cell] == Player::None; });
+  return hit;
+}
+
+}  // namespace merivalo::four_in_a_row

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace merivalo::four_in_a_row {
+
+inline constexpr int numPosicionesX = 7;
+inline constexpr int numPosicionesY = 6;
+
+enum class Player : std::uint8_t { None, Human, Computer };
+
+constexpr Player Other(Player player) {
+  return player == Player::Human ? Player::Computer : Player::Human;
+}
+
+// Row 0 is at the bottom.
+struct Cell {
+  int column = 0;
+  int row = 0;
+
+  bool operator==(const Cell&) const = default;
+};
+
+template <class T>
+class Grid {
+ public:
+  T& operator[](Cell cell) { return cells_[cell.column][cell.row]; }
+  const T& operator[](Cell cell) const { return cells_[cell.column][cell.row]; }
+  bool operator==(const Grid&) const = default;
+
+ private:
+  std::array<std::array<T, numPosicionesY>, numPosicionesX> cells_{};
+};
+
+// Only ordinary discs are ever on it.
+using Board = Grid<Player>;
+
+// The lowest empty row; -1 in a full column.
+int BuscarPosLibreColumna(const Board& board, int column);
+
+// The columns, rows, descending and ascending diagonals that are long enough for a four.
+const std::vector<std::vector<Cell>>& Lines();
+
+// Follows a line disc by disc.
+class Run {
+ public:
+  // True when this disc is the fourth or a later one of its player in a row.
+  bool ReachesFour(Player disc) {
+    length_ = disc == Player::None ? 0 : disc == owner_ ? length_ + 1 : 1;
+    owner_ = disc;
+    return length_ >= 4;
+  }
+
+ private:
+  Player owner_ = Player::None;
+  int length_ = 0;
+};
+
+// A four for each player at once, which a bomb or a hammer can bring about, is a draw.
+enum class Result { Playing, HumanWins, ComputerWins, Draw };
+
+struct Verdict {
+  Result result = Result::Playing;
+  // Four cells for each four found, so five in a row give eight.
+  std::vector<Cell> lFichas4Raya;
+};
+
+Verdict Comprobar4Raya(const Board& board);
+
+// The discs that a bomb at `bomb` destroys: below it, to its left and to its right.
+std::vector<Cell> BlastOf(const Board& board, Cell bomb);
+
+}  // namespace merivalo::four_in_a_row
