@@ -5,7 +5,8 @@ set -euo pipefail
 program=$1 data=$2 width=$3 height=$4 x=$5 y=$6 scene=$7
 log=$data/log.txt
 
-SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy LC_ALL=C \
+# Under the sanitizers, what the X and OpenGL libraries keep would count as leaks.
+ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy LC_ALL=C \
   "$program" --data-dir "$data" --size 300x400 2>"$log" &
 pid=$!
 trap 'cat "$log"; kill -KILL $pid 2>/dev/null' EXIT

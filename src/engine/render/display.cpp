@@ -19,12 +19,24 @@ void KeepFreedMemory() {
 #endif
 }
 
+// Video and OpenGL then stay loaded for the next engine of this process: unloading them leaks.
+bool StartOffscreenVideo() {
+  if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  // Nothing here reads the quit event that SDL would make of a signal.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  // Without OpenGL, SDL draws by itself.
+  SDL_GL_LoadLibrary(nullptr);
+  return true;
+}
+
 }  // namespace
 
 Display::~Display() {
+  if (surface_) SDL_DestroyTexture(surface_);
   if (backend_) SDL_DestroyRenderer(backend_);
   if (window_) SDL_DestroyWindow(window_);
-  if (offscreen_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 bool Display::Adopt(SDL_Window* window) {
@@ -42,11 +54,7 @@ SDL_Renderer* Display::Backend() {
 
 void Display::OpenOffscreen() {
   offscreen_ = true;
-  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-  // Nothing here reads the quit event that SDL would make of a signal.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 ||
-      !Adopt(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN))) {
+  if (!StartOffscreenVideo() || !Adopt(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN))) {
     Fatal(fmt::format("cannot draw off the screen: {}", SDL_GetError()));
   }
 }
