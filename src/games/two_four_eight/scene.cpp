@@ -53,7 +53,7 @@ std::vector<TutorialPage> Tutorial() {
 
 Label& AddRecordPlate(Object& row) {
   Object& plate = row.Child("Best");
-  plate.Add<Shape>(theme::kPanel, 14.f);
+  plate.Add<Shape>(kBackdrop.Panel(), 14.f);
   plate.Child("Trophy")
       .Anchor(anchor::kLeft)
       .At(12, 0)
@@ -72,10 +72,10 @@ void BuildScene(Object& root) {
   Object& status = screen.Status();
   status.Add<HorizontalLayout>(
       LayoutOptions{.spacing = theme::kGap, .expand_width = true, .expand_height = true});
-  auto& game = root.Add<Ctrl_2048>(
-      Ctrl_2048::Parts{.board = screen.AddBoard(BoardView::kSize).Add<BoardView>(),
-                       .largest = status.Child("Largest").Add<StatBox>("j2048_largest"),
-                       .txtPuntos = AddRecordPlate(status)});
+  auto& game = root.Add<Ctrl_2048>(Ctrl_2048::Parts{
+      .board = screen.AddBoard(BoardView::kSize).Add<BoardView>(),
+      .largest = status.Child("Largest").Add<StatBox>("j2048_largest", kBackdrop.Panel()),
+      .txtPuntos = AddRecordPlate(status)});
   screen.AddHomeButton({&game, &Ctrl_2048::ClickMenu});
   screen.Header().AddRight("Restart", "icons/replay", {&game, &Ctrl_2048::ClickRestart});
 }

@@ -27,7 +27,7 @@ void GameScreen::OnCreate() {
   body_ = &object().Child("Body").Stretch({theme::kHeaderHeight, 0, theme::kBannerHeight, 0});
   status_ = &body_->Child("Status");
   board_area_ = &body_->Child("BoardArea");
-  header_ = &object().Child("Header").Add<HeaderBar>(look_.title);
+  header_ = &object().Child("Header").Add<HeaderBar>(look_.title, look_.backdrop.Panel());
   aids_ = &object().Child("Aids").Stretch();
 
   if (!look_.tutorial.empty()) {

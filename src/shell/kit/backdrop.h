@@ -8,6 +8,9 @@ namespace merivalo {
 struct BackdropColors {
   Color top = theme::kDusk;
   Color bottom = theme::kNight;
+
+  // The colour for plates and quiet buttons that lie on it.
+  constexpr Color Panel() const { return top.Darker(0.28f); }
 };
 
 // Fills `parent`, behind whatever is added to it afterwards.

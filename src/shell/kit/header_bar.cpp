@@ -15,14 +15,16 @@ void HeaderBar::OnCreate() {
 }
 
 SlabButton& HeaderBar::AddLeft(std::string name, Sprite icon, Action on_click) {
-  SlabButton& button = AddIconButton(object(), std::move(name), icon, std::move(on_click));
+  SlabButton& button =
+      AddIconButton(object(), std::move(name), icon, std::move(on_click), button_face_);
   left_ += button.object().Anchor(anchor::kLeft).At(left_, -2).size.x + theme::kGap;
   PlaceMiddle();
   return button;
 }
 
 SlabButton& HeaderBar::AddRight(std::string name, Sprite icon, Action on_click) {
-  SlabButton& button = AddIconButton(object(), std::move(name), icon, std::move(on_click));
+  SlabButton& button =
+      AddIconButton(object(), std::move(name), icon, std::move(on_click), button_face_);
   right_ += button.object().Anchor(anchor::kRight).At(-right_, -2).size.x + theme::kGap;
   PlaceMiddle();
   return button;

@@ -11,7 +11,8 @@ namespace merivalo {
 class HeaderBar : public Component {
  public:
   // `title` is a text code.
-  explicit HeaderBar(std::string title) : title_code_(std::move(title)) {}
+  explicit HeaderBar(std::string title, Color button_face = theme::kPanel)
+      : title_code_(std::move(title)), button_face_(button_face) {}
 
   // Each further button stands nearer the middle.
   SlabButton& AddLeft(std::string name, Sprite icon, Action on_click);
@@ -32,6 +33,7 @@ class HeaderBar : public Component {
   void PlaceMiddle();
 
   std::string title_code_;
+  Color button_face_;
   Object* middle_ = nullptr;
   Object* title_ = nullptr;
   float left_ = theme::kMargin;
