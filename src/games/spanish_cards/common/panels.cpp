@@ -13,13 +13,12 @@ namespace {
 
 constexpr float kPadding = PopUpWindow::kPadding;
 constexpr Insets kBottomRow{0, kPadding, 26, kPadding};
-constexpr Color lColoresTexto[] = {theme::kGold, theme::kCoral};
+// The loser's score, which must not outshine the winner's white one.
+constexpr Color lColoresTexto[] = {Color::Hex(0xB8923A), Color::Hex(0xD9707A)};
 
-Object& AddDecoration(Object& card, const char* name, EndGamePopUpType type, const char* title) {
+Object& AddDecoration(Object& card, const char* name, EndGamePopUpType type) {
   Object& decoration = card.Child(name).Stretch();
   decoration.Child("Emblem").Anchor(anchor::kTop).Add<ResultEmblem>(type);
-  AddText(decoration.Child("Title").DockTop(40, {44, kPadding, 0, kPadding}), title,
-          theme::Bold(30));
   return decoration;
 }
 
@@ -78,20 +77,19 @@ void Ctrl_Pausa::ClickResume() {
 }
 
 Ctrl_Resultado::Ctrl_Resultado()
-    : GamePanel({.size = {theme::kWindowWidth, 282},
+    : GamePanel({.size = {theme::kWindowWidth, 266},
                  .face = theme::kDusk,
                  .layer = theme::layer::kEndPopUp}) {}
 
 void Ctrl_Resultado::OnCreate() {
   GamePanel::OnCreate();
   Object& card = Card();
-  goWin = &AddDecoration(card, "Win", EndGamePopUpType::win, "kit_you_win");
-  goDraw = &AddDecoration(card, "Draw", EndGamePopUpType::draw, "kit_draw");
-  goLose = &AddDecoration(card, "Lose", EndGamePopUpType::lose, "kit_you_lose");
-  txtVictoriaDerrota = &card.Child("Verdict")
-                            .DockTop(18, {.top = 86})
-                            .Add<Label>("", theme::Plain(12, theme::kMist));
-  Object& scores = card.Child("Scores").DockTop(76, {114, kPadding, 0, kPadding});
+  goWin = &AddDecoration(card, "Win", EndGamePopUpType::win);
+  goDraw = &AddDecoration(card, "Draw", EndGamePopUpType::draw);
+  goLose = &AddDecoration(card, "Lose", EndGamePopUpType::lose);
+  txtVictoriaDerrota = &AddText(card.Child("Verdict").DockTop(40, {48, kPadding, 0, kPadding}),
+                                "kit_draw", theme::Bold(30));
+  Object& scores = card.Child("Scores").DockTop(76, {98, kPadding, 0, kPadding});
   lTxtPuntos = {
       &AddScore(scores.Child("Human").Span({0, 0}, {0.5, 1}, {.right = 4}), "kit_you"),
       &AddScore(scores.Child("Computer").Span({0.5, 0}, {1, 1}, {.left = 4}), "kit_computer")};
@@ -109,7 +107,7 @@ void Ctrl_Resultado::SetPuntos(int puntosP1, int puntosP2, bool puntosMalos) {
   goWin->SetActive(win);
   goDraw->SetActive(tie);
   goLose->SetActive(loss);
-  txtVictoriaDerrota->SetText(win ? "texto WIN" : loss ? "texto LOSE" : "texto TIE");
+  txtVictoriaDerrota->SetId(win ? "kit_you_win" : loss ? "kit_you_lose" : "kit_draw");
 }
 
 }  // namespace merivalo::spanish_cards

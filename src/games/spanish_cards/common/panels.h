@@ -6,7 +6,8 @@
 
 namespace merivalo {
 class Label;
-}
+class SetText;
+}  // namespace merivalo
 
 namespace merivalo::spanish_cards {
 
@@ -44,9 +45,9 @@ class Ctrl_Resultado : public GamePanel {
   // With `puntosMalos` the lower score wins.
   void SetPuntos(int puntosP1, int puntosP2, bool puntosMalos);
 
-  // Of the three decorations, one is active.
   std::array<Label*, 2> lTxtPuntos{};
-  Label* txtVictoriaDerrota = nullptr;
+  SetText* txtVictoriaDerrota = nullptr;
+  // Of the three decorations, one is active.
   Object* goWin = nullptr;
   Object* goDraw = nullptr;
   Object* goLose = nullptr;

@@ -8,6 +8,7 @@
 #include "games/spanish_cards/common/named_hand.h"
 #include "games/spanish_cards/common/panels.h"
 #include "games/spanish_cards/notation.h"
+#include "shell/texts/set_text.h"
 #include "support/pointer_test.h"
 
 namespace merivalo::spanish_cards {
@@ -34,14 +35,14 @@ TEST_F(CardFramework, TheVerdictFollowsTheScoresAndWhetherPointsAreBad) {
     bool bad;
     const char* verdict;
     Object* decoration;
-  } kCases[] = {{100, 0, true, "texto LOSE", result.goLose},
-                {0, 100, true, "texto WIN", result.goWin},
-                {50, 50, true, "texto TIE", result.goDraw},
-                {3, 2, false, "texto WIN", result.goWin},
-                {2, 3, false, "texto LOSE", result.goLose}};
+  } kCases[] = {{100, 0, true, "kit_you_lose", result.goLose},
+                {0, 100, true, "kit_you_win", result.goWin},
+                {50, 50, true, "kit_draw", result.goDraw},
+                {3, 2, false, "kit_you_win", result.goWin},
+                {2, 3, false, "kit_you_lose", result.goLose}};
   for (const auto& [human, computer, bad, verdict, decoration] : kCases) {
     result.SetPuntos(human, computer, bad);
-    EXPECT_EQ(result.txtVictoriaDerrota->Text(), verdict);
+    EXPECT_EQ(result.txtVictoriaDerrota->textCode, verdict);
     for (Object* any : {result.goWin, result.goDraw, result.goLose}) {
       EXPECT_EQ(any->Active(), any == decoration) << verdict;
     }
