@@ -10,8 +10,6 @@ namespace {
 using enum Carta::ePalo;
 using enum Carta::eNumero;
 
-constexpr SpreadOptions kHumanHand{.max_scale = 1.04f, .gap = -2, .fan = 5};
-
 void DrawTrick(Object& picture) {
   AddExampleCard(picture, {copas, n6}, {-88, 18}).Rotated(5);
   AddExampleCard(picture, {bastos, n4}, {-4, -20}, 0.56f).Rotated(8);
@@ -27,7 +25,7 @@ void BuildScene(Object& root) {
       root, "game_brisca", Felt{kFeltBackdrop, kGreenCloth},
       {{"brisca_tutorial_trick", DrawTrick}, TrumpPage(), PointsPage(), SwapPage()});
   root.Add<Brisca>(
-      table, Brisca::Hands{&table.hands[kHuman]->Add<Ctrl_ManoBrisca>(false, kHumanHand),
+      table, Brisca::Hands{&table.hands[kHuman]->Add<Ctrl_ManoBrisca>(false, kHumanHandOfThree),
                            &table.hands[kComputer]->Add<Ctrl_ManoBrisca>(true, kComputerHand)});
 }
 

@@ -21,7 +21,6 @@ constexpr int kLayOffSeconds = 20;
 constexpr int kHurrySeconds = 5;
 constexpr int kFirstRoundToClose = 3;
 
-const Clip kCardClip = "spanish_cards/card";
 const Clip kDiscardClip = "chinchon/discard";
 const Clip kSortClip = "chinchon/sort";
 const Clip kCloseClip = "chinchon/close";
@@ -165,8 +164,9 @@ void Chinchon::ClickCerrar() {
 }
 
 void Chinchon::ClickCarta(Ctrl_CartaPoker& view) {
-  if (phase_ == Phase::LayingOff)
+  if (phase_ == Phase::LayingOff) {
     return LayOff(kHuman, view.carta, table_.melds.MeldFor(view.carta));
+  }
   if (!HumanMayDiscard() || (close_armed_ && !Holds(closing_cards_, view.carta))) return;
   JugadorDejaCarta(view.carta, close_armed_);
 }
@@ -211,7 +211,7 @@ void Chinchon::ClickReordenar() {
 
 void Chinchon::IntercambiarCartasMano(Ctrl_CartaPoker& a, Ctrl_CartaPoker& b) {
   table_.lManos[kHuman]->IntercambiarCartas(a, b);
-  PlaySound(kCardClip);
+  PlaySound(tocarCarta);
   ActualizarTurno();
 }
 
@@ -303,7 +303,7 @@ void Chinchon::FlyInto(Ctrl_CartaPoker& view) {
                                               : CrearCartaFake(place, view.carta, view.ver);
   flying.SetFace(FrenchFaceOf(view.carta), view.cartaMostrada);
   flying.HomeIn(view.object());
-  PlaySound(kCardClip);
+  PlaySound(tocarCarta);
 }
 
 Ctrl_CartaFake& Chinchon::CrearCartaFake(Vec2 vPos, Carta carta, bool vuelta) {

@@ -5,7 +5,6 @@
 #include "engine/render/shape.h"
 #include "games/spanish_cards/chinchon/melds.h"
 #include "games/spanish_cards/chinchon/rules.h"
-#include "games/spanish_cards/common/card_spread.h"
 #include "games/spanish_cards/common/card_view.h"
 
 namespace merivalo::spanish_cards::chinchon {
@@ -18,15 +17,17 @@ constexpr float kGap = 3;
 
 void Ctrl_GrupoHechoChinchon::OnCreate() {
   object().Add<Shape>(kBlack.WithAlpha(0.18f), 12.f);
-  row_ = &object().Child("Cards").Stretch(Insets::All(5));
-  row_->Add<CardSpread>(SpreadOptions{.max_scale = 0.62f, .gap = 2});
+  row_ = &object()
+              .Child("Cards")
+              .Stretch(Insets::All(5))
+              .Add<CardSpread>(SpreadOptions{.max_scale = 0.62f, .gap = 2});
 }
 
 void Ctrl_GrupoHechoChinchon::IniciarConCartas(Cards cards) {
   lCartas = std::move(cards);
-  while (row_->ChildCount() > 0) row_->Children().back()->DestroyAtOnce();
-  for (const Carta carta : lCartas) AddCardPicture(*row_, carta.ObtSpriteCarta());
-  for (Object* picture : row_->Children()) row_->Get<CardSpread>()->Settle(*picture);
+  row_->Clear();
+  for (const Carta carta : lCartas) AddCardPicture(row_->object(), carta.ObtSpriteCarta());
+  row_->SettleAll();
 }
 
 bool Ctrl_GrupoHechoChinchon::PuedoMeterCarta(Carta carta) const {
@@ -36,7 +37,8 @@ bool Ctrl_GrupoHechoChinchon::PuedoMeterCarta(Carta carta) const {
 void Ctrl_GrupoHechoChinchon::AddCarta(Carta carta, Vec2 from) {
   lCartas.push_back(carta);
   IniciarConCartas(UtilidadesChinchon::ObtCartasOrdenadas(lCartas));
-  row_->Children()[std::ranges::find(lCartas, carta) - lCartas.begin()]->SetWorldPosition(from);
+  const auto place = std::ranges::find(lCartas, carta) - lCartas.begin();
+  row_->object().Children()[place]->SetWorldPosition(from);
 }
 
 Ctrl_GrupoHechoChinchon* MeldBoard::MeldFor(Carta carta) const {

@@ -4,6 +4,7 @@
 
 #include "engine/core/object.h"
 #include "games/spanish_cards/common/card.h"
+#include "games/spanish_cards/common/card_spread.h"
 
 namespace merivalo::spanish_cards::chinchon {
 
@@ -25,7 +26,7 @@ class Ctrl_GrupoHechoChinchon : public Component {
 
   bool open_;
   Cards lCartas;
-  Object* row_ = nullptr;
+  CardSpread* row_ = nullptr;
 };
 
 // The melds of both players: the computer's in the upper half of its object, the human's below.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "games/spanish_cards/common/deck.h"
@@ -13,9 +12,6 @@ inline constexpr int kMostPointsToClose = 5;
 inline constexpr int kCleanClosePoints = -10;
 // The total to stay below. Points count against a player.
 inline constexpr int kPointLimit = 100;
-
-// By player.
-using Points = std::array<int, 2>;
 
 // A shuffled deck whose first card has been turned up as the discard pile.
 Baraja NewDeck(Rng& rng);

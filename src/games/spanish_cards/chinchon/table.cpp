@@ -65,7 +65,7 @@ void Table::ShowChinchon(const Cards& run) const {
 void AddFan(Object& area, const Cards& cards, float fan_degrees) {
   auto& spread = area.Add<CardSpread>(SpreadOptions{.gap = 2, .fan = fan_degrees});
   for (const Carta carta : cards) AddCardPicture(area, FrenchFaceOf(carta));
-  for (Object* picture : area.Children()) spread.Settle(*picture);
+  spread.SettleAll();
 }
 
 }  // namespace merivalo::spanish_cards::chinchon

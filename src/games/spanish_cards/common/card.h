@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,5 +56,8 @@ inline constexpr int kComputer = 1;
 inline constexpr int kNobody = -1;
 
 constexpr int Other(int player) { return 1 - player; }
+
+// A number for each player.
+using Points = std::array<int, 2>;
 
 }  // namespace merivalo::spanish_cards

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/clip.h"
 #include "engine/core/object.h"
 #include "games/spanish_cards/common/card.h"
 
@@ -8,6 +9,8 @@ namespace merivalo::spanish_cards {
 class Ctrl_CartaFake;
 class Ctrl_Pausa;
 class Ctrl_Resultado;
+
+inline const Clip tocarCarta = "spanish_cards/card";
 
 // The base of every card game's controller. It goes on the scene's root, where the cards find it.
 class Juego : public Component {

@@ -19,6 +19,14 @@ void CardSpread::Settle(Object& card) const {
   card.At(place.position).Scaled(place.scale).Rotated(place.rotation);
 }
 
+void CardSpread::SettleAll() const {
+  for (Object* card : object().Children()) Settle(*card);
+}
+
+void CardSpread::Clear() const {
+  while (object().ChildCount() > 0) object().Children().back()->DestroyAtOnce();
+}
+
 void CardSpread::Update() {
   const float t = Time::FrameFraction(kGlidePerFrame);
   for (int i = 0; i < object().ChildCount(); ++i) {

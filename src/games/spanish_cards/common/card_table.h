@@ -11,6 +11,7 @@
 
 namespace merivalo::spanish_cards {
 
+inline constexpr SpreadOptions kHumanHandOfThree{.max_scale = 1.04f, .gap = -2, .fan = 5};
 inline constexpr SpreadOptions kComputerHand{.max_scale = 0.58f, .gap = -10, .fan = -6};
 
 // The colours of a game's table.

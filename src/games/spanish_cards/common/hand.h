@@ -11,7 +11,7 @@ namespace merivalo::spanish_cards {
 template <class View>
 class Hand : public Component {
  public:
-  Hand(bool cpu, SpreadOptions spread) : cpu(cpu), spread_(spread) {}
+  Hand(bool cpu, SpreadOptions spread) : cpu(cpu), options_(spread) {}
 
   // In hand order.
   std::vector<View*> lCartas;
@@ -22,7 +22,7 @@ class Hand : public Component {
 
   void CambiarCartas(const Cards& lCartasIni) {
     lCartas.clear();
-    while (object().ChildCount() > 0) object().Children().back()->DestroyAtOnce();
+    spread_->Clear();
     for (const Carta carta : lCartasIni) AddCarta(carta);
   }
 
@@ -30,7 +30,7 @@ class Hand : public Component {
     View& view = NewView(object().Child("Card"));
     view.SetCarta(cartaUltima, !cpu);
     lCartas.push_back(&view);
-    object().template Get<CardSpread>()->Settle(view.object());
+    spread_->Settle(view.object());
     return view;
   }
 
@@ -62,12 +62,13 @@ class Hand : public Component {
   }
 
  protected:
-  void OnCreate() override { object().template Add<CardSpread>(spread_); }
+  void OnCreate() override { spread_ = &object().template Add<CardSpread>(options_); }
 
   virtual View& NewView(Object& card) { return card.Add<View>(); }
 
  private:
-  SpreadOptions spread_;
+  SpreadOptions options_;
+  CardSpread* spread_ = nullptr;
 };
 
 }  // namespace merivalo::spanish_cards

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/audio/clip.h"
 #include "games/spanish_cards/common/card_game.h"
 #include "games/spanish_cards/common/card_table.h"
 #include "games/spanish_cards/common/deck.h"
@@ -9,7 +8,6 @@ namespace merivalo::spanish_cards {
 
 class PlayingCard;
 
-inline const Clip tocarCarta = "spanish_cards/card";
 inline const Clip kSweepSound = "spanish_cards/sweep";
 
 // A card game that the shell starts, pauses and ends: Brisca, Tute and Escoba.

@@ -3,8 +3,9 @@
 #include "engine/anim/animator.h"
 #include "engine/render/image.h"
 #include "engine/render/shape.h"
-#include "games/spanish_cards/common/shell_game.h"
+#include "games/spanish_cards/common/card_game.h"
 #include "shell/audio/audio_manager.h"
+#include "shell/kit/theme.h"
 
 namespace merivalo::spanish_cards::escoba {
 namespace {

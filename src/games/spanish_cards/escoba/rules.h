@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "games/spanish_cards/common/card.h"
 
 namespace merivalo::spanish_cards::escoba {
@@ -12,9 +10,6 @@ inline constexpr Carta kGuindis{Carta::ePalo::oros, Carta::eNumero::n7};
 
 constexpr bool IsCoin(Carta carta) { return carta.palo == Carta::ePalo::oros; }
 constexpr bool IsSeven(Carta carta) { return carta.numero == Carta::eNumero::n7; }
-
-// A number for each player.
-using Points = std::array<int, 2>;
 
 // The points of a hand, row by row.
 struct HandScore {

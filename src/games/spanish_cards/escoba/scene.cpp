@@ -19,7 +19,6 @@ using enum Carta::eNumero;
 
 constexpr Felt kBlueFelt{.room = {Color::Hex(0x17457A), Color::Hex(0x0E2248)},
                          .cloth = {Color::Hex(0x2378B8), Color::Hex(0x18568F)}};
-constexpr SpreadOptions kHumanHand{.max_scale = 1.04f, .gap = -2, .fan = 5};
 constexpr SpreadOptions kTableCards{.max_scale = 0.68f, .gap = 6, .wrap = true};
 
 // A card with the number that it counts below it.
@@ -105,7 +104,7 @@ void BuildScene(Object& root) {
   root.Add<Escoba>(
       table,
       Escoba::Parts{
-          .lManos = {&table.hands[kHuman]->Add<Ctrl_ManoEscoba>(false, kHumanHand),
+          .lManos = {&table.hands[kHuman]->Add<Ctrl_ManoEscoba>(false, kHumanHandOfThree),
                      &table.hands[kComputer]->Add<Ctrl_ManoEscoba>(true, kComputerHand)},
           .gridCentro =
               table.middle.Child("TableCards").Stretch(Insets::All(7)).Add<CardSpread>(kTableCards),
