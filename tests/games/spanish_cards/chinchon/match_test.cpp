@@ -4,7 +4,7 @@
 #include "engine/core/time.h"
 #include "games/spanish_cards/chinchon/controller.h"
 #include "games/spanish_cards/common/panels.h"
-#include "notation.h"
+#include "games/spanish_cards/notation.h"
 #include "support/app_test.h"
 
 namespace merivalo::spanish_cards::chinchon {
@@ -12,7 +12,7 @@ namespace {
 
 using Phase = Chinchon::Phase;
 
-constexpr char kHopeless[] = "1b 3b 5b 7b Qb Jc Kc";
+constexpr char kHopeless[] = "1b 3b 5b 7b 11b 10c 12c";
 
 class ChinchonMatch : public AppTest {
  protected:
@@ -20,8 +20,8 @@ class ChinchonMatch : public AppTest {
 
   static Chinchon& Game() { return *Chinchon::Instance; }
   static const Table& View() { return Game().View(); }
-  static const Object& Card(std::string_view card) {
-    return View().lManos[kHuman]->ObtCartaCtrl(One(card))->object();
+  static const Object& Card(const std::string& card) {
+    return View().lManos[kHuman]->ObtCartaCtrl(CardFrom(card))->object();
   }
   static Ctrl_Resultado& Result() { return *Scenes::FindComponent<Ctrl_Resultado>(); }
 
@@ -35,22 +35,22 @@ class ChinchonMatch : public AppTest {
   }
 
   // Gives the players these hands and has the human draw `drawn`.
-  void DrawWith(std::string_view human, std::string_view drawn, std::string_view computer) {
+  void DrawWith(const std::string& human, const std::string& drawn, const std::string& computer) {
     ReachHumansTurn();
-    View().lManos[kHuman]->CambiarCartas(Row(human), true);
-    View().lManos[kComputer]->CambiarCartas(Row(computer), true);
-    const_cast<Baraja&>(View().barajaCentro.Deck()).lCartasRestantes.front() = One(drawn);
+    View().lManos[kHuman]->CambiarCartas(CardsFrom(human), true);
+    View().lManos[kComputer]->CambiarCartas(CardsFrom(computer), true);
+    const_cast<Baraja&>(View().barajaCentro.Deck()).lCartasRestantes.front() = CardFrom(drawn);
     ASSERT_TRUE(session->Tap("Stock"));
     session->Wait(0.6f);
   }
 
   // After a first round, the human draws the king of espadas and closes with it.
-  void CloseWith(std::string_view human, std::string_view computer) {
-    DrawWith(human, "Ke", kHopeless);
-    ASSERT_TRUE(session->Tap(Card("Ke")));
-    DrawWith(human, "Ke", computer);
+  void CloseWith(const std::string& human, const std::string& computer) {
+    DrawWith(human, "12e", kHopeless);
+    ASSERT_TRUE(session->Tap(Card("12e")));
+    DrawWith(human, "12e", computer);
     ASSERT_TRUE(session->Tap("CloseHand"));
-    ASSERT_TRUE(session->Tap(Card("Ke")));
+    ASSERT_TRUE(session->Tap(Card("12e")));
     ASSERT_EQ(Game().CurrentPhase(), Phase::Closed);
   }
 
@@ -85,41 +85,41 @@ TEST_F(ChinchonMatch, TakesNoDrawOrDiscardOutOfItsMoment) {
 
   CloseWith("1o 2o 3o 4e 4c 4o 2c", kHopeless);
   meddle();
-  EXPECT_EQ(Game().HandOf(kHuman), Row("1o 2o 3o 4e 4c 4o 2c"));
+  EXPECT_EQ(Game().HandOf(kHuman), CardsFrom("1o 2o 3o 4e 4c 4o 2c"));
 }
 
 TEST_F(ChinchonMatch, TheHumanClosesOnlyAfterTwoDiscardsAndWithFewPoints) {
-  DrawWith("1o 2o 3o 7e 7c 7o 5c", "Ke", kHopeless);
+  DrawWith("1o 2o 3o 7e 7c 7o 5c", "12e", kHopeless);
   EXPECT_FALSE(session->CanTap("CloseHand"));
-  ASSERT_TRUE(session->Tap(Card("Ke")));
-  DrawWith("1o 2o 3o 7e 7c 7o 6c", "Ke", kHopeless);
+  ASSERT_TRUE(session->Tap(Card("12e")));
+  DrawWith("1o 2o 3o 7e 7c 7o 6c", "12e", kHopeless);
   EXPECT_FALSE(session->CanTap("CloseHand"));
-  ASSERT_TRUE(session->Tap(Card("Ke")));
+  ASSERT_TRUE(session->Tap(Card("12e")));
 
-  DrawWith("1o 2o 3o 7e 7c 7o 5c", "Ke", kHopeless);
+  DrawWith("1o 2o 3o 7e 7c 7o 5c", "12e", kHopeless);
   ASSERT_TRUE(session->Tap("CloseHand"));
   ASSERT_TRUE(session->Tap(Card("5c")));
   EXPECT_EQ(Game().HandOf(kHuman).size(), 8) << "the king would be left over";
-  ASSERT_TRUE(session->Tap(Card("Ke")));
+  ASSERT_TRUE(session->Tap(Card("12e")));
   EXPECT_EQ(Game().CurrentPhase(), Phase::Closed);
 }
 
 TEST_F(ChinchonMatch, BothLayOffAndThatCostsTheCloserTheBonus) {
-  CloseWith("1o 2o 3o 7e 7c 7o 4c", "1c 2c 3c 4o 5o 7b Qb");
+  CloseWith("1o 2o 3o 7e 7c 7o 4c", "1c 2c 3c 4o 5o 7b 11b");
   Reach(Phase::LayingOff);
   session->Wait(0.5f);
-  const Object& sevens = View().melds.MeldFor(One("7b"))->object();
+  const Object& sevens = View().melds.MeldFor(CardFrom("7b"))->object();
   session->Drag(Card("4c").WorldPosition(), sevens.WorldPosition());
-  EXPECT_EQ(Game().HandOf(kHuman), Row("4c"));
+  EXPECT_EQ(Game().HandOf(kHuman), CardsFrom("4c"));
   session->Drag(Card("4c").WorldPosition(), View().melds.Melds().front()->object().WorldPosition());
-  EXPECT_EQ(View().melds.Melds().front()->Held(), Row("1c 2c 3c 4c"));
+  EXPECT_EQ(View().melds.Melds().front()->Held(), CardsFrom("1c 2c 3c 4c"));
   SkipToScore();
-  EXPECT_EQ(Game().HandOf(kComputer), Row("Qb"));
+  EXPECT_EQ(Game().HandOf(kComputer), CardsFrom("11b"));
   EXPECT_EQ(Game().Totals(), (Points{0, 9}));
 }
 
 TEST_F(ChinchonMatch, ACleanCloseForbidsLayingOffAndIsScoredAfterTwentySeconds) {
-  CloseWith("1o 2o 3o 7e 7c 7o 7b", "1c 2c 3c 4o Jb Je Jo");
+  CloseWith("1o 2o 3o 7e 7c 7o 7b", "1c 2c 3c 4o 10b 10e 10o");
   session->Wait(20.5f);
   EXPECT_EQ(Game().CurrentPhase(), Phase::LayingOff);
   ASSERT_TRUE(session->TapWhenReady("NextHand", 2));
@@ -130,22 +130,22 @@ TEST_F(ChinchonMatch, ACleanCloseForbidsLayingOffAndIsScoredAfterTwentySeconds) 
 
 TEST_F(ChinchonMatch, AChinchonWinsWhateverTheTotals) {
   View().plates.lPuntos[kHuman]->SetPuntos(99);
-  CloseWith("4o 2o 3o 6o Jo 5o 7o", kHopeless);
+  CloseWith("4o 2o 3o 6o 10o 5o 7o", kHopeless);
   ASSERT_TRUE(session->WaitUntil([] { return Game().Terminado(); }, 5.2f));
   EXPECT_TRUE(Result().goWin->Active());
   EXPECT_EQ(Result().lTxtPuntos[kComputer]->Text(), "100");
 }
 
 TEST_F(ChinchonMatch, SortsByRunsAndBySetsInTurnAndSwapsDraggedCards) {
-  DrawWith("7c 6o Kb 7o 1e 5o 7e", "2b", kHopeless);
+  DrawWith("7c 6o 12b 7o 1e 5o 7e", "2b", kHopeless);
   ASSERT_TRUE(session->Tap("Sort"));
-  EXPECT_EQ(Game().HandOf(kHuman), Row("5o 6o 7o 1e 2b 7c 7e Kb"));
+  EXPECT_EQ(Game().HandOf(kHuman), CardsFrom("5o 6o 7o 1e 2b 7c 7e 12b"));
   ASSERT_TRUE(session->Tap("Sort"));
-  EXPECT_EQ(Game().HandOf(kHuman), Row("7o 7c 7e 1e 2b 5o 6o Kb"));
-  session->Drag(*session->PointOn(Card("1e")), Card("Kb").WorldPosition());
-  EXPECT_EQ(Game().HandOf(kHuman), Row("7o 7c 7e Kb 2b 5o 6o 1e"));
+  EXPECT_EQ(Game().HandOf(kHuman), CardsFrom("7o 7c 7e 1e 2b 5o 6o 12b"));
+  session->Drag(*session->PointOn(Card("1e")), Card("12b").WorldPosition());
+  EXPECT_EQ(Game().HandOf(kHuman), CardsFrom("7o 7c 7e 12b 2b 5o 6o 1e"));
   session->Drag(Card("1e").WorldPosition(), View().barajaCentro.Discards().WorldPosition());
-  EXPECT_EQ(View().barajaCentro.Deck().lCartasDescarte.back(), One("1e"));
+  EXPECT_EQ(View().barajaCentro.Deck().lCartasDescarte.back(), CardFrom("1e"));
 }
 
 TEST_F(ChinchonMatch, ItsWindowsHoldTheGame) {
