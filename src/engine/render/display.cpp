@@ -86,6 +86,7 @@ void Display::Draw(const DrawList& list, Color background) {
     const SDL_Rect scissor{RoundToEven(area.min.x), RoundToEven(area.min.y),
                            RoundToEven(area.Width()), RoundToEven(area.Height())};
     SDL_RenderSetClipRect(backend, &scissor);
+    SDL_SetRenderDrawBlendMode(backend, batch.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const Vertex& first = list.Triangles().vertices[batch.first_vertex];
     SDL_RenderGeometry(backend, batch.texture ? batch.texture->Handle() : nullptr,
                        reinterpret_cast<const SDL_Vertex*>(&first), batch.vertex_count,

@@ -8,11 +8,28 @@ namespace {
 
 // In pixels. Up to this area, filling a plain shape from a texture costs less than another call.
 constexpr float kMaxSharedArea = 64 * 64;
+// From this area on, drawing without blending saves more than another call costs.
+constexpr float kMinOpaqueArea = 128 * 128;
 
 // The depth of the corner of `bounds` that lies farthest out of `plane`.
 float LeastDepth(const HalfPlane& plane, Rect bounds) {
   return plane.Depth({plane.inward.x > 0 ? bounds.min.x : bounds.max.x,
                       plane.inward.y > 0 ? bounds.min.y : bounds.max.y});
+}
+
+bool Encloses(Rect outer, Rect inner) {
+  return outer.Contains(inner.min) && outer.Contains(inner.max);
+}
+
+// The mesh is one upright rectangle over all of `area`, as the backdrop of a whole screen is.
+bool Covers(const Mesh& mesh, Rect area) {
+  const Rect bounds = mesh.Bounds();
+  const auto on_a_corner = [bounds](const Vertex& vertex) {
+    const auto [x, y] = vertex.position;
+    return (x == bounds.min.x || x == bounds.max.x) && (y == bounds.min.y || y == bounds.max.y);
+  };
+  return mesh.Count() == 4 && Encloses(bounds, area) &&
+         std::ranges::all_of(mesh.vertices, on_a_corner);
 }
 
 }  // namespace
@@ -62,27 +79,54 @@ void DrawList::Add(const Texture* texture) {
   }
   if (pending_.indices.empty()) return;
 
+  if (!texture && bounds.Width() * bounds.Height() >= kMinOpaqueArea) AddOpaquePart();
+  if (pending_.indices.empty()) return;
   Batch& batch = BatchFor(texture, bounds);
   if (batch.texture != texture) {
     const Vec2 white = batch.texture->WhiteUv();
     for (Vertex& vertex : pending_.vertices) vertex.uv = white;
   }
-  for (int& index : pending_.indices) index += batch.vertex_count;
+  Append(batch, pending_.indices);
+}
+
+void DrawList::AddOpaquePart() {
+  std::vector<int> opaque, rest;
+  for (auto corner = pending_.indices.begin(); corner != pending_.indices.end(); corner += 3) {
+    const bool solid = std::all_of(
+        corner, corner + 3, [this](int index) { return pending_.vertices[index].color.a == 255; });
+    std::vector<int>& part = solid ? opaque : rest;
+    part.insert(part.end(), corner, corner + 3);
+  }
+  if (opaque.empty()) return;
+  if (rest.empty() && Covers(pending_, scissor_)) {
+    std::erase_if(batches_,
+                  [this](const Batch& below) { return Encloses(scissor_, below.scissor); });
+  }
+  Batch& batch = NewBatch(nullptr);
+  batch.opaque = true;
+  Append(batch, opaque);
+  pending_.indices = std::move(rest);
+}
+
+void DrawList::Append(Batch& batch, const std::vector<int>& indices) {
+  for (const int index : indices) triangles_.indices.push_back(batch.vertex_count + index);
   triangles_.vertices.insert(triangles_.vertices.end(), pending_.vertices.begin(),
                              pending_.vertices.end());
-  triangles_.indices.insert(triangles_.indices.end(), pending_.indices.begin(),
-                            pending_.indices.end());
   batch.vertex_count += pending_.Count();
-  batch.index_count += static_cast<int>(pending_.indices.size());
+  batch.index_count += static_cast<int>(indices.size());
 }
 
 DrawList::Batch& DrawList::BatchFor(const Texture* texture, Rect bounds) {
-  if (!batches_.empty() && batches_.back().scissor == scissor_) {
+  if (!batches_.empty() && batches_.back().scissor == scissor_ && !batches_.back().opaque) {
     Batch& last = batches_.back();
     if (last.texture == texture) return last;
     const bool small = bounds.Width() * bounds.Height() <= kMaxSharedArea;
     if (!texture && small && last.texture->Handle()) return last;
   }
+  return NewBatch(texture);
+}
+
+DrawList::Batch& DrawList::NewBatch(const Texture* texture) {
   batches_.push_back({.texture = texture,
                       .scissor = scissor_,
                       .first_vertex = triangles_.Count(),

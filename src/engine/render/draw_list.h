@@ -17,6 +17,8 @@ class DrawList {
     // Null for plain colours.
     const Texture* texture = nullptr;
     Rect scissor;
+    // It replaces what lies below, and so needs no blending.
+    bool opaque = false;
     // The indices count from the first vertex.
     int first_vertex = 0;
     int vertex_count = 0;
@@ -41,7 +43,12 @@ class DrawList {
 
  private:
   void AddEdges(const ClipRegion& region, const Transform& to_pixels);
+  // Moves the solid triangles of the pending mesh into a batch of their own, and drops what they
+  // hide for certain.
+  void AddOpaquePart();
+  void Append(Batch& batch, const std::vector<int>& indices);
   Batch& BatchFor(const Texture* texture, Rect bounds);
+  Batch& NewBatch(const Texture* texture);
 
   // Upright sides of masks are left to the scissor, and all others are cut along these edges.
   Rect scissor_;
