@@ -16,6 +16,7 @@ constexpr float kTileRadius = 14;
 constexpr float kBoardLip = 6;
 constexpr float vel = (numCuadrados - 1) * kCellPitch / kMoveSeconds;
 constexpr float kPopSeconds = 0.18f;
+constexpr float kMergeSeconds = 0.25f;
 
 constexpr Color kBoardColor = Color::Hex(0x5B3A8C);
 
@@ -33,51 +34,67 @@ Vec2 CenterOf(int cell) {
 
 }  // namespace
 
+Ctrl_CuadradoNum::Ctrl_CuadradoNum(int num)
+    : indexNum(std::countr_zero(static_cast<unsigned>(num)) - 1) {}
+
 void Ctrl_CuadradoNum::OnCreate() {
   posObj = object().position;
   face_ = &object().Sized(kSize, kSize).Add<Slab>(kWhite, kTileRadius);
   txtNum =
       &object().Child("Number").Stretch({0, 6, theme::kLip, 6}).Add<Label>("", theme::Bold(34));
-  ShowNum();
+  SetNumIndex(indexNum);
 }
 
 void Ctrl_CuadradoNum::Update() {
   object().position = MoveTowards(object().position, posObj, vel * Time::Delta());
 }
 
-void Ctrl_CuadradoNum::Double() {
-  num *= 2;
-  ShowNum();
-  tween::PunchScale(object(), 0.22f, 0.25f);
+void Ctrl_CuadradoNum::SetNumIndex(int numIndex) {
+  indexNum = numIndex;
+  face_->face = kTileColors[std::min<size_t>(indexNum, kTileColors.size() - 1)];
+  txtNum->style.color = theme::InkOn(face_->face);
+  txtNum->SetNumber(2 << indexNum);
 }
 
-void Ctrl_CuadradoNum::ShowNum() {
-  const size_t indexNum = std::countr_zero(static_cast<unsigned>(num)) - 1;
-  face_->face = kTileColors[std::min(indexNum, kTileColors.size() - 1)];
-  txtNum->style.color = theme::InkOn(face_->face);
-  txtNum->SetNumber(num);
+// It grows only once the gliding tiles have mostly left its cell.
+void Ctrl_CuadradoNum::Appear() {
+  tween::Scale(object().Scaled(0), 1, kPopSeconds).Eased(Ease::OutBack).Delay(kMoveSeconds / 2);
+}
+
+void Ctrl_CuadradoNum::Double() {
+  SetNumIndex(indexNum + 1);
+  tween::PunchScale(object(), 0.22f, kMergeSeconds);
+}
+
+void Ctrl_CuadradoFondo::OnCreate() {
+  constexpr float kSize = Ctrl_CuadradoNum::kSize;
+  object().Sized(kSize, kSize).Add<Shape>(kBoardColor.Darker(0.35f), kTileRadius);
+}
+
+void Ctrl_CuadradoFondo::SetCuadradoNum(Ctrl_CuadradoNum& tile) {
+  cuadradoNum = &tile;
+  tile.SetPosObj(object().position);
+}
+
+void Ctrl_CuadradoFondo::SetTextDebug(std::string text) {
+  if (!txtDebug) txtDebug = &object().Add<Label>("", theme::Plain(12));
+  txtDebug->SetText(std::move(text));
 }
 
 void BoardView::OnCreate() {
-  constexpr float kCell = Ctrl_CuadradoNum::kSize;
   object().Sized(kSize).Add<Slab>(kBoardColor, 22.f, kBoardLip);
   for (int cell = 0; cell < kCellCount; ++cell) {
-    Object& hollow = object().Child("Cell").At(CenterOf(cell)).Sized(kCell, kCell);
-    hollow.Add<Shape>(kBoardColor.Darker(0.35f), kTileRadius);
+    cells_[cell] = &object().Child("Cell").At(CenterOf(cell)).Add<Ctrl_CuadradoFondo>();
   }
 }
 
 Ctrl_CuadradoNum& BoardView::Place(NewTile tile) {
-  tiles_[tile.cell] =
-      &object().Child("Tile").At(CenterOf(tile.cell)).Add<Ctrl_CuadradoNum>(tile.value);
-  return *tiles_[tile.cell];
+  auto& placed = object().Child("Tile").At(CenterOf(tile.cell)).Add<Ctrl_CuadradoNum>(tile.value);
+  ObtCuadradoFondo(tile.cell).SetCuadradoNum(placed);
+  return placed;
 }
 
-// It grows only once the gliding tiles have mostly left its cell.
-void BoardView::Add(NewTile tile) {
-  Object& added = Place(tile).object().Scaled(0);
-  tween::Scale(added, 1, kPopSeconds).Eased(Ease::OutBack).Delay(kMoveSeconds / 2);
-}
+void BoardView::Add(NewTile tile) { Place(tile).Appear(); }
 
 void BoardView::Show(const Board& board) {
   for (int cell = 0; cell < kCellCount; ++cell) {
@@ -87,14 +104,14 @@ void BoardView::Show(const Board& board) {
 
 void BoardView::Play(const std::vector<Glide>& glides) {
   for (const auto& [from, to, merges] : glides) {
-    Ctrl_CuadradoNum* tile = std::exchange(tiles_[from], nullptr);
-    tile->SetPosObj(CenterOf(to));
+    Ctrl_CuadradoNum& tile = ObtCuadradoFondo(from).DesvincularCuadradoNum();
     if (merges) {
-      tiles_[to]->Double();
-      tile->object().BringToFront();
-      lBorrar.push_back(tile);
+      ObtCuadradoFondo(to).Tile()->Double();
+      tile.SetPosObj(CenterOf(to));
+      tile.object().BringToFront();
+      lBorrar.push_back(&tile);
     } else {
-      tiles_[to] = tile;
+      ObtCuadradoFondo(to).SetCuadradoNum(tile);
     }
   }
 }

@@ -23,7 +23,12 @@ const Clip audioJuntar = "two_four_eight/merge";
 const Clip audioFinNormal = "two_four_eight/end";
 const Clip audioFinRecord = "two_four_eight/record";
 
-void Play(const Clip& clip) { AudioManager::Instance->PlayManualSound(clip, nullptr, 1); }
+// Makes a move of each swipe.
+class SwipeDetectorSnake : public SwipeDetector {
+ public:
+  explicit SwipeDetectorSnake(Ctrl_2048& game)
+      : SwipeDetector({&game, [&game](BoardStep step) { game.SwipeDirection(step.x, step.y); }}) {}
+};
 
 }  // namespace
 
@@ -35,8 +40,7 @@ void Ctrl_2048::Start() {
 
   CrearCuadradoNumAleatorio();
   CrearCuadradoNumAleatorio();
-  object().Add<SwipeDetector>(
-      Callback<BoardStep>{this, [this](BoardStep step) { SwipeDirection(step.x, step.y); }});
+  object().Add<SwipeDetectorSnake>(*this);
   PauseMenu::instance->SetTutorialActions({this, &Ctrl_2048::EnableTouch}, true);
   PauseMenu::instance->SetPauseActions({this, [this] { touch_enabled_ = false; }},
                                        {this, &Ctrl_2048::EnableTouch});
@@ -57,8 +61,8 @@ bool Ctrl_2048::Mover(int x, int y, bool simulacion) {
 
   board_ = move.board;
   parts_.board.Play(move.glides);
-  Play(audioMovimiento);
-  if (move.Merges()) Play(audioJuntar);
+  PlaySoundAtOnce(audioMovimiento);
+  if (move.Merges()) PlaySoundAtOnce(audioJuntar);
   CrearCuadradoNumAleatorio();
   StartRoutine(FinishMove());
   return true;
@@ -86,7 +90,7 @@ void Ctrl_2048::ComprobarFinal() {
   MeetChallengeIf(Reto::etipoReto::j2048_puntos,
                   [score](const Reto& reto) { return score >= reto.iNumVariable; });
   const RecordResult record = SubmitRecord(kRecordKey, score);
-  Play(record.is_new ? audioFinRecord : audioFinNormal);
+  PlaySoundAtOnce(record.is_new ? audioFinRecord : audioFinNormal);
   const auto result = record.is_new ? EndGamePopUpType::win : EndGamePopUpType::lose;
   GameManager::Instance->ShowEndGamePanel(result, score, record.best, record.is_new);
 }

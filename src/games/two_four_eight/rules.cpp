@@ -1,16 +1,52 @@
 #include "games/two_four_eight/rules.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace merivalo::two_four_eight {
 namespace {
 
 constexpr int kPercentOfFours = 20;
 
-// The cell of `line` that lies `depth` cells from the edge that the tiles slide to.
-int CellOf(int line, int depth, int x, int y) {
-  const int along = x + y < 0 ? depth : numCuadrados - 1 - depth;
-  return x != 0 ? along + line * numCuadrados : line + along * numCuadrados;
+// A cell's column and row, or a step from one cell to the next.
+struct Position {
+  int x, y;
+
+  int Cell() const { return x + y * numCuadrados; }
+  Position operator+(Position step) const { return {x + step.x, y + step.y}; }
+};
+
+bool EsCuadradoValido(Position at) {
+  return at.x >= 0 && at.x < numCuadrados && at.y >= 0 && at.y < numCuadrados;
+}
+
+// The first occupied cell beyond `from`; none when the way to the edge is free.
+std::optional<int> ObtCuadradoFondoPrimeroOcupado(const Board& board, Position from, Position dir) {
+  for (Position at = from + dir; EsCuadradoValido(at); at = at + dir) {
+    if (board[at.Cell()] != 0) return at.Cell();
+  }
+  return std::nullopt;
+}
+
+bool HasAbsorbed(const Move& move, int cell) {
+  return std::ranges::any_of(
+      move.glides, [cell](const Glide& glide) { return glide.merges && glide.to == cell; });
+}
+
+// Slides the tile on `from` as far as it goes. Those ahead of it have moved already.
+void MoverCuadrado(Move& move, Position from, Position dir) {
+  Board& board = move.board;
+  const std::optional<int> ahead = ObtCuadradoFondoPrimeroOcupado(board, from, dir);
+  const bool merges = ahead && board[*ahead] == board[from.Cell()] && !HasAbsorbed(move, *ahead);
+  Position last_free = from;
+  while (EsCuadradoValido(last_free + dir) && (last_free + dir).Cell() != ahead) {
+    last_free = last_free + dir;
+  }
+  const int to = merges ? *ahead : last_free.Cell();
+  if (to == from.Cell()) return;
+  board[to] += std::exchange(board[from.Cell()], 0);
+  move.glides.push_back({from.Cell(), to, merges});
 }
 
 }  // namespace
@@ -18,20 +54,13 @@ int CellOf(int line, int depth, int x, int y) {
 bool Move::Merges() const { return std::ranges::any_of(glides, &Glide::merges); }
 
 Move Slide(const Board& board, int x, int y) {
-  Move move{};
+  Move move{.board = board};
   for (int line = 0; line < numCuadrados; ++line) {
-    int settled = 0;
-    // The value of the last settled tile, while that may still absorb one.
-    int open_value = 0;
-    for (int depth = 0; depth < numCuadrados; ++depth) {
-      const int from = CellOf(line, depth, x, y);
-      const int value = board[from];
-      if (value == 0) continue;
-      const bool merges = value == open_value;
-      const int to = CellOf(line, merges ? settled - 1 : settled++, x, y);
-      move.board[to] += value;
-      open_value = merges ? 0 : value;
-      if (to != from) move.glides.push_back({from, to, merges});
+    // From the edge that the tiles slide to, backwards.
+    for (int depth = 1; depth < numCuadrados; ++depth) {
+      const int along = x + y < 0 ? depth : numCuadrados - 1 - depth;
+      const Position from = x != 0 ? Position{along, line} : Position{line, along};
+      if (board[from.Cell()] != 0) MoverCuadrado(move, from, {x, y});
     }
   }
   return move;

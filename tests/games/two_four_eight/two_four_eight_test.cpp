@@ -1,7 +1,10 @@
 #include "driver/bot.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/camera.h"
 #include "engine/prefs/prefs.h"
+#include "games/two_four_eight/board_view.h"
 #include "games/two_four_eight/controller.h"
+#include "shell/root/game_manager.h"
 #include "support/app_test.h"
 
 namespace merivalo::two_four_eight {
@@ -85,6 +88,28 @@ TEST_F(TwoFourEightMatch, AMoveThatEndsDuringAPauseDoesNotLiftIt) {
     session->Key(key);
   }
   EXPECT_EQ(Tiles(), paused);
+}
+
+TEST_F(TwoFourEightMatch, FastPlayLeavesEveryTileInShapeAndNoSoundBehind) {
+  const auto sources = [] {
+    return GameManager::Instance->object().GetAllInChildren<AudioSource>().size();
+  };
+  const BoardView& view = *Scenes::Find("Board")->Get<BoardView>();
+  for (int round = 0; round < 10; ++round) {
+    for (const Key key : {Key::Left, Key::Down, Key::Right, Key::Down}) {
+      session->Key(key);
+      session->WaitUntil([] { return Scenes::FindComponent<Ctrl_2048>()->TakesInput(); });
+    }
+    session->Wait(2);
+    for (int cell = 0; cell < kCellCount; ++cell) {
+      const Ctrl_CuadradoFondo& hollow = view.ObtCuadradoFondo(cell);
+      ASSERT_EQ(hollow.Tile() != nullptr, Tiles()[cell] != 0);
+      if (!hollow.Tile()) continue;
+      ASSERT_EQ(hollow.Tile()->object().position, hollow.object().position);
+      ASSERT_NEAR(hollow.Tile()->object().scale.x, 1, 0.001f);
+    }
+  }
+  EXPECT_EQ(sources(), 1) << "the music's alone";
 }
 
 TEST_F(TwoFourEightMatch, OnlyABeatenRecordWins) {
