@@ -76,7 +76,7 @@ void TTT_GameManager::PressCell(int cell) {
 }
 
 void TTT_GameManager::NextTurn() {
-  if (const auto ending = EndingOf(parts_.board.Marks())) return Finish(*ending);
+  if (const auto ending = EndingOf(parts_.board.Marks())) return GameFinished(*ending);
   const bool humans_turn = _activePlayer == Mark::Bot;
   _activePlayer = humans_turn ? Mark::Human : Mark::Bot;
   parts_.turns.ShowTurn(humans_turn);
@@ -97,7 +97,7 @@ Routine TTT_GameManager::BotTurn() {
   }
 }
 
-void TTT_GameManager::Finish(const Ending& ending) {
+void TTT_GameManager::GameFinished(const Ending& ending) {
   _gameState = false;
   parts_.board.SetInteractable(false);
   parts_.turns.ShowNoTurn();
@@ -109,11 +109,10 @@ void TTT_GameManager::Finish(const Ending& ending) {
 
 void TTT_GameManager::Undo() {
   if (_activePlayer != Mark::Human) return;
-  const bool free = undo_aid_.Free();
+  // After an advertisement the button returns when the next one has loaded.
+  if (!undo_aid_.Free()) parts_.undo.SetShown(false);
   undo_aid_.Use({this, &TTT_GameManager::UndoLastPair});
   parts_.undo.ShowAdMark(true);
-  // After an advertisement the button returns when the next one has loaded.
-  if (!free || _movements.empty()) parts_.undo.SetShown(false);
 }
 
 void TTT_GameManager::UndoLastPair() {
@@ -123,6 +122,7 @@ void TTT_GameManager::UndoLastPair() {
     _movements.pop_back();
   }
   parts_.board.SetInteractable(true);
+  if (_movements.empty()) parts_.undo.SetShown(false);
 }
 
 void TTT_GameManager::ShowRewardedButton() {

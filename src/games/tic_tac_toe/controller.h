@@ -41,7 +41,7 @@ class TTT_GameManager : public Component {
   void PressCell(int cell);
   void NextTurn();
   Routine BotTurn();
-  void Finish(const Ending& ending);
+  void GameFinished(const Ending& ending);
   void UndoLastPair();
   void ShowRewardedButton();
 
