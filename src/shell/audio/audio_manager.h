@@ -73,8 +73,8 @@ class AudioManager : public Component {
 
 // The commonest calls. Without a root they do nothing.
 void PlaySound(Clip clip, float volume = 1);
+// Unlike PlaySound, these two are heard while the time scale is 0.
 void PlayClick();
-// Unlike PlaySound, it is heard while the time scale is 0.
 inline void PlaySoundAtOnce(Clip clip) {
   if (AudioManager::Instance) AudioManager::Instance->PlayUnkeptSound(std::move(clip));
 }

@@ -155,7 +155,7 @@ void EndGamePopUp::UpdateCrownText() {
   view_->_particlesStart->SetActive(true);
   view_->_crowns->Number().SetNumber(AddCrowns(1));
   view_->_crowns->Bump();
-  PlaySound("shell/crown");
+  PlaySoundAtOnce("shell/crown");
 }
 
 void EndGamePopUp::CreditWhatIsOwed() {

@@ -95,10 +95,10 @@ void ResultEmblem::OnCreate() {
 
 void ResultEmblem::Animate() {
   if (type_ == Result::win) {
-    PlaySound("shell/win");
+    PlaySoundAtOnce("shell/win");
     for (Object* shaken : _shakes) tween::Shake(*shaken, 7, 4, 1).Loops(kForever).RealTime();
   } else if (type_ == Result::lose) {
-    PlaySound("shell/lose");
+    PlaySoundAtOnce("shell/lose");
     tween::Sequence(*this)
         .Append(tween::Shake(*_angry, 0.5f, 10))
         .AppendInterval(1)
@@ -112,7 +112,7 @@ void ResultEmblem::Animate() {
         .Loops(kForever)
         .RealTime();
   } else {
-    _swordsClashSequence = Swing(*_rightSword, +1, [] { PlaySound("shell/swords_clash"); });
+    _swordsClashSequence = Swing(*_rightSword, +1, [] { PlaySoundAtOnce("shell/swords_clash"); });
     Swing(*_leftSword, -1, {});
   }
 }

@@ -3,8 +3,8 @@
 #include "engine/core/time.h"
 #include "engine/render/image.h"
 #include "engine/ui/canvas_group.h"
+#include "shell/audio/audio_manager.h"
 #include "shell/kit/text.h"
-#include "shell/root/game_manager.h"
 
 namespace merivalo {
 namespace {
@@ -14,15 +14,10 @@ constexpr float kPadding = 12;
 constexpr float kPressedSink = theme::kLip - 1;
 constexpr float kUnavailableAlpha = 0.5f;
 
-// The root's click, since the audio manager's waits for game time, which may be standing still.
-void Click() {
-  if (GameManager::Instance) GameManager::Instance->PlayClick();
-}
-
 }  // namespace
 
 SlabButton::SlabButton(ButtonLook look, Action on_click) : look_(std::move(look)) {
-  if (!look_.silent) OnClick.Add(&Click);
+  if (!look_.silent) OnClick.Add(&PlayClick);
   OnClick.Add(std::move(on_click));
 }
 

@@ -206,7 +206,11 @@ void MenuManager::ClickRanking() {
 }
 
 void MenuManager::ClickRate() { GameManager::Instance->PressRateButton(); }
-void MenuManager::MoreGame() { GameManager::Instance->PressMoreGamesButton(); }
+
+void MenuManager::MoreGame() {
+  PlayClick();
+  GameManager::Instance->PressMoreGamesButton();
+}
 
 void MenuManager::ClickArcade() {
   if (CrownRushManager::Instance) CrownRushManager::Instance->IniciarCrownRush();
