@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "driver/inspection.h"
 #include "engine/core/time.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/label.h"
+#include "shell/challenges/retos_manager.h"
 #include "shell/crowns/doubler_store.h"
 #include "shell/frame/end_game_pop_up.h"
 #include "shell/frame/game_screen.h"
@@ -142,6 +144,31 @@ TEST_F(Frame, TheDoublerIsSpentByALossToo) {
   End(Result::lose, 8);
   EXPECT_EQ(CrownsHeld(), 2 * kCrownsPerMatch);
   EXPECT_FALSE(DoublerArmedFor(MiniGames::TIC_TAC_TOE));
+}
+
+TEST_F(Frame, AllSevenPopUpsFitTheShortestCanvasAndPayWhatTheyShow) {
+  options.engine = {.screen_size = {360, 480}, .locale = "ru_RU"};
+  SetUp();
+  const EndGameTemplate looks[] = {{Result::win},
+                                   {Result::lose},
+                                   {Result::draw},
+                                   {Result::win, true},
+                                   {Result::lose, true},
+                                   {Result::draw, true},
+                                   {Result::win, false, true}};
+  for (const auto& [type, challenge, doubled] : looks) {
+    Play();
+    const int before = CrownsHeld();
+    if (challenge) RetosManager::Instance->RetoSuperado();
+    if (doubled) StoreDoublerOffer(MiniGames::TIC_TAC_TOE, CalendarNow());
+    const int bonus = challenge ? RetosManager::Instance->GetPreviousRetoCrowns() : 0;
+    End(type, 8);
+    EXPECT_EQ(Scenes::Find("Challenge") != nullptr, challenge);
+    EXPECT_EQ(Scenes::Find("Doubled") != nullptr, doubled);
+    EXPECT_EQ(CrownsHeld() - before, kCrownsPerMatch * (doubled ? 2 : 1) + bonus);
+    EXPECT_FALSE(RetosManager::Instance->_retoSuperado);
+    for (const Flaw& flaw : InspectScreen()) ADD_FAILURE() << flaw.description;
+  }
 }
 
 TEST_F(Frame, OnlyAWatchedAdvertisementPaysASecondTime) {

@@ -1,5 +1,6 @@
 #include "engine/prefs/prefs.h"
 #include "services/ads/ads_central.h"
+#include "services/analytics/firebase_manager.h"
 #include "shell/kit/counters.h"
 #include "shell/menu/game_button.h"
 #include "shell/menu/grid_animation.h"
@@ -101,6 +102,18 @@ TEST_F(MenuTest, ATileOfAnIncompleteRowOpensItsGameAndFurtherTapsDoNothing) {
   session->Wait(6);
   EXPECT_EQ(Scenes::ActiveName(), "Bingo");
   EXPECT_EQ(GameManager::Instance->action_, GameAction::OpenBingo);
+}
+
+TEST_F(MenuTest, AGameStillOpensWhenLateRemoteValuesRebuildTheGridInItsRipple) {
+  Boot();
+  FirebaseManager::Instance->isRemoteReady_ = false;
+  VisitAgain();
+  const Ref<Object> tapped = Tile("SOS");
+  ASSERT_TRUE(session->Tap(*tapped));
+  FirebaseManager::Instance->isRemoteReady_ = true;
+  session->Step(2);
+  ASSERT_FALSE(tapped);
+  EXPECT_TRUE(session->WaitUntil([] { return Scenes::ActiveName() == "SosGame"; }));
 }
 
 TEST_F(MenuTest, CountsTheCrownsUpThroughEveryValue) {
