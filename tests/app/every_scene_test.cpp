@@ -1,6 +1,7 @@
 #include "driver/commands/commands.h"
 #include "shell/rush/crown_rush_manager.h"
 #include "support/engine_test.h"
+#include "support/scene_names.h"
 
 namespace merivalo {
 namespace {
@@ -43,20 +44,13 @@ TEST_F(Driven, CrownRushIsPlayedThrough) {
   Driver& driver = Drive();
   ASSERT_TRUE(driver.App().ReachMenu());
   const size_t games = CrownRushGames().size();
-  if (games == 0) GTEST_SKIP() << "no game takes part in crown rush";
   commands::Rush(driver);
   EXPECT_EQ(result["stages"], games);
   EXPECT_GT(result["crowns"], 0);
 }
 
-std::string TestName(const ::testing::TestParamInfo<std::string>& scene) {
-  std::string name = scene.param;
-  std::erase_if(name, [](unsigned char letter) { return !std::isalnum(letter); });
-  return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(, EveryGame, ::testing::ValuesIn(GameSceneNames()), TestName);
-INSTANTIATE_TEST_SUITE_P(, EveryScene, ::testing::ValuesIn(MenuAndGameSceneNames()), TestName);
+INSTANTIATE_TEST_SUITE_P(, EveryGame, ::testing::ValuesIn(GameSceneNames()), SceneTestName);
+INSTANTIATE_TEST_SUITE_P(, EveryScene, ::testing::ValuesIn(MenuAndGameSceneNames()), SceneTestName);
 
 }  // namespace
 }  // namespace merivalo

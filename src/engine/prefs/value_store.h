@@ -4,6 +4,7 @@
 #include <string>
 #include <variant>
 
+#include "engine/core/event.h"
 #include "engine/prefs/prefs.h"
 
 namespace merivalo {
@@ -15,6 +16,9 @@ using PrefValues = std::map<std::string, PrefValue, std::less<>>;
 // The typed calls of a PrefsStore, over one way to find a value and one to put it.
 class ValueStore : public PrefsStore {
  public:
+  // With each key that is asked for. It lets a test find out what the app reads.
+  Event<std::string_view> OnRead;
+
   int GetInt(std::string_view key, int fallback = 0) const final { return Get<int>(key, fallback); }
   float GetFloat(std::string_view key, float fallback = 0) const final {
     return Get<float>(key, fallback);
@@ -40,6 +44,7 @@ class ValueStore : public PrefsStore {
  private:
   template <class T, class Fallback>
   T Get(std::string_view key, Fallback fallback) const {
+    OnRead(key);
     const T* value = std::get_if<T>(&Find(key));
     return value ? *value : T(fallback);
   }
