@@ -34,13 +34,15 @@ void GameScreen::OnCreate() {
     tutorial_ = &object().Child("TutorialPanel").Add<GenericTutorial>(std::move(look_.tutorial));
   }
   if (look_.pause_menu) {
-    rush_crowns_ = &header_->Middle().Child("RushCrowns").Sized(104, 42).Inactive();
-    auto& pause_menu =
-        object().Child("PauseMenu").Add<PauseMenu>(tutorial_, rush_crowns_->Add<PillCounter>());
-    header_->AddLeft("Pause", "icons/pause", {&pause_menu, &PauseMenu::Show});
+    header_->AddLeft("Pause", "icons/pause", {&AddPauseMenu(tutorial_), &PauseMenu::Show});
     object().Add<BackButton>();
   }
   Arrange();
+}
+
+PauseMenu& GameScreen::AddPauseMenu(GenericTutorial* tutorial) {
+  rush_crowns_ = &header_->Middle().Child("RushCrowns").Sized(104, 42).Inactive();
+  return object().Child("PauseMenu").Add<PauseMenu>(tutorial, rush_crowns_->Add<PillCounter>());
 }
 
 Object& GameScreen::AddBoard(Vec2 design_size) {

@@ -10,6 +10,7 @@ namespace merivalo {
 
 class AidButton;
 class HeaderBar;
+class PauseMenu;
 class Sprite;
 
 struct GameScreenLook {
@@ -43,6 +44,9 @@ class GameScreen : public Component {
   AidButton& AddAid(std::string name, Sprite icon, Color face = theme::kSky);
   // A button in the header for a game that has a way home of its own.
   void AddHomeButton(Action on_click);
+  // For a game without the pause menu that takes part in crown rush: the menu can never be opened,
+  // but its crown counter works.
+  void AddRushCounter() { AddPauseMenu(nullptr); }
 
   // Null when the look has no pages.
   GenericTutorial* Tutorial() const { return tutorial_; }
@@ -51,6 +55,7 @@ class GameScreen : public Component {
   void OnCreate() override;
   void LateUpdate() override;
 
+  PauseMenu& AddPauseMenu(GenericTutorial* tutorial);
   void Arrange();
   void ArrangeAids(bool in_header, float bottom);
 

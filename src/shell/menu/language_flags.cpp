@@ -6,7 +6,6 @@
 #include "engine/ui/button.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/kit/theme.h"
-#include "shell/menu/settings.h"
 
 namespace merivalo {
 namespace {
@@ -38,7 +37,7 @@ void LanguageFlags::OnCreate() {
 
 void LanguageFlags::PressButton() {
   PlayClick();
-  object().GetInParents<Settings>()->PressLanguageButton(language);
+  on_press_(language);
 }
 
 }  // namespace merivalo

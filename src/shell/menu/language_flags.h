@@ -5,15 +5,16 @@
 
 namespace merivalo {
 
-// The flag button of one language, inside the settings window. It names its object by the
-// language's code.
+// The flag button of one language. It names its object by the language's code.
 class LanguageFlags : public Component {
  public:
-  explicit LanguageFlags(Texts::LanguageCode code) : language(code) {}
+  LanguageFlags(Texts::LanguageCode code, Callback<Texts::LanguageCode> on_press)
+      : language(code), on_press_(std::move(on_press)) {}
 
   // `mutesound` has no effect.
   void Select(bool /*mutesound*/) { selector_->SetActive(true); }
   void Deselect() { selector_->SetActive(false); }
+  Object& Selector() const { return *selector_; }
   void PressButton();
 
   const Texts::LanguageCode language;
@@ -21,6 +22,7 @@ class LanguageFlags : public Component {
  private:
   void OnCreate() override;
 
+  Callback<Texts::LanguageCode> on_press_;
   Object* selector_ = nullptr;
 };
 

@@ -82,7 +82,8 @@ void Settings::BuildLanguageRows() {
   flags.Add<GridLayout>(
       GridOptions{.cell = {kRowWidth / kFlagsPerRow, kRowHeight}, .columns = kFlagsPerRow});
   for (const Texts::LanguageCode language : lIdiomas) {
-    flags.Child("Flag").Add<LanguageFlags>(language);
+    flags.Child("Flag").Add<LanguageFlags>(
+        language, Callback<Texts::LanguageCode>{this, &Settings::PressLanguageButton});
   }
 }
 
