@@ -1,7 +1,6 @@
 #include "shell/menu/language_flags.h"
 
 #include "engine/render/image.h"
-#include "engine/render/mask.h"
 #include "engine/render/shape.h"
 #include "engine/ui/button.h"
 #include "shell/audio/audio_manager.h"
@@ -27,9 +26,10 @@ void LanguageFlags::OnCreate() {
   object().Add<Button>(Action{this, &LanguageFlags::PressButton});
 
   Object& frame = object().Child("Frame").Sized(kFlagSize);
-  frame.Add<Mask>(kFlagRadius);
   const Sprite picture = "Flags/" + object().name;
   if (picture.Exists()) frame.Child("Picture").Stretch().Add<Image>(picture);
+  // The card's colour rounds the corners, at a fraction of what eight masks would cost.
+  AddOutline(object(), "Corners", 0, 3, theme::kCream);
   // White stripes would be lost on the card without an edge.
   AddOutline(object(), "Edge", -0.5f, 1.5f, theme::kLilac);
   selector_ = &AddOutline(object(), "Selector", 2, 3, theme::kIndigo).Inactive();
