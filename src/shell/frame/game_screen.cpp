@@ -66,12 +66,13 @@ void GameScreen::AddHomeButton(Action on_click) {
 }
 
 void GameScreen::LateUpdate() {
-  if (object().Size() != arranged_for_) Arrange();
+  if (object().Size() != arranged_for_ || header_->RightWidth() != arranged_beside_) Arrange();
   if (rush_crowns_) header_->Title().SetActive(!rush_crowns_->ActiveSelf());
 }
 
 void GameScreen::Arrange() {
   arranged_for_ = object().Size();
+  arranged_beside_ = header_->RightWidth();
   const float height = body_->Size().y;
   const bool aids_in_header = height < kRoomyBody && aids_->ChildCount() <= kMaxHeaderAids;
   const float aids_height = aids_in_header || aids_->Children().empty() ? 0 : kAidSize.y;

@@ -70,6 +70,8 @@ class GameScreen : public Component {
   // The height that the board would like; 0 when it takes whatever there is.
   float board_height_ = 0;
   Vec2 arranged_for_;
+  // The width of the header's right buttons then: a game may add more later.
+  float arranged_beside_ = 0;
 };
 
 }  // namespace merivalo
