@@ -1,0 +1,128 @@
+#include "games/words/common/panel_game.h"
+
+#include "engine/core/log.h"
+#include "engine/prefs/prefs.h"
+#include "games/words/common/animation_functions.h"
+#include "games/words/common/settings_panel.h"
+#include "services/ads/ads_central.h"
+#include "services/analytics/firebase_events_launcher.h"
+#include "services/rating/rate_window_system.h"
+#include "shell/frame/game_screen.h"
+#include "shell/frame/navigation.h"
+#include "shell/kit/header_bar.h"
+#include "shell/root/game_manager.h"
+#include "shell/texts/translate.h"
+
+namespace merivalo::words {
+
+void PanelGame::OnCreate() {
+  HeaderBar& header = screen_.Header();
+  InGameHomeButton = &header.AddLeft("Leave", "icons/home", {this, &PanelGame::PressHomeButton});
+  InGameSettingButton =
+      &header.AddRight("OpenSettings", "icons/settings", {this, &PanelGame::PressSettingsButton});
+  back_key_ = &object().Add<BackButton>();
+
+  Settings = &object().Child("Settings").Inactive();
+  Settings->Add<SettingsPanel>(*this);
+  InitialFadeOut = &AddInitialFadeOut(*this);
+  FadeInOut = &AddActionFade(*this);
+  FadeIn = &AddHomeFade(*this);
+}
+
+void PanelGame::ShowOpening() {
+  if (Prefs().GetInt(rules_.tutorial_key) != 0) return InitialFadeOut->SetActive(true);
+  Prefs().SaveInt(rules_.tutorial_key, 1);
+  ShowTutorial();
+}
+
+void PanelGame::ShowTutorial() { screen_.Tutorial()->ShowTutorial(); }
+
+void PanelGame::DebugPrint(std::string_view text) { GameManager::Instance->DebugPrint(text); }
+
+void PanelGame::ChangeScene(FrameAction action) {
+  // A fade stops the pointer, but not the back key.
+  if (FadeInOut->ActiveSelf()) return;
+  action_ = action;
+  FadeInOut->SetActive(true);
+}
+
+void PanelGame::LoadNextScene() {
+  switch (action_) {
+    case FrameAction::OpenSettings:
+      return OpenSettings();
+    case FrameAction::CloseSettings:
+      CloseSettings();
+      if (SettingsChangedThePuzzle()) InitGame();
+      return;
+    case FrameAction::OpenGame:
+      return OpenGame();
+    case FrameAction::NextLevel:
+      return InitGame();
+    case FrameAction::Restart:
+      return Restart();
+  }
+}
+
+void PanelGame::OpenSettings() {
+  if (AdsCentral::instance) AdsCentral::instance->DestroyBanner();
+  previousDifficulty_ = difficulty_;
+  previousLanguage_ = CurrentLanguage();
+  Settings->SetActive(true);
+  back_key_->SetEnabled(false);
+}
+
+void PanelGame::CloseSettings() {
+  Settings->SetActive(false);
+  back_key_->SetEnabled(true);
+  if (AdsCentral::instance) AdsCentral::instance->ShowBanner();
+  Prefs().Save();
+}
+
+bool PanelGame::SettingsChangedThePuzzle() const {
+  return difficulty_ != previousDifficulty_ ||
+         (rules_.uses_language && CurrentLanguage() != previousLanguage_);
+}
+
+void PanelGame::BackOutOfSettings() {
+  GenericTutorial& tutorial = *screen_.Tutorial();
+  tutorial.Shown() ? tutorial.CerrarTutorial() : PressCloseSettingsButton();
+}
+
+void PanelGame::PressHomeButton() {
+  if (rules_.reports_abandon_first) ReportEndGame(game_result::kAbandon);
+  ReportSceneButtonTap("home");
+  if (!rules_.reports_abandon_first) ReportEndGame(game_result::kAbandon);
+  if (AdsCentral::instance) AdsCentral::instance->DestroyBanner();
+  FadeIn->SetActive(true);
+}
+
+void PanelGame::PressRestartButton() {
+  ShowInterstitial();
+  action_ = FrameAction::Restart;
+  LoadNextScene();
+}
+
+void PanelGame::PressNextLevelButton() {
+  if (!std::exchange(CanPressNextButton, false)) return;
+  if (!OpenRateWindowIfDue()) ShowInterstitial();
+  ChangeScene(FrameAction::NextLevel);
+}
+
+void PanelGame::PressNextLevelButton2(const Object& obj) {
+  if (!std::exchange(CanPressNextButton, false)) return;
+  Log("{}", obj.name);
+  ChangeScene(FrameAction::NextLevel);
+}
+
+bool PanelGame::OpenRateWindowIfDue() {
+  const Ref<RateWindowSystem>& rating = RateWindowSystem::Instance;
+  if (!rating || !rating->rateWindowReadyToShow_) return false;
+  rating->OpenRateWindow();
+  return true;
+}
+
+void PanelGame::ShowInterstitial() {
+  if (AdsCentral::instance) AdsCentral::instance->ShowInterstitial(false);
+}
+
+}  // namespace merivalo::words
