@@ -7,6 +7,7 @@
 #include "games/spanish_cards/tute/scene.h"
 #include "games/tic_tac_toe/scene.h"
 #include "games/two_four_eight/scene.h"
+#include "games/words/word_search/scene.h"
 
 namespace merivalo {
 
@@ -18,6 +19,7 @@ const std::vector<GameScene>& GameScenes() {
       {"TicTacToe", tic_tac_toe::BuildScene},
       {"2048", two_four_eight::BuildScene},
       {"Conecta4", four_in_a_row::BuildScene},
+      {"WordSearch", word_search::BuildScene},
       {"Chinchon", spanish_cards::chinchon::BuildScene},
       {"Tute", spanish_cards::tute::BuildScene},
   };
