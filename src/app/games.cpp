@@ -1,5 +1,6 @@
 #include "app/games.h"
 
+#include "games/block_puzzle/scene.h"
 #include "games/four_in_a_row/scene.h"
 #include "games/spanish_cards/brisca/scene.h"
 #include "games/spanish_cards/chinchon/scene.h"
@@ -17,6 +18,7 @@ const std::vector<GameScene>& GameScenes() {
       {"Brisca", spanish_cards::brisca::BuildScene},
       {"Escoba", spanish_cards::escoba::BuildScene},
       {"TicTacToe", tic_tac_toe::BuildScene},
+      {"Blocks", Blocks::BuildScene},
       {"2048", two_four_eight::BuildScene},
       {"Conecta4", four_in_a_row::BuildScene},
       {"WordSearch", word_search::BuildScene},

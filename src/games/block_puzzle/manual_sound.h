@@ -1,0 +1,26 @@
+#pragma once
+
+#include "shell/audio/audio_manager.h"
+
+namespace merivalo::Blocks {
+
+// A sound that its owner can cut short. Its source outlives the scene unless it is released.
+class ManualSound {
+ public:
+  void Play(const Clip& clip, float pitch = 1) {
+    Release();
+    if (AudioManager::Instance) source_ = AudioManager::Instance->PlayManualSound(clip);
+    if (source_) source_->pitch = pitch;
+  }
+
+  void Release() {
+    if (source_ && AudioManager::Instance) {
+      AudioManager::Instance->DeleteManualAudioSource(std::exchange(source_, {}));
+    }
+  }
+
+ private:
+  Ref<AudioSource> source_;
+};
+
+}  // namespace merivalo::Blocks

@@ -1,0 +1,130 @@
+#include "games/block_puzzle/no_more_moves.h"
+
+#include "engine/anim/animator.h"
+#include "engine/render/image.h"
+#include "engine/render/shape.h"
+#include "games/block_puzzle/controller.h"
+#include "games/block_puzzle/game_manager.h"
+#include "games/block_puzzle/look.h"
+#include "shell/kit/slab_button.h"
+#include "shell/kit/text.h"
+
+namespace merivalo::Blocks {
+namespace {
+
+// By mode, from the first after NONE.
+constexpr std::array kClips{"NoMoreMoves", "NoMoreMovesNoRewarded", "LightingExplode",
+                            "LightingExplodeNoRewarded"};
+
+constexpr Vec2 kCardSize{theme::kWindowWidth, 132};
+constexpr float kShownY = theme::kBannerHeight + theme::kGap;
+constexpr float kHiddenY = -kCardSize.y;
+constexpr float kPadding = 14;
+constexpr float kRowHeight = 46;
+constexpr float kSlideSeconds = 0.45f;
+
+bool ByLightning(NoMoreMovesMode mode) { return mode >= NoMoreMovesMode::LIGHTNING_REWARDED_ON; }
+
+bool WithRewarded(NoMoreMovesMode mode) {
+  return mode == NoMoreMovesMode::NO_MOVES_REWARDED_ON ||
+         mode == NoMoreMovesMode::LIGHTNING_REWARDED_ON;
+}
+
+}  // namespace
+
+void NoMoreMoves::OnCreate() {
+  object().Stretch().draw_order = theme::layer::kWindow;
+  object().Add<PointerArea>();
+  BuildCard();
+  DefineClips();
+}
+
+void NoMoreMoves::BuildCard() {
+  card_ = &object().Child("Card").Anchor(anchor::kBottom).At(0, kHiddenY).Sized(kCardSize);
+  card_->Add<Slab>(theme::kCream, theme::kCardRadius, 6.f);
+  const auto add_badge = [](Object& row, const char* name) -> Object& {
+    return row.Child(name).Anchor(anchor::kLeft).Sized(kRowHeight, kRowHeight);
+  };
+  constexpr Insets kBesideBadge{.left = kRowHeight + theme::kMargin};
+
+  Object& top = card_->Child("Reason").DockTop(kRowHeight, Insets::Sides(kPadding, 12));
+  icon_ = &add_badge(top, "Icon").Add<Image>();
+  reason_ = &AddText(top.Child("Text").Stretch(kBesideBadge), "blocks_no_moves",
+                     theme::Bold(22, theme::kInk));
+
+  Object& bottom = card_->Child("Choice").DockBottom(kRowHeight, Insets::Sides(kPadding, 18));
+  Object& dial = add_badge(bottom, "Countdown");
+  dial.Add<Shape>(theme::kLilac, Shape::kRound);
+  countdownText_ = &dial.Add<Label>("", theme::Bold(22, theme::kInk));
+  const auto decline = [this] {
+    Game::Instance->PressNoThanksButton();
+    Hide();
+  };
+  noThanksButton_ =
+      &bottom.Child("NoThanks")
+           .Stretch(kBesideBadge)
+           .Add<SlabButton>(ButtonLook{.text = "kit_continue"}, Action{this, decline});
+}
+
+void NoMoreMoves::DefineClips() {
+  animator_ = &object().Add<Animator>();
+  for (const char* name : kClips) {
+    animator_->Define(name, [this] {
+      const Tween clip = tween::Sequence(*this).Append(Appear());
+      if (WithRewarded(mode_)) {
+        return clip.AppendCallback({this, &NoMoreMoves::StartCountdown}).Append(CountDown());
+      }
+      return clip.AppendInterval(GameManager::Instance->restoreGemsDuration_)
+          .OnComplete({this, &NoMoreMoves::Hide});
+    });
+  }
+  // As long as the stones take to settle.
+  animator_->Define("Hide", [this] {
+    return tween::Sequence(*this)
+        .Append(tween::MoveY(*card_, kHiddenY, kSlideSeconds).Eased(Ease::InBack))
+        .InsertCallback(GameManager::Instance->restoreGemsDuration_,
+                        {this, &NoMoreMoves::NextAction});
+  });
+}
+
+void NoMoreMoves::OnEnable() {
+  if (mode_ == NoMoreMovesMode::NONE) return;
+  countdownText_->SetNumber(GameManager::Instance->countdownDuration_);
+  if (!WithRewarded(mode_)) HideForEndWindow();
+  animator_->Trigger(kClips[static_cast<size_t>(mode_) - 1]);
+}
+
+Tween NoMoreMoves::Appear() {
+  icon_->sprite = ByLightning(mode_) ? kLightningSprite : kStoneSprite;
+  reason_->SetId(ByLightning(mode_) ? "blocks_lightning_struck" : "blocks_no_moves");
+  PlaySound(stoneCLip_);
+  return tween::MoveY(card_->At(0, kHiddenY), kShownY, kSlideSeconds).Eased(Ease::OutBack);
+}
+
+// The number runs down to 1 while the board shakes.
+Tween NoMoreMoves::CountDown() {
+  const auto show = [this, from = GameManager::Instance->countdownDuration_](float t) {
+    countdownText_->SetNumber(std::max(1, from - static_cast<int>(t * static_cast<float>(from))));
+  };
+  return tween::Progress(*this, Game::kStoneCountdownSeconds, show).Eased(Ease::Linear);
+}
+
+void NoMoreMoves::SetButtonsInteractable(bool interactable) {
+  noThanksButton_->interactable = interactable;
+}
+
+void NoMoreMoves::StartCountdown() { Game::Instance->StartCountdown(); }
+
+void NoMoreMoves::Hide() { animator_->Trigger("Hide"); }
+
+void NoMoreMoves::NextAction() {
+  Game& game = *Game::Instance;
+  if (afterHideAction_ == AfterHideAction::NEW_CHANCE) {
+    game.RemoveStony();
+  } else {
+    game.OpenEndWindow();
+  }
+  game.EnableGameOverMessage(false, NoMoreMovesMode::NONE);
+}
+
+}  // namespace merivalo::Blocks
