@@ -23,7 +23,12 @@ bool PlayStage(Session& session, CrownRushManager& rush, const std::string& scen
   Require(session.WaitUntil(begun), "a stage does not begin");
   Match match(session, scene);
   const auto decided = [&] { return rush.iJuego != stage || lost(); };
-  Require(!match.PlayUntil(decided), "a stage ended like an ordinary match");
+  for (int tries = 1; const auto outcome = match.PlayUntil(decided); ++tries) {
+    // A draw decides nothing, and the game's own button plays the stage again.
+    Require(outcome == Outcome::Draw, "a stage ended like an ordinary match");
+    Require(tries < kMaxTriesPerStage, "the bot keeps drawing in " + scene);
+    match.Replay();
+  }
   return rush.iJuego != stage;
 }
 
