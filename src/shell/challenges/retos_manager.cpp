@@ -14,6 +14,7 @@
 #include "engine/ui/canvas_group.h"
 #include "services/analytics/firebase_events_launcher.h"
 #include "services/remote/firebase_static_info.h"
+#include "shell/crowns/game_costs.h"
 #include "shell/root/game_manager.h"
 
 namespace merivalo {
@@ -69,8 +70,12 @@ List Where(List list, Test test) {
   return list;
 }
 
+std::vector<const SO_Game*> GetBlockedGames() { return GamesCostingMoreThan(CrownsHeld()); }
+
 List UnlockedOf(const List& list) {
-  return Where(list, [](const Reto& reto) { return reto.Unlocked(); });
+  return Where(list, [blocked = GetBlockedGames()](const Reto& reto) {
+    return std::ranges::find(blocked, reto.game) == blocked.end();
+  });
 }
 
 List OfOtherGames(const List& list, const List& taken) {

@@ -10,11 +10,11 @@
 #include "services/analytics/firebase_events_launcher.h"
 #include "shell/challenges/retos_manager.h"
 #include "shell/crowns/crown_goal.h"
+#include "shell/crowns/game_costs.h"
 #include "shell/kit/counters.h"
 #include "shell/kit/pop_up_window.h"
 #include "shell/kit/text.h"
 #include "shell/root/crown_store.h"
-#include "shell/root/game_manager.h"
 
 namespace merivalo {
 namespace {
@@ -105,12 +105,7 @@ void CrownPopUp::Start() {
   _crownText->SetNumber(_crowns);
 
   Log("carga");
-  std::vector<SO_Game*> games = GameManager::Instance->gamesData;
-  std::erase_if(games, [](const SO_Game* game) { return !game->IsPremium(); });
-  std::stable_sort(games.begin(), games.end(), [](const SO_Game* a, const SO_Game* b) {
-    return a->CrownsCost < b->CrownsCost;
-  });
-  for (const SO_Game* game : games) AddRow().Initialize(*game);
+  for (const SO_Game* game : GamesCostingMoreThan(0)) AddRow().Initialize(*game);
   AddRow().InitializeNoAds();
 
   scroll_->Content().size.y = CrownGoal::kHeight * static_cast<float>(_goals.size()) + kSpareHeight;
