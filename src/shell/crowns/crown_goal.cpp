@@ -61,8 +61,7 @@ void CrownGoal::OnCreate() {
 
 void CrownGoal::Initialize(const SO_Game& game) {
   _game = &game;
-  _gameImage->logo = game.GameLogo_Menu;
-  _gameImage->face = game.color;
+  _gameImage->Show(game);
   SetGoal(game.CrownsCost, game.GameName);
 }
 

@@ -164,8 +164,7 @@ void CrownGameDoublerButton::SetupMiniGameImage() {
 
 void CrownGameDoublerButton::Offer(const SO_Game& game) {
   _GameData = &game;
-  gameImage->logo = game.GameLogo_Menu;
-  gameImage->face = game.color;
+  gameImage->Show(game);
   buttonAnim->Trigger("show_game");
 }
 

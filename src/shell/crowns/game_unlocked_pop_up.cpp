@@ -96,8 +96,7 @@ void GameUnlockedPopUp::Update() {
 
 void GameUnlockedPopUp::SetGame(const SO_Game& game) {
   _game = &game;
-  _gameIcon->logo = game.GameLogo_Menu;
-  _gameIcon->face = game.color;
+  _gameIcon->Show(game);
   _gameName->SetId(game.GameName);
   Show();
 }

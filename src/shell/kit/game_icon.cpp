@@ -2,8 +2,14 @@
 
 #include "engine/render/painter.h"
 #include "shell/kit/slab.h"
+#include "shell/root/so_game.h"
 
 namespace merivalo {
+
+void GameIcon::Show(const SO_Game& game) {
+  logo = game.GameLogo_Menu;
+  face = game.color;
+}
 
 void GameIcon::Draw(Painter& painter) const {
   if (!logo) return;

@@ -62,8 +62,7 @@ void TransitionView::Close(const SO_Game* destination) {
   emblem_->SetActive(!destination);
   halo_->object().SetActive(destination);
   if (destination) {
-    icon_->logo = destination->GameLogo_Menu;
-    icon_->face = destination->color;
+    icon_->Show(*destination);
     halo_->light = destination->color.Lighter(0.35f);
   }
   name_->SetId(destination ? destination->GameName : "merivalo_title");

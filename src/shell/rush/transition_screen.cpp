@@ -34,11 +34,6 @@ constexpr float kButtonY = -180;
 const Clip kStartClip = "rush/start";
 const Clip kClearedClip = "rush/cleared";
 
-void ShowGame(GameIcon& icon, const SO_Game& game) {
-  icon.logo = game.GameLogo_Menu;
-  icon.face = game.color;
-}
-
 }  // namespace
 
 void Ctrl_CrownRushTransition::OnCreate() {
@@ -163,7 +158,7 @@ void Ctrl_CrownRushTransition::ActualizarImagenesjuegos(int iJuego, bool primero
   const std::vector<const SO_Game*>& games = rush_.lJuegos;
   const int count = static_cast<int>(games.size());
   const int told = primero ? iJuego : iJuego + 1;
-  ShowGame(*imgJuegoAct, *games[iJuego]);
+  imgJuegoAct->Show(*games[iJuego]);
   SpreadRows();
   imgJuegoAct->object().At(HeroPlace()).Scaled(1);
   tick_->Scaled(0);
@@ -175,7 +170,7 @@ void Ctrl_CrownRushTransition::ActualizarImagenesjuegos(int iJuego, bool primero
   const int following = count - iJuego - 1;
   for (int slot = 0; slot < std::ssize(lImgJuegos); ++slot) {
     lImgJuegos[slot]->object().At(SlotPlace(slot, following)).Scaled(1).SetActive(slot < following);
-    if (slot < following) ShowGame(*lImgJuegos[slot], *games[iJuego + 1 + slot]);
+    if (slot < following) lImgJuegos[slot]->Show(*games[iJuego + 1 + slot]);
   }
 }
 
