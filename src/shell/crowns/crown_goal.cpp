@@ -5,7 +5,6 @@
 #include "engine/render/image.h"
 #include "engine/render/shape.h"
 #include "engine/ui/canvas_group.h"
-#include "shell/audio/audio_manager.h"
 #include "shell/crowns/game_unlocked_pop_up.h"
 #include "shell/kit/game_icon.h"
 #include "shell/kit/slab.h"
@@ -15,14 +14,11 @@
 namespace merivalo {
 namespace {
 
-constexpr float kCelebrateSeconds = 0.25f;
 constexpr float kAchievedScale = 1.25f;
 constexpr float kPunch = 1.25f;
 constexpr float kLockedAlpha = 0.5f;
 constexpr float kTextLeft = 64;
 constexpr Color kLockedFace = Color::Hex(0x3D3784);
-
-const Clip _achievedClip = "crowns/goal";
 
 Object& AddBadge(Object& card, std::string name, Color face, Sprite icon, Color ink) {
   Object& badge =
@@ -50,6 +46,7 @@ void CrownGoal::OnCreate() {
   _nameText = &AddText(card.Child("Name").Stretch({4, 6, 23, kTextLeft}), "remove_Ads", name);
   missing_ = &AddText(card.Child("Missing").DockBottom(17, {0, 6, 8, kTextLeft}), "crowns_to_go",
                       theme::Plain(12, theme::kMist, Align::Left));
+  missing_->object().SetActive(false);
 
   Object& picture =
       card.Child("Picture").Span(anchor::kLeft, anchor::kLeft).At(31, 2).Sized(48, 48);
@@ -87,6 +84,7 @@ bool CrownGoal::Unlocks(int crowns) const {
 }
 
 void CrownGoal::FillInfo(int crowns, bool update) {
+  missing_->object().SetActive(!Reached(crowns));
   if (!Reached(crowns)) {
     missing_->SetId("crowns_to_go", {threshold_ - crowns});
     return;
@@ -95,7 +93,6 @@ void CrownGoal::FillInfo(int crowns, bool update) {
   card_->face = theme::kCream;
   _goalText->style.color = theme::kInk;
   _nameText->object().Stretch({4, 6, 8, kTextLeft}).Get<Label>()->style.color = theme::kInk;
-  missing_->object().SetActive(false);
   _grayEffects->alpha = 1;
   lock_->SetActive(false);
   _achievedIcon->SetActive(true);
@@ -104,9 +101,7 @@ void CrownGoal::FillInfo(int crowns, bool update) {
     _achievedIcon->Scaled(kAchievedScale);
     return;
   }
-  tween::Scale(_achievedIcon->Scaled(1), kAchievedScale, kCelebrateSeconds)
-      .Eased(Ease::InBack)
-      .OnComplete([] { PlaySound(_achievedClip); });
+  tween::Scale(_achievedIcon->Scaled(1), kAchievedScale, kCelebrateSeconds).Eased(Ease::InBack);
   tween::PunchScale(_gameImage->object(), kPunch, kCelebrateSeconds, 1)
       .OnComplete({this, &CrownGoal::Announce});
 }

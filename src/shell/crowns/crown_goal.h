@@ -18,6 +18,7 @@ class CrownGoal : public Component {
   static constexpr float kHeight = 72;
   // From the row's left edge to the middle of its threshold, where the road runs.
   static constexpr float kRoadX = 44;
+  static constexpr float kCelebrateSeconds = 0.25f;
 
   void Initialize(const SO_Game& game);
   void InitializeNoAds();

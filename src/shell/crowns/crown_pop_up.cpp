@@ -8,6 +8,7 @@
 #include "engine/render/shape.h"
 #include "engine/ui/scroll_view.h"
 #include "services/analytics/firebase_events_launcher.h"
+#include "shell/audio/audio_manager.h"
 #include "shell/challenges/retos_manager.h"
 #include "shell/crowns/crown_goal.h"
 #include "shell/crowns/game_costs.h"
@@ -29,6 +30,8 @@ constexpr float kHeaderHeight = 104;
 constexpr float kSpareHeight = 70;
 constexpr float kFirstRowY = 44;
 constexpr float kRoadWidth = 12;
+
+const Clip _achievedClip = "crowns/goal";
 
 Object& AddBar(Object& content, std::string name, Color color) {
   Object& bar = content.Child(std::move(name))
@@ -140,20 +143,31 @@ Routine CrownPopUp::Fill(float delay) {
   co_await Until([this] { return !_goals.empty(); });
   // All that is no news is there from the start.
   _crowns = CrownsHeld();
-  for (CrownGoal* goal : _goals) goal->FillInfo(goal->Unlocks(_crowns) ? 0 : _crowns, false);
+  for (CrownGoal* goal : _goals) {
+    if (!goal->Unlocks(_crowns)) goal->FillInfo(_crowns, false);
+  }
   ScrollToProgress();
 
   co_await RealSeconds(delay / 2);
   _crowns = CrownsHeld();
   GrowBars();
   co_await RealSeconds(delay / 4);
-  for (CrownGoal* goal : _goals) goal->FillInfo(_crowns, true);
+  Celebrate();
   co_await RealSeconds(delay / 4);
   _crownText->SetNumber(_crowns);
 
   if (delay < 1) co_return;
   co_await RealSeconds(kLingerSeconds);
   Hide();
+}
+
+void CrownPopUp::Celebrate() {
+  for (CrownGoal* goal : _goals) goal->FillInfo(_crowns, true);
+  // One chime serves all rows: a dozen at once would be deafening.
+  if (std::ranges::any_of(_goals,
+                          [this](const CrownGoal* goal) { return goal->Reached(_crowns); })) {
+    Invoke(Seconds(CrownGoal::kCelebrateSeconds), [] { PlaySound(_achievedClip); });
+  }
 }
 
 void CrownPopUp::ScrollToProgress() {

@@ -35,6 +35,7 @@ class CrownPopUp : public Component {
   CrownGoal& AddRow();
   void ScrollToProgress();
   void GrowBars();
+  void Celebrate();
   Routine Fill(float delay);
 
   PopUpWindow* _window = nullptr;
