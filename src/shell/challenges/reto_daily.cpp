@@ -57,8 +57,8 @@ Routine RetoDaily::OfferReload() {
 }
 
 void RetoDaily::ReloadRetoByReward() {
-  if (AdsCentral::instance)
-    AdsCentral::instance->ShowRewarded({this, &RetoDaily::ChangeActualReto});
+  if (!AdsCentral::instance) return;
+  AdsCentral::instance->ShowRewarded({this, &RetoDaily::ChangeActualReto});
 }
 
 void RetoDaily::ChangeActualReto() {

@@ -4,11 +4,11 @@
 #include "engine/prefs/prefs.h"
 #include "engine/render/image.h"
 #include "engine/render/label.h"
-#include "services/ads/ads_manager.h"
 #include "services/analytics/firebase_manager.h"
 #include "services/remote/firebase_static_info.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/challenges/retos_manager.h"
+#include "shell/frame/rewarded_aid.h"
 #include "shell/kit/pop_up_window.h"
 #include "shell/kit/slab_button.h"
 #include "shell/kit/sunburst.h"
@@ -63,10 +63,11 @@ void PopUpRewardedCrown::OnCreate() {
   text = &card.Child("Text")
               .DockBottom(48, {0, kPadding, 138, kPadding})
               .Add<Label>("", theme::Paragraph(15, theme::kInk));
-  card.Child("Watch")
-      .DockBottom(theme::kButtonHeight, {0, kPadding, 78, kPadding})
-      .Add<SlabButton>(ButtonLook{.face = theme::kGold, .text = "crowns_watch", .icon = "icons/ad"},
-                       Action{this, &PopUpRewardedCrown::RewardedYes});
+  watch_ = &card.Child("Watch")
+                .DockBottom(theme::kButtonHeight, {0, kPadding, 78, kPadding})
+                .Add<SlabButton>(
+                    ButtonLook{.face = theme::kGold, .text = "crowns_watch", .icon = "icons/ad"},
+                    Action{this, &PopUpRewardedCrown::RewardedYes});
   card.Child("Close")
       .DockBottom(48, {0, kPadding, kPadding + 2, kPadding})
       .Add<SlabButton>(
@@ -89,10 +90,11 @@ void PopUpRewardedCrown::Show() {
 
 bool PopUpRewardedCrown::Shown() const { return window_->Shown(); }
 
-void PopUpRewardedCrown::RewardedYes() {
-  if (!Orvendel::AdsManager::Instance) return;
-  Orvendel::AdsManager::Instance->ShowRewarded({this, &PopUpRewardedCrown::Pay});
+void PopUpRewardedCrown::Update() {
+  if (Shown()) watch_->SetAvailable(RewardedAdLoaded());
 }
+
+void PopUpRewardedCrown::RewardedYes() { ShowRewardedAd({this, &PopUpRewardedCrown::Pay}); }
 
 void PopUpRewardedCrown::RewardedNo() {
   PlayClick();

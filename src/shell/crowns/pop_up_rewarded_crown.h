@@ -6,6 +6,7 @@ namespace merivalo {
 
 class Label;
 class PopUpWindow;
+class SlabButton;
 
 // The menu's offer of crowns for a rewarded advertisement.
 class PopUpRewardedCrown : public Component {
@@ -21,6 +22,7 @@ class PopUpRewardedCrown : public Component {
 
  private:
   void OnCreate() override;
+  void Update() override;
 
   void Pay();
   void Report(const char* event) const;
@@ -28,6 +30,7 @@ class PopUpRewardedCrown : public Component {
   PopUpWindow* window_ = nullptr;
   Label* amount_ = nullptr;
   Label* text = nullptr;
+  SlabButton* watch_ = nullptr;
 };
 
 }  // namespace merivalo

@@ -4,8 +4,8 @@
 #include "engine/core/time.h"
 #include "engine/render/image.h"
 #include "engine/render/shape.h"
-#include "services/ads/ads_manager.h"
 #include "shell/audio/audio_manager.h"
+#include "shell/frame/rewarded_aid.h"
 #include "shell/kit/counters.h"
 #include "shell/kit/pop_up_window.h"
 #include "shell/kit/slab_button.h"
@@ -107,16 +107,14 @@ void Ctrl_FinCrownRush::ShowCrowns() { txtCrowns->SetNumber(rush_.iCrowns); }
 
 void Ctrl_FinCrownRush::Update() {
   if (tTryAgain <= 0) return;
-  const Ref<Orvendel::AdsManager> ads = Orvendel::AdsManager::Instance;
-  try_again_->SetAvailable(ads && ads->IsRewardedAdLoaded());
+  try_again_->SetAvailable(RewardedAdLoaded());
   tTryAgain -= Time::RealDelta();
   imgBarraTiempo->value = tTryAgain / tTryAgainTotal;
   if (tTryAgain <= 0) ClickNoThanks();
 }
 
 void Ctrl_FinCrownRush::ClickTryAgain() {
-  if (!Orvendel::AdsManager::Instance) return;
-  Orvendel::AdsManager::Instance->ShowRewarded({this, [this] { StartRoutine(Retry()); }});
+  ShowRewardedAd({this, [this] { StartRoutine(Retry()); }});
 }
 
 void Ctrl_FinCrownRush::ClickRewarded() {
