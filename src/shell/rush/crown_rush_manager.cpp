@@ -7,6 +7,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/render/label.h"
 #include "shell/frame/pause_menu.h"
+#include "shell/kit/theme.h"
 #include "shell/layout/shuffle.h"
 #include "shell/menu/menu_manager.h"
 #include "shell/root/addressable_scene_loader.h"
@@ -81,11 +82,18 @@ void CrownRushManager::JuegoCargado() {
 }
 
 Routine CrownRushManager::RevealGame() {
+  // A game that stands still without a word would seem to hang.
+  Ref<Object> sign;
+  if (Time::Scale() == 0) {
+    sign = AddGetReady(Scenes::Root());
+    sign->draw_order = theme::layer::kWindow - 1;
+  }
   co_await RealSeconds(kCoveredSeconds);
   OcultarBetween();
   if (PauseMenu::instance) PauseMenu::instance->goArcadeMode.SetActive(true);
   ShowCrowns();
   co_await RealSeconds(kGetReadySeconds);
+  if (sign) sign->Destroy();
   Time::SetScale(1);
 }
 

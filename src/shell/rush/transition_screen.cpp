@@ -21,6 +21,7 @@ constexpr float kNextGameSeconds = 1;
 constexpr float kEnterSeconds = 0.3f;
 constexpr float kLeaveSeconds = 0.4f;
 constexpr float kPromoteSeconds = 0.45f;
+constexpr float kPulseSeconds = 0.5f;
 
 constexpr float kShortestCanvas = 480;
 constexpr float kMaxSpread = 1.35f;
@@ -35,6 +36,17 @@ const Clip kStartClip = "rush/start";
 const Clip kClearedClip = "rush/cleared";
 
 }  // namespace
+
+Object& AddGetReady(Object& parent) {
+  Object& sign = parent.Child("GetReady").Sized(236, theme::kButtonHeight);
+  sign.Add<Shape>(theme::kScrim, Shape::kRound);
+  AddText(sign.Child("Text").Stretch(Insets::All(theme::kGap)), "rush_get_ready", theme::Bold(20));
+  tween::Scale(sign, 1.08f, kPulseSeconds)
+      .Eased(Ease::InOutSine)
+      .Loops(kForever, Loop::Yoyo)
+      .RealTime();
+  return sign;
+}
 
 void Ctrl_CrownRushTransition::OnCreate() {
   object().Stretch().draw_order = theme::layer::kTransition + 1;
@@ -95,12 +107,7 @@ void Ctrl_CrownRushTransition::BuildButtons() {
   play_ = &AddRow(stage_->Child("Play"), kButtonY).Sized(220, theme::kButtonHeight);
   play_->Add<SlabButton>(ButtonLook{.text = "kit_play", .text_size = 22},
                          Action{this, &Ctrl_CrownRushTransition::ClickIniciar});
-  get_ready_ = &AddRow(stage_->Child("GetReady"), kButtonY).Sized(260, 32);
-  AddText(*get_ready_, "rush_get_ready", theme::Bold(20));
-  tween::Scale(*get_ready_, 1.08f, 0.5f)
-      .Eased(Ease::InOutSine)
-      .Loops(kForever, Loop::Yoyo)
-      .RealTime();
+  get_ready_ = &AddRow(AddGetReady(*stage_), kButtonY);
   close_ = &AddIconButton(object(), "Close", "icons/left", {&rush_, &CrownRushManager::BackOut})
                 .object()
                 .Anchor(anchor::kTopLeft)

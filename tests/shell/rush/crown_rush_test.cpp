@@ -93,7 +93,9 @@ TEST_F(CrownRush, LaterGamesStandStillForFourSeconds) {
   session->Wait(3.8f);
   EXPECT_FALSE(Scenes::Find("RushTransition"));
   EXPECT_EQ(Time::Scale(), 0);
+  EXPECT_TRUE(Scenes::Find("GetReady"));
   session->Wait(0.4f);
+  EXPECT_FALSE(Scenes::Find("GetReady"));
   EXPECT_EQ(Time::Scale(), 1);
 }
 
