@@ -1,18 +1,34 @@
 #include "driver/shell_screens.h"
 
+#include "platform/consent/consent.h"
+#include "platform/provider.h"
 #include "services/ads/ads_manager.h"
 #include "services/privacy/gdpr.h"
 #include "services/rating/rate_window_system.h"
+#include "shell/challenges/daily_panels.h"
+#include "shell/challenges/reto_box.h"
+#include "shell/challenges/reto_daily.h"
+#include "shell/challenges/retos_manager.h"
+#include "shell/crowns/doubler_button.h"
+#include "shell/crowns/doubler_store.h"
 #include "shell/crowns/game_unlocked_pop_up.h"
 #include "shell/crowns/pop_up_rewarded_crown.h"
+#include "shell/frame/end_game_view.h"
+#include "shell/menu/menu_manager.h"
 #include "shell/privacy/privacy_notice.h"
 #include "shell/root/addressable_scene_loader.h"
+#include "shell/root/crown_store.h"
 #include "shell/root/game_manager.h"
 #include "shell/rush/crown_rush_manager.h"
-#include "shell/rush/end_screen.h"
 
 namespace merivalo {
 namespace {
+
+using enum EndGamePopUpType;
+
+// For a screen that plays a little scene first.
+constexpr float kLongSettleTime = 2.5f;
+constexpr int kSomeCrowns = 12;
 
 bool LeaveForMenu(Session&) {
   AddressableSceneLoader::Instance->FadeToMenu();
@@ -60,8 +76,58 @@ bool OfferCrowns(Session&) {
   return true;
 }
 
-bool ShowRushEnd(std::string_view screen) {
-  CrownRushManager::Instance->object().Find(screen)->Get<Ctrl_FinCrownRush>()->Show();
+bool AskForConsent(Session& session) {
+  Provided<Consent>()->LoadForm([](const std::shared_ptr<ConsentForm>& form, const ConsentError*) {
+    if (form) form->Show({});
+  });
+  return session.WaitUntil([] { return Engine::Current().Modal() != nullptr; });
+}
+
+bool OfferDoubleCrowns(Session&) {
+  Scenes::FindComponent<CrownGameDoublerButton>()->GetRandomMiniGame();
+  return true;
+}
+
+// The menu that follows celebrates the goals that these crowns reach.
+bool TravelTheRoad(Session& session) {
+  AddCrowns(MenuManager::coronasToRemoveAds / 2 - CrownsHeld());
+  return session.Open(kMenuScene) && session.ReachMenu() && session.Tap("Crowns");
+}
+
+// In the place of the card.
+bool ShowChallengeBoxes(Session&) {
+  Object& slot = Scenes::FindComponent<RetoDaily>()->object();
+  for (Object* part : slot.Children()) part->SetActive(false);
+  AddChallengeBoxes(slot.Child("Boxes").Stretch());
+  return true;
+}
+
+bool OpenChest(Session& session) {
+  Scenes::Root().Child("Chests").Inactive().Add<Ctrl_DailyCompleto>().Iniciar(kSomeCrowns);
+  return session.TapWhenReady("Chest1");
+}
+
+// Ends a match of the first game with all the lines that the pop-up can show.
+bool EndMatch(Session& session, EndGameTemplate look) {
+  const MiniGames game = GameManager::Instance->gamesData.front()->Game;
+  if (!session.Open(SceneNameOf(game)) || !session.Settle()) return false;
+  RetosManager::Instance->_retoSuperado = look.challenge;
+  if (look.doubled) StoreDoublerOffer(game, CalendarNow());
+  GameManager::Instance->ShowEndGamePanel(look.type, 1280, 2560, false);
+  return true;
+}
+
+// Brings a run into its first game, and then has it report `result`.
+bool DecideRush(Session& session, void (CrownRushManager::*result)()) {
+  if (!session.Tap("CrownRush") || !session.TapWhenReady("Play")) return false;
+  const bool begun = session.WaitUntil([&] {
+    if (Engine::Current().Modal()) session.Dismiss();
+    return Scenes::ActiveName() != kMenuScene && !session.SceneCovered();
+  });
+  if (!begun || !session.Settle()) return false;
+  CrownRushManager& rush = *CrownRushManager::Instance;
+  rush.AddCrown(kSomeCrowns);
+  (rush.*result)();
   return true;
 }
 
@@ -70,11 +136,11 @@ constexpr ShellScreen kScreens[] = {
     // Early, while the doubler still waits for a game to offer.
     {"doubler", [](Session& s) { return s.TapPastWindows("Doubler"); }},
     {"crown-road", [](Session& s) { return s.TapPastWindows("Crowns"); }},
-    {"crown-rush", [](Session& s) { return CrownRushGames().empty() || s.Tap("CrownRush"); }},
-    {"crown-rush-won", [](Session&) { return ShowRushEnd("RushWin"); }},
-    {"crown-rush-lost", [](Session&) { return ShowRushEnd("RushLose"); }},
+    {"doubler-offer", &OfferDoubleCrowns},
+    {"challenge-boxes", &ShowChallengeBoxes},
+    {"chests", &OpenChest},
     {"crown-offer", &OfferCrowns},
-    {"game-unlocked", &AnnounceGame, 2.5f},
+    {"game-unlocked", &AnnounceGame, kLongSettleTime},
     {"exit", &AskToExit},
     {"advertisement", &ShowRewardedAd},
     {"settings", [](Session& s) { return s.TapPastWindows("Settings"); }},
@@ -83,7 +149,20 @@ constexpr ShellScreen kScreens[] = {
     {"rate", &OpenRateWindow},
     {"privacy", &OpenPrivacyNotice},
     {"data-protection", &OpenDataProtection},
+    {"consent", &AskForConsent},
     {"transition", &LeaveForMenu},
+    // From here on crowns are earned.
+    {"end-challenge-won", [](Session& s) { return EndMatch(s, {win, true}); }, kLongSettleTime},
+    {"end-challenge-lost", [](Session& s) { return EndMatch(s, {lose, true}); }, kLongSettleTime},
+    {"end-doubled", [](Session& s) { return EndMatch(s, {win, false, true}); }, kLongSettleTime},
+    {"end-drawn", [](Session& s) { return EndMatch(s, {draw}); }, kLongSettleTime},
+    {"crown-rush", [](Session& s) { return s.Tap("CrownRush"); }},
+    {"crown-rush-between", [](Session& s) { return DecideRush(s, &CrownRushManager::Superado); },
+     kLongSettleTime},
+    {"crown-rush-won",
+     [](Session& s) { return DecideRush(s, &CrownRushManager::CrownRushTerminado); }},
+    {"crown-rush-lost", [](Session& s) { return DecideRush(s, &CrownRushManager::Perder); }},
+    {"crown-road-travelled", &TravelTheRoad},
 };
 
 }  // namespace

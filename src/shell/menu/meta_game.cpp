@@ -11,7 +11,6 @@
 #include "shell/layout/decorations.h"
 #include "shell/menu/menu_manager.h"
 #include "shell/menu/menu_view.h"
-#include "shell/rush/crown_rush_manager.h"
 
 namespace merivalo {
 namespace {
@@ -28,7 +27,6 @@ void AddRushButton(Object& slot, MenuManager& menu) {
   TextStyle style = theme::Bold(16, theme::kInk);
   style.wrap = true;
   AddText(button.Face().Child("Caption").Stretch({2, 8, 2, 50}), "rush_title", style);
-  button.SetAvailable(!CrownRushGames().empty());
 }
 
 }  // namespace
