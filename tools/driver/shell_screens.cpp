@@ -138,7 +138,6 @@ constexpr ShellScreen kScreens[] = {
     {"crown-road", [](Session& s) { return s.TapPastWindows("Crowns"); }},
     {"doubler-offer", &OfferDoubleCrowns},
     {"challenge-boxes", &ShowChallengeBoxes},
-    {"chests", &OpenChest},
     {"crown-offer", &OfferCrowns},
     {"game-unlocked", &AnnounceGame, kLongSettleTime},
     {"exit", &AskToExit},
@@ -152,6 +151,7 @@ constexpr ShellScreen kScreens[] = {
     {"consent", &AskForConsent},
     {"transition", &LeaveForMenu},
     // From here on crowns are earned.
+    {"chests", &OpenChest},
     {"end-challenge-won", [](Session& s) { return EndMatch(s, {win, true}); }, kLongSettleTime},
     {"end-challenge-lost", [](Session& s) { return EndMatch(s, {lose, true}); }, kLongSettleTime},
     {"end-doubled", [](Session& s) { return EndMatch(s, {win, false, true}); }, kLongSettleTime},

@@ -3,6 +3,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/render/image.h"
 #include "services/analytics/firebase_events_launcher.h"
+#include "shell/audio/audio_manager.h"
 #include "shell/challenges/retos_manager.h"
 #include "shell/kit/game_icon.h"
 #include "shell/kit/slab_button.h"
@@ -15,6 +16,9 @@ namespace {
 constexpr float kIconSize = 70;
 constexpr float kPadding = 10;
 constexpr float kTextLeft = kIconSize + 2 * kPadding;
+// What the play button takes of the right side.
+constexpr float kPlayRoom = 72;
+constexpr float kPillIconPitch = 22;
 
 }  // namespace
 
@@ -52,6 +56,23 @@ void ChallengeFace::Show(const Reto& reto, int position) const {
   crowns_->SetText("+" + std::to_string(ChallengeCrowns(position)));
   // Only when no game with a challenge is unlocked.
   play_->Get<SlabButton>()->SetAvailable(reto.Unlocked());
+}
+
+Object& AddPillButton(Object& card, std::string name, const std::vector<Sprite>& icons,
+                      Action on_click) {
+  Object& button = card.Child(std::move(name))
+                       .Anchor(anchor::kBottomRight)
+                       .At(-kPlayRoom, 0)
+                       .Sized(62, theme::kSmallButton);
+  button.Add<Button>(&PlayClick).OnClick.Add(std::move(on_click));
+  Object& pill = button.Child("Pill").Sized(56, 25);
+  pill.Add<Slab>(theme::kLilac, 10.f, 2.f);
+  float x = -kPillIconPitch * static_cast<float>(icons.size() - 1) / 2;
+  for (const Sprite& icon : icons) {
+    pill.Child("Icon").At(x, 1).Sized(17, 17).Add<Image>(icon, theme::kInk);
+    x += kPillIconPitch;
+  }
+  return button;
 }
 
 void PlayChallenge(const Reto& reto) {

@@ -14,8 +14,6 @@ class SetText;
 class ChallengeFace {
  public:
   static constexpr float kHeight = 96;
-  // What the play button takes of the right side.
-  static constexpr float kPlayRoom = 72;
 
   ChallengeFace(Object& card, Action on_play);
 
@@ -32,6 +30,11 @@ class ChallengeFace {
   Label* crowns_;
   Object* play_;
 };
+
+// A row of icons beside the play button. It is small to look at, but takes taps over the full size
+// of a button.
+Object& AddPillButton(Object& card, std::string name, const std::vector<Sprite>& icons,
+                      Action on_click);
 
 // Opens the challenge's game, at the difficulty that the challenge asks for.
 void PlayChallenge(const Reto& reto);

@@ -177,11 +177,8 @@ void AddChallengeBoxes(Object& slot) {
   for (int index = RetoBox::kLast; index >= 1; --index) {
     next = &slot.Child("Box" + std::to_string(index)).Add<RetoBox>(index, next).Group();
   }
-  AddIconButton(slot, "btnRefresh", "icons/shuffle", {&Manager(), &RetosManager::ChangeChallenge},
-                theme::kLilac)
-      .object()
-      .Anchor(anchor::kBottomRight)
-      .At(-ChallengeFace::kPlayRoom, -theme::kMargin);
+  AddPillButton(slot, "btnRefresh", {"icons/shuffle"},
+                {&Manager(), &RetosManager::ChangeChallenge});
   Manager().RefreshChangeButton();
 }
 

@@ -1,13 +1,9 @@
 #include "shell/challenges/reto_daily.h"
 
 #include "engine/anim/tween.h"
-#include "engine/render/image.h"
-#include "engine/ui/button.h"
 #include "services/ads/ads_central.h"
-#include "shell/audio/audio_manager.h"
 #include "shell/challenges/retos_manager.h"
 #include "shell/kit/game_icon.h"
-#include "shell/kit/slab.h"
 
 namespace merivalo {
 namespace {
@@ -18,22 +14,9 @@ constexpr float kPopSeconds = 0.35f;
 
 void RetoDaily::OnCreate() {
   face_.emplace(object(), Action{this, &RetoDaily::PlayReto});
-  BuildReloadButton();
-}
-
-// It is small to look at, but takes taps over the full size of a button.
-void RetoDaily::BuildReloadButton() {
-  _ReloadRetoButton = &object()
-                           .Child("ReplaceChallenge")
-                           .Anchor(anchor::kBottomRight)
-                           .At(-ChallengeFace::kPlayRoom, 0)
-                           .Sized(62, theme::kSmallButton)
+  _ReloadRetoButton = &AddPillButton(object(), "ReplaceChallenge", {"icons/ad", "icons/shuffle"},
+                                     {this, &RetoDaily::ReloadRetoByReward})
                            .Inactive();
-  _ReloadRetoButton->Add<Button>(&PlayClick).OnClick.Add(this, &RetoDaily::ReloadRetoByReward);
-  Object& pill = _ReloadRetoButton->Child("Pill").Sized(56, 25);
-  pill.Add<Slab>(theme::kLilac, 10.f, 2.f);
-  pill.Child("Ad").At(-11, 1).Sized(17, 17).Add<Image>("icons/ad", theme::kInk);
-  pill.Child("Swap").At(11, 1).Sized(17, 17).Add<Image>("icons/shuffle", theme::kInk);
 }
 
 void RetoDaily::Start() { LoadReto(); }

@@ -20,7 +20,6 @@ class RetoDaily : public Component {
   void OnCreate() override;
   void Start() override;
 
-  void BuildReloadButton();
   Routine OfferReload();
 
   std::optional<ChallengeFace> face_;
