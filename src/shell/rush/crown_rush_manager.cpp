@@ -84,15 +84,19 @@ void CrownRushManager::JuegoCargado() {
 Routine CrownRushManager::RevealGame() {
   // A game that stands still without a word would seem to hang.
   Ref<Object> sign;
-  if (Time::Scale() == 0) {
+  const bool frozen = Time::Scale() == 0;
+  if (frozen) {
     sign = AddGetReady(Scenes::Root());
     sign->draw_order = theme::layer::kWindow - 1;
   }
+  // The first game is not frozen, but must not play on where nobody can see it.
+  if (goTransicion->Shown()) Time::SetScale(0);
   co_await RealSeconds(kCoveredSeconds);
+
   OcultarBetween();
   if (PauseMenu::instance) PauseMenu::instance->goArcadeMode.SetActive(true);
   ShowCrowns();
-  co_await RealSeconds(kGetReadySeconds);
+  if (frozen) co_await RealSeconds(kGetReadySeconds);
   if (sign) sign->Destroy();
   Time::SetScale(1);
 }

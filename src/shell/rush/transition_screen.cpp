@@ -55,7 +55,7 @@ void Ctrl_CrownRushTransition::OnCreate() {
   AddBackdrop(object());
   stage_ = &object().Child("Stage").At(0, theme::kBannerHeight / 2);
 
-  AddRow(AddSunburst(*stage_, 200), kHeroY);
+  AddRow(AddSunburst(*stage_, 156), kHeroY);
   AddText(AddRow(stage_->Child("Title"), 186).Sized(236, 36), "rush_title",
           theme::Bold(28, theme::kGold));
   subtitle_ = &AddText(AddRow(stage_->Child("Subtitle"), 148).Sized(240, 38), "rush_intro",
@@ -218,7 +218,7 @@ void Ctrl_CrownRushTransition::Open(const char* trigger, bool waits_for_player) 
 }
 
 void Ctrl_CrownRushTransition::Close(const char* trigger, float seconds) {
-  if (!object().ActiveSelf()) return;
+  if (!Shown()) return;
   group_->interactable = false;
   anim->Trigger(trigger);
   After(seconds, [this] { Hide(); });

@@ -31,6 +31,7 @@ class Ctrl_CrownRushTransition : public Component {
   void ClickBack();
   void OcultarBetween();
   void Hide();
+  bool Shown() const { return object().ActiveSelf(); }
 
   GameIcon* imgJuegoAct = nullptr;
   SetText* txtJuego2 = nullptr;

@@ -86,6 +86,15 @@ TEST_F(CrownRush, AWonRunPaysTheCrownsOfAllItsGames) {
   ExpectRunOver(4);
 }
 
+TEST_F(CrownRush, TheFirstGameStandsStillOnlyWhileItIsCovered) {
+  ASSERT_TRUE(session->Tap("CrownRush") && session->TapWhenReady("Stage/Play"));
+  ASSERT_TRUE(Await([] { return Scenes::ActiveName() == SceneOf(0); }));
+  session->Wait(1.8f);
+  EXPECT_EQ(Time::Scale(), 0);
+  session->Wait(0.4f);
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(CrownRush, LaterGamesStandStillForFourSeconds) {
   ASSERT_TRUE(Begin());
   Rush().Superado();
