@@ -39,7 +39,7 @@ const Clip kClearedClip = "rush/cleared";
 
 Object& AddGetReady(Object& parent) {
   Object& sign = parent.Child("GetReady").Sized(236, theme::kButtonHeight);
-  sign.Add<Shape>(theme::kScrim, Shape::kRound);
+  sign.Add<Shape>(theme::kMidnight, Shape::kRound);
   AddText(sign.Child("Text").Stretch(Insets::All(theme::kGap)), "rush_get_ready", theme::Bold(20));
   tween::Scale(sign, 1.08f, kPulseSeconds)
       .Eased(Ease::InOutSine)
