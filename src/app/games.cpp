@@ -1,6 +1,7 @@
 #include "app/games.h"
 
 #include "games/block_puzzle/scene.h"
+#include "games/brick_breaker/scene.h"
 #include "games/four_in_a_row/scene.h"
 #include "games/spanish_cards/brisca/scene.h"
 #include "games/spanish_cards/chinchon/scene.h"
@@ -15,6 +16,7 @@ namespace merivalo {
 const std::vector<GameScene>& GameScenes() {
   // clang-format off
   static const std::vector<GameScene> kScenes = {
+      {"Arkanoid", Arkanoid::BuildScene},
       {"Brisca", spanish_cards::brisca::BuildScene},
       {"Escoba", spanish_cards::escoba::BuildScene},
       {"TicTacToe", tic_tac_toe::BuildScene},

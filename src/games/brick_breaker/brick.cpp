@@ -1,0 +1,126 @@
+#include "games/brick_breaker/brick.h"
+
+#include "engine/anim/particles.h"
+#include "engine/anim/tween.h"
+#include "engine/core/camera.h"
+#include "engine/render/image.h"
+#include "games/brick_breaker/controller.h"
+#include "games/brick_breaker/drifters.h"
+#include "shell/audio/audio_manager.h"
+#include "shell/frame/pause_menu.h"
+
+namespace merivalo::Arkanoid {
+namespace {
+
+constexpr int kCrownsInAHundred = 4;
+constexpr float kStarCycleSeconds = 1;
+constexpr float kDeathDelayPerRow = 0.02f;
+constexpr float kFlinchSeconds = 0.2f;
+
+}  // namespace
+
+void Brick::OnCreate() {
+  view_ = &object().Add<BrickView>();
+  SetState(_BrickData.StartingState(Game().CurrentDificulty()));
+  if (InCrownRush() && Random().Range(0, 100) >= 100 - kCrownsInAHundred) {
+    goCorona = &object().Child("Crown").At(0, 1).Sized(22, 22);
+    goCorona->Add<Image>("kit/crown");
+  }
+
+  auto& box = object().Add<BoxCollider>(kCellSize);
+  box.layer = layer::kBrick;
+  box.touches = layer::kBall | layer::kShot;
+  box.OnCollision.Add(this, [this](const Collision&) { Hit(); });
+  box.OnTriggerEnter.Add(this, [this](Collider&) { Hit(); });
+}
+
+void Brick::OnEnable() {
+  Events().BringAllBrickDown.Add(this, &Brick::MoveDown);
+  Events().AddGameOver({this, &Brick::GameOver});
+}
+
+int Brick::Row() const { return RowAt(object().position.y); }
+
+void Brick::SetState(int state) {
+  _currenState = state;
+  view_->face = State().Sprite;
+  switch (_BrickData.Type) {
+    case ScriptableBrick::BrickType::normal:
+      view_->tint = State().color;
+      break;
+    case ScriptableBrick::BrickType::StartBrick: {
+      const int height = Game().tuning.maxHeight;
+      view_->tint = State().Gradient.Evaluate(height == 0 ? 0 : static_cast<float>(Row()) / height);
+      break;
+    }
+    case ScriptableBrick::BrickType::PowerBrick:
+      SetStarGradientAnimation();
+      break;
+  }
+}
+
+void Brick::SetStarGradientAnimation() {
+  const auto shimmer = [this](float t) { view_->tint = State().Gradient.Evaluate(t); };
+  shimmer(0);
+  tween::Progress(*view_, kStarCycleSeconds, shimmer).Eased(Ease::Linear).Loops(kForever);
+}
+
+void Brick::Hit() {
+  bool dropped = false;
+  if (!State().Static) {
+    Events().BrickBroken(State().Score);
+    dropped = SpawnPowerUp();
+  }
+  // A drop has a sound of its own.
+  if (!dropped) PlaySound(_currenState > 0 ? "brick_breaker/crack" : "brick_breaker/break");
+  if (_currenState == 0) return Break();
+  SetState(_currenState - 1);
+  tween::PunchScale(object(), -0.2f, kFlinchSeconds);
+}
+
+bool Brick::SpawnPowerUp() {
+  const Arkanoid_GameManager& game = Game();
+  const std::optional<PowerUpKind> kind =
+      IsStar()
+          ? PowerUpKind::SuperBall
+          : DrawPowerUp(game.tuning, game.PowerUpsFalling(), game.CurrentBallsInGame(), Random());
+  if (kind) PowerUp::Drop(*kind, object().position);
+  return kind.has_value();
+}
+
+// Only its crumbs stay, so that a step which is under way cannot end the game.
+void Brick::Break() {
+  if (IsStar()) --Game().currentPowerBlocks;
+  if (HasCrown()) {
+    PauseMenu::instance->MostrarCoronaGanadaInGame(Camera::WorldToScreen(object().WorldPosition()));
+  }
+  ParticleStyle crumbs = ParticleStyle::Burst(view_->tint);
+  crumbs.shape = ParticleShape::Strip;
+  crumbs.spin = {-400, 400};
+  Particles::PlayOnce(Game().field.Effects(), object().position, std::move(crumbs));
+  tween::KillAll(object());
+  RemoveAtOnce();
+}
+
+void Brick::MoveDown() {
+  if (State().Static) return;
+  const int row = Row();
+  tween::MoveY(object(), CellCenter(0, row - 1).y, Game().tuning.GoingDownAnimationTime())
+      .Delay(std::max(row, 0) * kStepDelayPerRow)
+      .Eased(Ease::InCirc)
+      .OnComplete({this, [this] {
+                     if (Row() <= Game().tuning.gameOverHeight) Events().BrickArrivedDown();
+                   }});
+}
+
+void Brick::GameOver() {
+  Invoke(Seconds(std::max(Row(), 0) * kDeathDelayPerRow), [this] { DeathColor(); });
+}
+
+void Brick::DeathColor() {
+  tween::KillAll(*view_);
+  view_->tint = kWhite;
+  view_->face = "brick_breaker/face_dead";
+}
+
+}  // namespace merivalo::Arkanoid

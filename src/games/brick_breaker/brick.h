@@ -1,0 +1,45 @@
+#pragma once
+
+#include "games/brick_breaker/brick_records.h"
+#include "games/brick_breaker/events.h"
+#include "games/brick_breaker/views.h"
+
+namespace merivalo::Arkanoid {
+
+// One brick of the wall or of a shield.
+class Brick : public Piece {
+ public:
+  // `brickData` must outlive it.
+  explicit Brick(const ScriptableBrick& brickData) : _BrickData(brickData) {}
+
+  int Row() const;
+  bool IsStar() const { return _BrickData.Type == ScriptableBrick::BrickType::PowerBrick; }
+  bool HasCrown() const { return goCorona != nullptr; }
+
+  // One hit, of a ball or a shot.
+  void Hit();
+
+ private:
+  void OnCreate() override;
+  void OnEnable() override;
+
+  const ScriptableBrick::BrickStates& State() const { return _BrickData.States[_currenState]; }
+  void SetState(int state);
+  void SetStarGradientAnimation();
+  bool SpawnPowerUp();
+  void Break();
+  void MoveDown();
+  void GameOver();
+  void DeathColor();
+
+  const ScriptableBrick& _BrickData;
+  int _currenState = 0;
+  BrickView* view_ = nullptr;
+  // Null unless it carries a crown.
+  Object* goCorona = nullptr;
+};
+
+// The top rows set out last, by this much for each row.
+inline constexpr float kStepDelayPerRow = 0.05f;
+
+}  // namespace merivalo::Arkanoid
