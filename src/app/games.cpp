@@ -3,6 +3,7 @@
 #include "games/block_puzzle/scene.h"
 #include "games/brick_breaker/scene.h"
 #include "games/four_in_a_row/scene.h"
+#include "games/snake/scene.h"
 #include "games/spanish_cards/brisca/scene.h"
 #include "games/spanish_cards/chinchon/scene.h"
 #include "games/spanish_cards/escoba/scene.h"
@@ -21,6 +22,7 @@ const std::vector<GameScene>& GameScenes() {
       {"Escoba", spanish_cards::escoba::BuildScene},
       {"TicTacToe", tic_tac_toe::BuildScene},
       {"Blocks", Blocks::BuildScene},
+      {"Snake", snake::BuildScene},
       {"2048", two_four_eight::BuildScene},
       {"Conecta4", four_in_a_row::BuildScene},
       {"WordSearch", word_search::BuildScene},

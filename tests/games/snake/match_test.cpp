@@ -1,0 +1,144 @@
+#include "driver/bot.h"
+#include "engine/core/time.h"
+#include "engine/prefs/prefs.h"
+#include "engine/render/label.h"
+#include "games/common/tutorial_pager.h"
+#include "games/snake/controller.h"
+#include "shell/frame/rewarded_aid.h"
+#include "shell/kit/counters.h"
+#include "support/app_test.h"
+
+namespace merivalo::snake {
+namespace {
+
+class SnakeMatch : public AppTest {
+ protected:
+  // Returns as the snake sets out, down the middle column.
+  void Begin() {
+    if (!session) Launch();
+    Prefs().SetInt("snake_tutorial", 0);
+    ASSERT_TRUE(session->Open("Snake"));
+    ASSERT_TRUE(session->WaitUntil(RewardedAdLoaded));
+    ASSERT_TRUE(session->DismissUntil([] { return Game().Playing(); }));
+  }
+
+  static Ctrl_GameSnake& Game() { return *Scenes::FindComponent<Ctrl_GameSnake>(); }
+  static const Ctrl_SnakeCasillaController& Snake() { return *Game().Snake(); }
+  bool ReachRow(int row) {
+    return session->WaitUntil([row] { return Snake().Head().y == row; });
+  }
+  std::optional<Outcome> WaitForResult() {
+    const auto bot = MakeBot("Snake", *session);
+    session->WaitUntil([&] { return bot->Result().has_value(); });
+    return bot->Result();
+  }
+};
+
+TEST_F(SnakeMatch, AnAppleGrowsTheSnakeAndAPizzaOnlyTheNextOne) {
+  ASSERT_NO_FATAL_FAILURE(Begin());
+  const float speed = Snake().Speed();
+  Game().PlaceItem(ItemKind::Apple, {6, 4});
+  ASSERT_TRUE(ReachRow(5));
+  EXPECT_EQ(Game().Points(), 1);
+  Game().PlaceItem(ItemKind::Pizza, {6, 5});
+  ASSERT_TRUE(ReachRow(6));
+  EXPECT_EQ(Game().Points(), 22);
+  EXPECT_EQ(Snake().Size(), 4);
+  EXPECT_EQ(Snake().Speed(), speed + 2);
+
+  ASSERT_TRUE(session->TapWhenReady("KeepPlaying"));
+  EXPECT_EQ(Snake().Size(), 5);
+  EXPECT_EQ(Snake().Speed(), speed);
+  EXPECT_EQ(Game().Points(), 22);
+}
+
+TEST_F(SnakeMatch, APauseFreezesTheSnakeAndItsPizzas) {
+  ASSERT_NO_FATAL_FAILURE(Begin());
+  Game().PlaceItem(ItemKind::Pizza, {0, 0});
+  const Ref<Ctrl_ManzanaSnake> pizza = Game().Items().back();
+  ASSERT_TRUE(ReachRow(5));
+  ASSERT_TRUE(session->Tap("Pause"));
+  const Vec2 head = Snake().PointAt(0);
+  session->Wait(10);
+  EXPECT_EQ(Snake().PointAt(0), head);
+  ASSERT_TRUE(pizza);
+
+  ASSERT_TRUE(session->Tap("Resume"));
+  ASSERT_TRUE(ReachRow(17));
+  session->Key(Key::Right);
+  session->Wait(1);
+  session->Key(Key::Up);
+  EXPECT_TRUE(session->WaitUntil([&] { return !pizza; }, 2));
+}
+
+TEST_F(SnakeMatch, ThereAreThreeContinuesEvenOntoAnItem) {
+  ASSERT_NO_FATAL_FAILURE(Begin());
+  for (int used = 0; used < 3; ++used) {
+    ASSERT_TRUE(session->WaitUntil([&] { return session->CanTap("KeepPlaying"); })) << used;
+    Game().PlaceItem(ItemKind::Apple, kStartCell);
+    const int points = Game().Points();
+    ASSERT_TRUE(session->Tap("KeepPlaying"));
+    if (used > 0) {
+      ASSERT_TRUE(session->WatchAd());
+    }
+    ASSERT_TRUE(ReachRow(3));
+    EXPECT_GT(Game().Points(), points);
+
+    ASSERT_TRUE(session->TapWhenReady("Pause"));
+    ASSERT_TRUE(session->WaitUntil(RewardedAdLoaded));
+    ASSERT_TRUE(session->TapWhenReady("Resume"));
+  }
+  EXPECT_EQ(WaitForResult(), Outcome::Win);
+  EXPECT_EQ(Prefs().GetInt("record_snake"), Game().Points());
+}
+
+TEST_F(SnakeMatch, DecliningEndsTheGameAndAnUnbeatenRecordIsALoss) {
+  Launch();
+  Prefs().SetInt("record_snake", 40);
+  ASSERT_NO_FATAL_FAILURE(Begin());
+  EXPECT_EQ(FindAll("Best")[0]->Get<PillCounter>()->Number().Text(), "Best: 40");
+  ASSERT_TRUE(session->TapWhenReady("RewardedPanel/Window/Close"));
+  EXPECT_EQ(WaitForResult(), Outcome::Loss);
+  EXPECT_EQ(Prefs().GetInt("record_snake"), 40);
+}
+
+TEST_F(SnakeMatch, ThePagerDoesNotStartARunningGameAgain) {
+  ASSERT_NO_FATAL_FAILURE(Begin());
+  ASSERT_TRUE(ReachRow(4));
+  Scenes::Root().GetInChildren<Ctrl_TutorialBuscaminas>()->CerrarTutorial();
+  EXPECT_EQ(Snake().Head().y, 4);
+  EXPECT_EQ(Game().Items().size(), 1u);
+}
+
+TEST_F(SnakeMatch, HomeAndReplayRestoreTheTimeScale) {
+  for (const char* button : {"Restart", "Leave"}) {
+    ASSERT_NO_FATAL_FAILURE(Begin());
+    ASSERT_TRUE(ReachRow(5));
+    Time::SetScale(0);
+    ASSERT_TRUE(session->Tap(button));
+    EXPECT_EQ(Time::Scale(), 1) << button;
+    ASSERT_TRUE(session->Settle());
+  }
+}
+
+TEST_F(SnakeMatch, CrownRushPaysCrownsAndIsPassedAtTwentyPoints) {
+  ASSERT_TRUE(Launch().ReachMenu());
+  CrownRushManager& rush = *CrownRushManager::Instance;
+  rush.activo = true;
+  ASSERT_NO_FATAL_FAILURE(Begin());
+  Game().PlaceItem(ItemKind::Crown, {6, 3});
+  ASSERT_TRUE(ReachRow(10));
+  EXPECT_EQ(rush.iCrowns, 1);
+  EXPECT_EQ(Snake().Size(), 4);
+
+  for (int i = Game().Points(); i < 19; ++i) Game().PlaceItem(ItemKind::Apple, {6, 11});
+  ASSERT_TRUE(ReachRow(12));
+  EXPECT_EQ(rush.iJuego, 0);
+  Game().PlaceItem(ItemKind::Apple, {6, 12});
+  session->Wait(1);
+  EXPECT_EQ(rush.iJuego, 1);
+  EXPECT_EQ(FindAll("Status/Score")[0]->Get<PillCounter>()->Number().Text(), "20/20");
+}
+
+}  // namespace
+}  // namespace merivalo::snake
