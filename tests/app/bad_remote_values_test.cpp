@@ -69,7 +69,7 @@ class BadRemoteValueTest : public AppTest, public testing::WithParamInterface<Re
 
 TEST_P(BadRemoteValueTest, IsLoggedAndTheMenuWorks) {
   const RemoteKey& key = GetParam();
-  ExpectWorkingMenu("", "fetchSuccess");
+  ExpectWorkingMenu("", '"' + key.name + "\" is empty");
   ExpectWorkingMenu("{oops", key.complaints[0]);
   ExpectWorkingMenu(key.wrong_type, key.complaints[1]);
   ExpectWorkingMenu(key.out_of_range, key.complaints[2]);

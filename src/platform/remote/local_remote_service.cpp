@@ -19,8 +19,9 @@ std::optional<RemoteTexts> ParseValues(std::string_view text, std::string_view s
   }
   RemoteTexts values;
   for (const auto& [key, value] : json->items()) {
-    if (!value.is_null())
-      values[key] = value.is_string() ? value.get<std::string>() : ToText(value);
+    if (value.is_null()) continue;
+    values[key] = value.is_string() ? value.get<std::string>() : ToText(value);
+    if (values[key].empty()) LogWarning("The remote value \"{}\" is empty", key);
   }
   return values;
 }
