@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
+#include "services/ads/mediated_networks_user_consent.h"
 
 namespace merivalo::Orvendel {
 namespace {
@@ -25,6 +26,7 @@ void AdmobAdsSystem::InitAdsSystem() {
   if (m_isSDKInitialized) return;
 
   OnLogSent("Initializing Google Mobile Ads...", GENERAL);
+  MediatedNetworksUserConsent::SetConsent();
   sdk_.Start(BuildConfiguration(),
              {this, [this] {
                 OnLogSent("[OnGMAInitializedEvent]: version " + sdk_.Version(), GENERAL);

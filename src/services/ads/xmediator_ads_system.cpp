@@ -89,6 +89,7 @@ void XMediatorAdsSystem::ShowBanner() {
 }
 
 void XMediatorAdsSystem::RequestBanner() {
+  if (!m_isSDKInitialized || IsAdRemoved() || m_bannerAd) return;
   OnLogSent("Requesting banner...", BANNER);
   OnLogSent(PhaseLine(), BANNER);
   m_bannerAd = sdk_.CreateBanner(PlacementOf(m_placementIds.m_bannerId),

@@ -29,6 +29,7 @@ class XMediatorAdsSystem : public AdsBackEnd {
   AdMediation::UserProperties GetUserProperties() const;
 
   void ShowBanner();
+  void RequestBanner();
   void DestroyBanner();
   void HideBanner() { DestroyBanner(); }
   bool ShouldShowBanner() const { return m_showBanner; }
@@ -49,7 +50,6 @@ class XMediatorAdsSystem : public AdsBackEnd {
   void Update() override;
 
   void InitXMediatorSDK();
-  void RequestBanner();
   void ListenToBanner(Ad& ad);
   void ListenToInterstitial(Ad& ad);
   void ListenToRewarded(Ad& ad);
