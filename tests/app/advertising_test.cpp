@@ -87,6 +87,19 @@ TEST_F(AdvertisingTest, DoublingTheCrownsTakesAWholeAdvertisement) {
   EXPECT_EQ(CrownsHeld(), before + 2 * paid);
 }
 
+TEST_F(AdvertisingTest, ATapOnThePosterClosesOnlyOnceTheRewardIsSafe) {
+  ASSERT_TRUE(Launch().ReachMenu());
+  int rewards = 0;
+  AdsManager::Instance->ShowRewarded({AdsManager::Instance.Get(), [&rewards] { ++rewards; }});
+  ASSERT_TRUE(session->TapWhenReady("Poster"));
+  session->Wait(kWholeAd);
+  ASSERT_TRUE(session->Tap("Poster"));
+  session->Step();
+  EXPECT_FALSE(Showing("Rewarded"));
+  EXPECT_EQ(log.Count("[Rewarded.OnClickedEvent]"), 2);
+  EXPECT_EQ(rewards, 1);
+}
+
 TEST_F(AdvertisingTest, InterruptionsBeginAfterAHundredSecondsAndKeepTheirDistance) {
   ASSERT_TRUE(StartGame(kGame));
   EXPECT_FALSE(RoundTripShowsInterstitial());

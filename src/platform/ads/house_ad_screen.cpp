@@ -12,7 +12,9 @@ bool HouseAdScreen::OffersReward() const {
 }
 
 void HouseAdScreen::Click() {
-  if (!closed_) on_clicked_();
+  if (closed_) return;
+  on_clicked_();
+  if (!OffersReward() || RewardEarned()) Close();
 }
 
 void HouseAdScreen::Close() {

@@ -20,7 +20,7 @@ class HouseAdScreen : public Component {
   float SecondsToReward() const { return seconds_to_reward_; }
   bool RewardEarned() const { return OffersReward() && seconds_to_reward_ <= 0; }
 
-  // A tap on what is advertised.
+  // A tap on what is advertised. With no page to open, it closes, unless that forfeits the reward.
   void Click();
   void Close();
 

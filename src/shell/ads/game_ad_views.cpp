@@ -64,8 +64,8 @@ class Showpiece : public Component {
   static constexpr float kPopSeconds = 0.35f;
 
   void OnCreate() override {
-    rays_ = &object().Child("Rays").Sized(260, 260);
-    rays_->Add<Image>("kit/rays", Lerp(creative_.color, kWhite, 0.5f).WithAlpha(0.3f));
+    rays_ = &object().Child("Rays").Sized(340, 340);
+    rays_->Add<Image>("kit/soft_rays", Lerp(creative_.color, kWhite, 0.5f).WithAlpha(0.45f));
     icon_ = &object().Child("Icon").Sized(148, 154);
     AddGameIcon(*icon_, creative_.logo, creative_.color);
     Pose();
