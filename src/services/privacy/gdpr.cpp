@@ -42,8 +42,8 @@ std::optional<std::string> GDPR::GetLocaleCode() {
 }
 
 bool GDPR::IsUserInEurope() {
-  const std::optional<std::string> localeCountry = GetLocaleCode();
-  return localeCountry && std::ranges::count(kEuropeanCountries, *localeCountry) > 0;
+  localeCountry = GetLocaleCode();
+  return std::ranges::any_of(kEuropeanCountries, [this](auto code) { return isEu(code); });
 }
 
 void GDPR::OnCreate() {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/render/label.h"
 
@@ -21,7 +22,7 @@ class GDPR : public Component {
 
   // The country of the device's locale.
   static std::optional<std::string> GetLocaleCode();
-  static bool IsUserInEurope();
+  bool IsUserInEurope();
 
   bool IsEnabled() const { return parts_.GDPRWindow.ActiveSelf(); }
   void EnableGDPRWindow(bool enable);
@@ -34,9 +35,11 @@ class GDPR : public Component {
 
  private:
   void OnCreate() override;
+  bool isEu(std::string_view code) const { return localeCountry == code; }
   void Settle();
 
   Parts parts_;
+  std::optional<std::string> localeCountry;
 };
 
 }  // namespace merivalo

@@ -11,7 +11,8 @@ struct NoticeTexts {
   std::string accept;
 };
 
-// The wording is legal text and stays out of the text table. Languages without one get the English.
+// The wording is legal text and stays out of the text table. Languages without one get the English
+// notice, over a button in their own.
 NoticeTexts PrivacyNoticeTexts(std::string_view language, std::string_view policy_link);
 
 }  // namespace merivalo

@@ -25,23 +25,15 @@ bool AnyWindowInSight() {
   });
 }
 
-// Activates `waiting` once it would cover no window.
-class WaitForClearScreen : public Component {
- public:
-  explicit WaitForClearScreen(Object& waiting) : waiting_(waiting) {}
-
- private:
-  void Start() override { StartRoutine(Admit()); }
-
-  Routine Admit() {
-    do {
-      co_await RealSeconds(kNoticeDelay);
-    } while (AnyWindowInSight());
-    waiting_.SetActive(true);
-  }
-
-  Object& waiting_;
-};
+// Activates the notice's parent once the notice would cover no window.
+Routine Admit(GDPR* notice, Object* waiting) {
+  do {
+    co_await RealSeconds(kNoticeDelay);
+  } while (AnyWindowInSight());
+  // The window that it waited for may have been the settings, with their choice of language.
+  notice->SetGDPRTexts();
+  waiting->SetActive(true);
+}
 
 SlabButton& AddPolicyButton(Object& card) {
   return card.Child("PrivacyPolicy")
@@ -61,7 +53,8 @@ void AddPrivacyNotice(Object& menu) {
                      .Add<ActivatedWindow>(WindowLook{.size = {324, theme::kMaxWindowHeight},
                                                       .title = "privacy_title",
                                                       .layer = theme::layer::kWindow - 2});
-  Object& card = window.Card();
+  // The menu has no banner to keep clear of.
+  Object& card = window.Card().At(0, 0);
   Object& body = card.Child("Notice").Stretch({PopUpWindow::kTitleHeight - 4, kPad, 130, kPad});
   auto& text = body.Add<Label>("", theme::Paragraph(14, theme::kInk, Align::Left));
   body.Add<OpenHyperlinks>(text);
@@ -77,7 +70,7 @@ void AddPrivacyNotice(Object& menu) {
   accept.OnClick.Add(&notice, &GDPR::AcceptGDPR);
   policy.OnClick.Add(&notice, &GDPR::OpenPrivacyPolicy);
   window.AddCloseButton({&notice, &GDPR::CancelGDPR});
-  holder.Add<WaitForClearScreen>(waiting);
+  notice.StartRoutine(Admit(&notice, &waiting));
 }
 
 void BuildDataProtectionScene(Object& root, std::string next_scene) {
