@@ -6,6 +6,7 @@
 #include "platform/games/local_games_service.h"
 #include "platform/provider.h"
 #include "services/leaderboard/leaderboard.h"
+#include "services/rating/rate_window_system.h"
 #include "services/remote/remote_values.h"
 #include "shell/leaderboard/leaderboard_window.h"
 #include "shell/privacy/privacy_notice.h"
@@ -67,6 +68,25 @@ TEST_F(ServicesInAppTest, ThePrivacyNoticeWaitsForTheRateWindowAndIsAskedUntilAc
   ASSERT_TRUE(ArriveInMenu());
   session->Wait(3);
   EXPECT_TRUE(session->CanTap("Settings"));
+}
+
+TEST_F(ServicesInAppTest, ThePrivacyNoticeSpeaksTheLanguageChosenWhileItWaited) {
+  options.engine.locale = "en_GB";
+  Launch();
+  ASSERT_TRUE(ArriveInMenu());
+  ASSERT_TRUE(session->TapWhenReady("Settings") && session->TapWhenReady("NextLanguage"));
+  session->Key(Key::Back);
+  ASSERT_TRUE(session->WaitUntil([&] { return session->CanTap("Accept"); }));
+  EXPECT_EQ(Scenes::Find("Accept")->GetInChildren<Label>()->Text(), "Aceptar");
+}
+
+TEST_F(ServicesInAppTest, InAGameTheBackKeyClosesTheRateWindowAndNotTheGame) {
+  ASSERT_TRUE(StartGame("TicTacToe"));
+  RateWindowSystem::Instance->OpenRateWindow();
+  session->Key(Key::Back);
+  session->Wait(3);
+  EXPECT_FALSE(RateWindowSystem::Instance->IsWindowOpen());
+  EXPECT_EQ(Scenes::ActiveName(), "TicTacToe");
 }
 
 TEST_F(ServicesInAppTest, RatingOpensTheStorePageIsReportedAndRetiresTheBanner) {

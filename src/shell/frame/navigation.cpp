@@ -8,6 +8,7 @@
 #include "services/analytics/firebase_events_launcher.h"
 #include "shell/frame/generic_tutorial.h"
 #include "shell/frame/pause_menu.h"
+#include "shell/kit/closes_on_back.h"
 #include "shell/root/addressable_scene_loader.h"
 #include "shell/root/game_manager.h"
 
@@ -53,6 +54,7 @@ void ReplayAtOnce() {
 
 void BackButton::Update() {
   if (left_ || !KeyPressed(Key::Back)) return;
+  if (const auto* window = Scenes::FindComponent<ClosesOnBack>()) return window->Close();
   Log("PASUE TUTORIAL");
   if (auto* tutorial = Scenes::FindComponent<GenericTutorial>()) {
     if (tutorial->Shown()) return tutorial->CerrarTutorial();

@@ -6,7 +6,7 @@
 
 namespace merivalo {
 
-// Marks a window that the menu's back key closes, rather than asking whether to leave the app.
+// Marks a window that the back key closes, rather than leaving the game or the app under it.
 class ClosesOnBack : public Component {
  public:
   explicit ClosesOnBack(Action close) : close_(std::move(close)) {}
