@@ -9,6 +9,7 @@
 #include "games/spanish_cards/escoba/scene.h"
 #include "games/spanish_cards/tute/scene.h"
 #include "games/tic_tac_toe/scene.h"
+#include "games/tile_match/scene.h"
 #include "games/two_four_eight/scene.h"
 #include "games/words/word_search/scene.h"
 
@@ -23,6 +24,7 @@ const std::vector<GameScene>& GameScenes() {
       {"TicTacToe", tic_tac_toe::BuildScene},
       {"Blocks", Blocks::BuildScene},
       {"Snake", snake::BuildScene},
+      {"Onet", tile_match::BuildScene},
       {"2048", two_four_eight::BuildScene},
       {"Conecta4", four_in_a_row::BuildScene},
       {"WordSearch", word_search::BuildScene},

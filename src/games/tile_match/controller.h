@@ -1,0 +1,100 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "engine/core/component.h"
+#include "games/tile_match/rules.h"
+#include "shell/rush/crown_rush_manager.h"
+
+namespace merivalo {
+class AudioSource;
+class CanvasGroup;
+class GenericTutorial;
+}  // namespace merivalo
+
+namespace merivalo::tile_match {
+
+class BoardView;
+class ON_ClueButton;
+class ON_GameManager;
+class ON_PopUp;
+class PlayArea;
+
+// Runs a game: the deal, the presses, the clock, the clue and the hand-off to the shell.
+class ON_Game : public Component, public ICrownRushGame {
+ public:
+  struct Parts {
+    ON_GameManager& manager;
+    PlayArea& area;
+    ON_ClueButton& clueButton_;
+    CanvasGroup& helpButtonCG;
+    GenericTutorial& _tutorial;
+    // May be null.
+    ON_PopUp* popupWindow = nullptr;
+  };
+
+  explicit ON_Game(Parts parts);
+
+  const Board& Tiles() const { return board_; }
+  const BoardView& View() const { return view_; }
+  // The clock is running.
+  bool Playing() const { return timeRunning && !paused_; }
+  float ElapsedTime() const { return elapsedTime; }
+  std::optional<int> SelectedPiece() const { return selectedPiece; }
+
+  void PressClueButton();
+  void ShowClue();
+  // The kit's buttons make the click for these.
+  void PressHomeButton();
+  void PressReplayButton();
+  void PressHelpButton();
+  void PressExitHelpButton();
+
+ private:
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override { DropWinSound(); }
+
+  Routine CreatePanel();
+  Routine StartGame();
+  Routine EnablePanel(bool enable, bool enablePopup, bool timer);
+  std::array<CanvasGroup*, 3> PanelGroups() const;
+
+  void StartTimer();
+  void PauseTimer() { timeRunning = false; }
+  void ResumeTimer() { timeRunning = true; }
+
+  void PressPiece(int piece);
+  void Select(std::optional<int> piece);
+  void MarkClue(bool shown);
+  void PickUpCrown(Pair pair);
+  void RemovePair(Pair pair, const Pathfinding::Path& corners);
+
+  void SecurePair();
+  void ShowNoMoreMovesMessage();
+  Routine EnableNMMM(bool enable);
+  void ForceReplace();
+
+  void Win();
+  void DropWinSound();
+
+  Parts parts_;
+  BoardView& view_;
+  Board board_;
+  bool modoCrownRush = false;
+
+  std::optional<int> selectedPiece;
+  // A pair that can be removed now.
+  std::optional<Pair> clue_;
+  bool showingClue = false;
+
+  // The game and the pause menu stop the clock apart, so that neither restarts it for the other.
+  bool timeRunning = false;
+  bool paused_ = false;
+  float elapsedTime = 0;
+
+  Ref<AudioSource> winAS;
+};
+
+}  // namespace merivalo::tile_match
