@@ -16,9 +16,10 @@ namespace {
 constexpr std::array kClips{"NoMoreMoves", "NoMoreMovesNoRewarded", "LightingExplode",
                             "LightingExplodeNoRewarded"};
 
-constexpr Vec2 kCardSize{theme::kWindowWidth, 132};
-constexpr float kShownY = theme::kBannerHeight + theme::kGap;
-constexpr float kHiddenY = -kCardSize.y;
+constexpr Vec2 kCardSize{344, 124};
+// It comes down over the header, so that the pieces which no longer fit stay in sight.
+constexpr float kShownY = -2;
+constexpr float kHiddenY = kCardSize.y;
 constexpr float kPadding = 14;
 constexpr float kRowHeight = 46;
 constexpr float kSlideSeconds = 0.45f;
@@ -40,19 +41,19 @@ void NoMoreMoves::OnCreate() {
 }
 
 void NoMoreMoves::BuildCard() {
-  card_ = &object().Child("Card").Anchor(anchor::kBottom).At(0, kHiddenY).Sized(kCardSize);
+  card_ = &object().Child("Card").Anchor(anchor::kTop).At(0, kHiddenY).Sized(kCardSize);
   card_->Add<Slab>(theme::kCream, theme::kCardRadius, 6.f);
   const auto add_badge = [](Object& row, const char* name) -> Object& {
     return row.Child(name).Anchor(anchor::kLeft).Sized(kRowHeight, kRowHeight);
   };
   constexpr Insets kBesideBadge{.left = kRowHeight + theme::kMargin};
 
-  Object& top = card_->Child("Reason").DockTop(kRowHeight, Insets::Sides(kPadding, 12));
+  Object& top = card_->Child("Reason").DockTop(kRowHeight, Insets::Sides(kPadding, 10));
   icon_ = &add_badge(top, "Icon").Add<Image>();
   reason_ = &AddText(top.Child("Text").Stretch(kBesideBadge), "blocks_no_moves",
                      theme::Bold(22, theme::kInk));
 
-  Object& bottom = card_->Child("Choice").DockBottom(kRowHeight, Insets::Sides(kPadding, 18));
+  Object& bottom = card_->Child("Choice").DockBottom(kRowHeight, Insets::Sides(kPadding, 15));
   Object& dial = add_badge(bottom, "Countdown");
   dial.Add<Shape>(theme::kLilac, Shape::kRound);
   countdownText_ = &dial.Add<Label>("", theme::Bold(22, theme::kInk));
@@ -63,7 +64,7 @@ void NoMoreMoves::BuildCard() {
   noThanksButton_ =
       &bottom.Child("NoThanks")
            .Stretch(kBesideBadge)
-           .Add<SlabButton>(ButtonLook{.text = "kit_continue"}, Action{this, decline});
+           .Add<SlabButton>(ButtonLook{.text = "blocks_see_result"}, Action{this, decline});
 }
 
 void NoMoreMoves::DefineClips() {
