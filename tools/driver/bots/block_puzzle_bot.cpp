@@ -66,6 +66,7 @@ class BlockPuzzleBot : public Bot {
     session.Press(choice.piece->object().WorldPosition());
     session.Move(finger, 0.15f);
     session.Step();
+    if (Moves() >= kCarefulMoves / 2) Look("drag");
     session.Release();
   }
 
