@@ -19,6 +19,10 @@ constexpr float kShakeSeconds = 2.5f;
 void Board::OnCreate() {
   object().Add<Shape>(kBoardColor, kRadius);
   object().Add<Shape>(kRimColor, kRadius).stroke = 2;
+  GetSquares();
+}
+
+void Board::GetSquares() {
   const float margin = resizer_.squareOffset;
   Object& grid = object().Child("Squares").Span({margin, margin}, {1 - margin, 1 - margin});
   for (int row = 0; row < kSide; ++row) {
@@ -49,8 +53,9 @@ void Board::LateUpdate() {
 }
 
 void Board::ResetTempUsedSquares() {
-  for (const Cell cell : std::exchange(tempUsedSquares, {}))
+  for (const Cell cell : std::exchange(tempUsedSquares, {})) {
     At(cell).SetContent(ContentType::EMPTY);
+  }
 }
 
 bool Board::CheckShadowPiece() {

@@ -56,6 +56,8 @@ class Board : public Component {
  private:
   void OnCreate() override;
   void LateUpdate() override;
+  // Makes them, row by row from the top left.
+  void GetSquares();
   void ShineAlong(Cell first, Cell last);
 
   BoardResizer& resizer_;

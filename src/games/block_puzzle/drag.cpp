@@ -18,6 +18,10 @@ void DraggingPieceContainer::CreateDraggingPiece(DraggablePiece& usedDraggablePi
   draggingPiece_ = &object().Child("DraggingPiece").Add<DraggingPiece>(piece, originBlockSize);
   object().Sized(Vec2{piece.GetSquares().cols, piece.GetSquares().rows} * boardResizer_.blockSize);
   object().SetWorldPosition(originWorldPos);
+  CR_MoveToDraggingPos();
+}
+
+void DraggingPieceContainer::CR_MoveToDraggingPos() {
   Fly(targetWorldPosition_, boardResizer_.blockSize, draggingPieceBlockScale_)
       .OnComplete({this, [this] { isDragging = true; }});
 }
@@ -33,10 +37,15 @@ void DraggingPieceContainer::SetTarget(Vec2 viewport, const Object& area) {
 
 void DraggingPieceContainer::SetReturning() {
   isDragging = false;
-  Fly(originWorldPos_, originBlockSize_, 1).OnComplete({this, [this] {
-                                                          EndDrag();
-                                                          Game::Instance->SetInteractable(true);
-                                                        }});
+  CR_ReturnPiece();
+}
+
+void DraggingPieceContainer::CR_ReturnPiece() {
+  const auto land = [this] {
+    EndDrag();
+    Game::Instance->SetInteractable(true);
+  };
+  Fly(originWorldPos_, originBlockSize_, 1).OnComplete({this, land});
 }
 
 void DraggingPieceContainer::EndDrag() {

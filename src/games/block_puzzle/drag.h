@@ -39,6 +39,9 @@ class DraggingPieceContainer : public Component {
   static constexpr Ease placeAnimCurve = Ease::OutQuad;
   static constexpr float returnDuration = 0.1f;
 
+  // The lift and the flight back. Each calls the other off.
+  void CR_MoveToDraggingPos();
+  void CR_ReturnPiece();
   // `destination` is one of the two points below, and may move meanwhile.
   Tween Fly(const Vec2& destination, float blockSize, float blockScale);
 

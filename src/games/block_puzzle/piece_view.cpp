@@ -6,9 +6,11 @@
 namespace merivalo::Blocks {
 
 PieceView::PieceView(Piece pieceInfo, float blockSize)
-    : sprite_(GetBlockSprite(pieceInfo.color_)),
-      pieceInfo_(std::move(pieceInfo)),
-      blockSize_(blockSize) {}
+    : pieceInfo_(std::move(pieceInfo)), blockSize_(blockSize) {}
+
+Sprite PieceView::GetSprite() const {
+  return hollow_ ? emptyBlockSprite : GetBlockSprite(pieceInfo_.color_);
+}
 
 void PieceView::SetBlockSize(float size) {
   const Version& shape = pieceInfo_.GetSquares();
@@ -28,7 +30,7 @@ void PieceView::Draw(Painter& painter) const {
   for (const Cell cell : pieceInfo_.GetSquares().cells) {
     const Vec2 center = CenterOf(cell);
     if (glass.a > 0) painter.FillRect(Rect::Around(center, side * 0.94f), side.x * 0.2f, glass);
-    painter.DrawSprite(sprite_, Rect::Around(center, side * blockScale_));
+    painter.DrawSprite(GetSprite(), Rect::Around(center, side * blockScale_));
   }
 }
 

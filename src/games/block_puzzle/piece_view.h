@@ -12,6 +12,7 @@ class PieceView : public Graphic {
   PieceView(Piece pieceInfo, float blockSize);
 
   const Piece& Info() const { return pieceInfo_; }
+  Sprite GetSprite() const;
   float BlockSize() const { return blockSize_; }
   float BlocksScale() const { return blockScale_; }
   // The middle of a cell of its grid, filled or not.
@@ -27,7 +28,8 @@ class PieceView : public Graphic {
  protected:
   void OnCreate() override { SetBlockSize(blockSize_); }
 
-  Sprite sprite_;
+  // Its blocks look like empty squares.
+  bool hollow_ = false;
 
  private:
   Vec2 CenterOf(Cell cell) const;

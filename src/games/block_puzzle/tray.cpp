@@ -4,7 +4,6 @@
 #include "games/block_puzzle/board.h"
 #include "games/block_puzzle/controller.h"
 #include "games/block_puzzle/game_manager.h"
-#include "games/block_puzzle/look.h"
 #include "games/block_puzzle/resizers.h"
 
 namespace merivalo::Blocks {
@@ -28,12 +27,17 @@ void DraggablePiece::SetPlaceable(bool canBePlaced) {
 }
 
 void DraggablePiece::SetDragging(bool dragging) {
-  sprite_ = dragging ? emptyBlockSprite : GetBlockSprite(Info().color_);
+  hollow_ = dragging;
   SetAlpha(dragging ? kOutlineOpacity : 1);
 }
 
 void DraggablePiece::StartReposition(TargetInfo target, Ease curve, float duration) {
   targetInfo_ = target;
+  slide_.Kill();
+  slide_ = CR_Reposition(duration).Eased(curve);
+}
+
+Tween DraggablePiece::CR_Reposition(float duration) {
   grip_->interactable = false;
   const auto step = [this, from = object().position, size = BlockSize()](float t) {
     Place(Lerp(from, {targetInfo_.xPosition_, 0}, t), Lerp(size, targetInfo_.blockSize_, t));
@@ -42,8 +46,7 @@ void DraggablePiece::StartReposition(TargetInfo target, Ease curve, float durati
     grip_->interactable = canBePlaced_;
     if (!Game::Instance->MatchEnded()) Game::Instance->SetInteractable(true);
   };
-  slide_.Kill();
-  slide_ = tween::Progress(*this, duration, step).Eased(curve).OnComplete({this, arrive});
+  return tween::Progress(*this, duration, step).OnComplete({this, arrive});
 }
 
 void DraggablePiece::SetTarget(TargetInfo target) {

@@ -37,6 +37,7 @@ class DraggablePiece : public PieceView {
 
  private:
   void OnCreate() override;
+  Tween CR_Reposition(float duration);
   void Place(Vec2 position, float blockSize);
 
   bool canBePlaced_ = true;
