@@ -96,7 +96,9 @@ void BuildScene(Object& root) {
                   .tutorial = *screen.Tutorial()});
   clear.OnClick.Add(&game, &Game::ClickRewarded);
   screen.AddHomeButton({&game, &Game::ClickHome});
-  screen.Header().AddRight("Restart", "icons/replay", {&game, &Game::PlayAgain});
+  // Emptying the board pays out its crowns, so in a run a restart would mint them without end.
+  if (!InCrownRush())
+    screen.Header().AddRight("Restart", "icons/replay", {&game, &Game::PlayAgain});
 }
 
 }  // namespace merivalo::Blocks

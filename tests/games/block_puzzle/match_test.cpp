@@ -207,6 +207,7 @@ TEST_F(BlockMatch, InCrownRushAPlacementThatWinsDoesNotAlsoLose) {
     rush.activo = true;
     Scenes::Reload();
     session->Wait(5);
+    EXPECT_FALSE(session->CanTap("Restart"));
     settings().pointsPerBlock_ = points_per_block;
     ArrangeLastMove();
     Drop({0, 0});
@@ -249,6 +250,34 @@ TEST_F(BlockMatch, TheOwnPauseWindowSwitchesTheSoundAndUnlocksTheTray) {
   pause.PressClosePauseWindow();
   EXPECT_FALSE(game().IsInteractable());
   AwaitTray();
+}
+
+TEST_F(BlockMatch, TheOwnEndWindowStoresABeatenRecordAndShowsItsCrownInPlaceOfTheOldOne) {
+  Object& window = Scenes::Root().Child("OwnEnd").Inactive();
+  Object &star = window.Child("Star"), &crown = window.Child("Crown"), &old = window.Child("Old");
+  auto& score = window.Child("Score").Add<Label>();
+  auto& animator = window.Add<Animator>().Define("EndWindowShow", [] { return Tween(); });
+  window.Add<EndWindow>(EndWindow::Parts{animator,
+                                         window,
+                                         window.Add<CanvasGroup>(),
+                                         {&star, &star, &star, &star},
+                                         star.Add<Animator>(),
+                                         crown,
+                                         crown,
+                                         old,
+                                         score,
+                                         old.Add<Label>()});
+  for (const int record : {1, 2}) {
+    Prefs().SetInt(kRecordKey, record);
+    Arrange("11");
+    Drop({0, 0});
+    window.SetActive(true);
+    EXPECT_EQ(score.Text(), "2");
+    EXPECT_EQ(Prefs().GetInt(kRecordKey), 2);
+    EXPECT_EQ(crown.ActiveSelf(), record == 1);
+    EXPECT_EQ(old.ActiveSelf(), record == 2);
+    window.SetActive(false);
+  }
 }
 
 }  // namespace
