@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "games/block_puzzle/manual_sound.h"
 #include "games/block_puzzle/no_more_moves.h"
+#include "shell/audio/manual_sound.h"
 #include "shell/rush/crown_rush_manager.h"
 
 namespace merivalo {

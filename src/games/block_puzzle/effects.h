@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/object.h"
-#include "games/block_puzzle/manual_sound.h"
+#include "shell/audio/manual_sound.h"
 
 namespace merivalo {
 class Label;

@@ -1,6 +1,5 @@
 #include "games/tile_match/controller.h"
 
-#include "engine/audio/audio_source.h"
 #include "engine/core/camera.h"
 #include "engine/core/scenes.h"
 #include "engine/core/time.h"
@@ -167,17 +166,12 @@ void ON_Game::ForceReplace() {
 void ON_Game::Win() {
   if (modoCrownRush) return CrownRushManager::Instance->Superado();
   AudioManager::Instance->StopMusic();
-  winAS = AudioManager::Instance->PlayManualSound(parts_.manager.winClip);
+  winAS.Play(parts_.manager.winClip);
   StartRoutine(EnablePanel(false, true, true));
   ComprobarRetosTiempo();
   const bool is_record = parts_.manager.SubmitTime(elapsedTime);
   GameManager::Instance->ShowEndGamePanel(EndGamePopUpType::win, static_cast<int>(elapsedTime),
                                           static_cast<int>(parts_.manager.bestTime_), is_record);
-}
-
-void ON_Game::DropWinSound() {
-  if (winAS && AudioManager::Instance) AudioManager::Instance->DeleteManualAudioSource(winAS);
-  winAS = {};
 }
 
 void ON_Game::PressClueButton() {
@@ -192,14 +186,14 @@ void ON_Game::ShowClue() {
 }
 
 void ON_Game::PressHomeButton() {
-  DropWinSound();
+  winAS.Release();
   ReportEndGame(game_result::kDraw);
   if (AdsCentral::instance) AdsCentral::instance->DestroyBanner();
   AddressableSceneLoader::Instance->FadeToMenu();
 }
 
 void ON_Game::PressReplayButton() {
-  DropWinSound();
+  winAS.Release();
   PlaySound(parts_.manager.playSoundClip);
   if (AdsCentral::instance) AdsCentral::instance->ShowInterstitial(false);
   Scenes::Reload();

@@ -5,10 +5,10 @@
 
 #include "engine/core/component.h"
 #include "games/tile_match/rules.h"
+#include "shell/audio/manual_sound.h"
 #include "shell/rush/crown_rush_manager.h"
 
 namespace merivalo {
-class AudioSource;
 class CanvasGroup;
 class GenericTutorial;
 }  // namespace merivalo
@@ -54,7 +54,7 @@ class ON_Game : public Component, public ICrownRushGame {
  private:
   void Start() override;
   void Update() override;
-  void OnDestroy() override { DropWinSound(); }
+  void OnDestroy() override { winAS.Release(); }
 
   Routine CreatePanel();
   Routine StartGame();
@@ -77,7 +77,6 @@ class ON_Game : public Component, public ICrownRushGame {
   void ForceReplace();
 
   void Win();
-  void DropWinSound();
 
   Parts parts_;
   BoardView& view_;
@@ -94,7 +93,7 @@ class ON_Game : public Component, public ICrownRushGame {
   bool paused_ = false;
   float elapsedTime = 0;
 
-  Ref<AudioSource> winAS;
+  ManualSound winAS;
 };
 
 }  // namespace merivalo::tile_match

@@ -2,7 +2,7 @@
 
 #include "shell/audio/audio_manager.h"
 
-namespace merivalo::Blocks {
+namespace merivalo {
 
 // A sound that its owner can cut short. Its source outlives the scene unless it is released.
 class ManualSound {
@@ -23,4 +23,4 @@ class ManualSound {
   Ref<AudioSource> source_;
 };
 
-}  // namespace merivalo::Blocks
+}  // namespace merivalo
