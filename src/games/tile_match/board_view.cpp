@@ -97,8 +97,10 @@ void BoardView::Show(const Board& board) {
 void BoardView::RemovePair(Pair pair, const Pathfinding::Path& corners) {
   std::vector<Vec2> points(corners.size());
   std::ranges::transform(corners, points.begin(), PositionOf);
-  Piece(pair.second).Disable(&PathNodesContainer->Child("Line").Add<LineView>(std::move(points)));
-  Piece(pair.first).Disable(nullptr);
+  RemovePiece(pair.second, &PathNodesContainer->Child("Line").Add<LineView>(std::move(points)));
+  RemovePiece(pair.first, nullptr);
 }
+
+void BoardView::RemovePiece(int tile, LineView* path) { Piece(tile).Disable(path); }
 
 }  // namespace merivalo::tile_match

@@ -12,6 +12,7 @@ class CanvasGroup;
 
 namespace merivalo::tile_match {
 
+class LineView;
 class ON_Piece;
 
 // The tray with its tiles, the lines drawn over them, and the notice that no move is left.
@@ -40,6 +41,7 @@ class BoardView : public Component {
   void LoadImages();
   void BuildNoMoreMoves();
   void ClearPanel();
+  void RemovePiece(int tile, LineView* path);
 
   std::vector<Sprite> pieceSprites_;
   // Null where Show found no tile.

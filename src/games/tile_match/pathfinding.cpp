@@ -78,7 +78,7 @@ int Node::GetSegmentAmount(const Path& path) {
   return segments;
 }
 
-Graph::Graph() {
+void Graph::CreateGraph() {
   for (int row = 0; row < kGraphRows; ++row) {
     for (int col = 0; col < kGraphCols; ++col) {
       Node& node = nodes_[row][col];

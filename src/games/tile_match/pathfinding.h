@@ -61,12 +61,14 @@ struct Node {
 // Every node, linked to its neighbours. Whether one can be crossed is asked of the tiles.
 class Graph {
  public:
-  Graph();
+  Graph() { CreateGraph(); }
 
   const Node& At(RowCol place) const { return nodes_[place.row_][place.col_]; }
   static bool AreAdjacent(RowCol node1, RowCol node2);
 
  private:
+  void CreateGraph();
+
   std::array<std::array<Node, kGraphCols>, kGraphRows> nodes_;
 };
 

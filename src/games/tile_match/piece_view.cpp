@@ -83,7 +83,7 @@ Routine ON_Piece::DeleteAnimation(Ref<LineView> path) {
     if (path) path->Group().alpha = Clamp01(2 * t);
   });
   co_await phase(kVanishSeconds, [this, path](float t) {
-    pieceimage_->color.a = successCG_->alpha = 1 - t;
+    pieceimage_->color.a = backgroundCG_->alpha = successCG_->alpha = 1 - t;
     if (path) path->SetInk(Lerp(path->Ink(), path->Ink().WithAlpha(1 - t), Clamp01(2 * t)));
   });
   body_->SetActive(false);

@@ -49,7 +49,7 @@ void PlayArea::ShowBestTime(float seconds) {
   bestTimeText->object().Parent()->SetActive(true);
 }
 
-void PlayArea::LateUpdate() {
+void PlayArea::ResizeGamePanel() {
   if (object().Size() != sized_for_) SetPanelSizes();
 }
 

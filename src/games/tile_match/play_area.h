@@ -27,7 +27,9 @@ class PlayArea : public Component {
 
  private:
   void OnCreate() override;
-  void LateUpdate() override;
+  void LateUpdate() override { ResizeGamePanel(); }
+  // Follows the window.
+  void ResizeGamePanel();
   void SetPanelSizes();
 
   BoardView* panel_ = nullptr;

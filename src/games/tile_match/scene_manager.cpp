@@ -20,7 +20,7 @@ constexpr float kMaxBestSeconds = 3600;
 }  // namespace
 
 void ON_GameManager::OnCreate() {
-  if (Instance) return object().Destroy();
+  if (Instance) return object().DestroyAtOnce();
   Instance = this;
   LoadBestTime();
   const Ref<AudioManager>& audio = AudioManager::Instance;
