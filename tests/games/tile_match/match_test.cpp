@@ -7,7 +7,7 @@
 #include "services/ads/ads_manager.h"
 #include "shell/frame/end_game_pop_up.h"
 #include "shell/root/game_manager.h"
-#include "support/app_test.h"
+#include "support/challenge_test.h"
 
 namespace merivalo::tile_match {
 namespace {
@@ -40,7 +40,7 @@ std::vector<Pair> WayToADeadEnd(const Board& start) {
   return {};
 }
 
-class TileMatch : public AppTest {
+class TileMatch : public ChallengeTest {
  protected:
   void SetUp() override { Deal(); }
 
@@ -158,6 +158,37 @@ TEST_F(TileMatch, OneClueIsFreeAndMoreNeedAnAdvertisementUnlessThoseAreOff) {
   session->Step();
   ASSERT_TRUE(session->Tap("Clue"));
   EXPECT_EQ(Marked(), clue());
+}
+
+TEST_F(TileMatch, ATimeChallengeIsMetOnlyWithinItsTime) {
+  StartWithChallenge(MiniGames::ONET, Reto::etipoReto::onet_tiempo, 30);
+  for (const bool in_time : {false, true}) {
+    Deal();
+    if (!in_time) session->Wait(31);
+    ClearTheBoard();
+    EXPECT_EQ(RetosManager::Instance->CompletedToday(), in_time ? 1 : 0);
+  }
+}
+
+TEST_F(TileMatch, InCrownRushAPairOfCrownsPaysOneAndNoTimeIsStored) {
+  CrownRushManager& rush = *CrownRushManager::Instance;
+  rush.activo = true;
+  const auto crown_pair = [] {
+    for (const Pair pair : Moves(Game().Tiles())) {
+      if (Game().Tiles().Face(pair.first) == kCrown) return std::optional(pair);
+    }
+    return std::optional<Pair>();
+  };
+  for (int deal = 0; !crown_pair() && deal < 50; ++deal) Deal();
+  ASSERT_TRUE(crown_pair());
+  Remove(*crown_pair());
+  session->Wait(1.1f);
+  EXPECT_EQ(rush.iCrowns, 1);
+
+  ClearTheBoard();
+  EXPECT_EQ(rush.iJuego, 1);
+  EXPECT_EQ(Prefs().GetInt(kGotBestKey), 0);
+  EXPECT_FALSE(Scenes::FindComponent<EndGamePopUp>());
 }
 
 }  // namespace
