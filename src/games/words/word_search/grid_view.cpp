@@ -41,10 +41,23 @@ float CellSizeOf(int grid_size, Texts::LanguageCode language) {
 
 Color LineColor(int found) { return lineColor[found % std::size(lineColor)]; }
 
-void WS_WordSearchLetter::Initialize(std::string shown, float type_size) {
-  textComponent_ = &object().Child("Text").Add<Label>(std::move(shown),
-                                                      theme::Bold(type_size, lColoresLetras[1]));
+void WS_WordSearchLetter::OnCreate() {
+  textComponent_ = &object().Child("Text").Add<Label>(
+      "", theme::Bold(grid_.CellSize() * kTypeSize, lColoresLetras[1]));
+  OnDown.Add(this, [this](const PointerEvent&) { PressLetter(); });
+  OnEnter.Add(this, [this](const PointerEvent&) { PointerEnter(); });
+  OnUp.Add(this, [this](const PointerEvent&) { PointerRelease(); });
 }
+
+void WS_WordSearchLetter::SetLetter(char32_t letter, const Dictionary& dictionary) {
+  textComponent_->SetText(dictionary.InAlphabet(letter));
+}
+
+void WS_WordSearchLetter::PressLetter() { grid_.OnPress(square_); }
+
+void WS_WordSearchLetter::PointerEnter() { grid_.OnEnter(square_); }
+
+void WS_WordSearchLetter::PointerRelease() { grid_.OnRelease(); }
 
 void WS_WordSearchLetter::ColorearTexto(Color color) {
   if (!usadoEnPalabra) textComponent_->style.color = color;
@@ -149,11 +162,8 @@ void GridView::Show(const Puzzle& puzzle, const Dictionary& dictionary) {
   for (int index = 0; index < size_ * size_; ++index) {
     const WS_Square square{index / size_, index % size_};
     Object& cell = gamePanel2->Child("Cell").At(CenterOf(square)).Sized(cellSize2_, cellSize2_);
-    auto& letter = cell.Add<WS_WordSearchLetter>();
-    letter.Initialize(dictionary.InAlphabet(puzzle.LetterAt(square)), cellSize2_ * kTypeSize);
-    letter.OnDown.Add(this, [this, square](const PointerEvent&) { OnPress(square); });
-    letter.OnEnter.Add(this, [this, square](const PointerEvent&) { OnEnter(square); });
-    letter.OnUp.Add(this, [this](const PointerEvent&) { OnRelease(); });
+    auto& letter = cell.Add<WS_WordSearchLetter>(*this, square);
+    letter.SetLetter(puzzle.LetterAt(square), dictionary);
     letters_.push_back(&letter);
   }
 }

@@ -13,11 +13,16 @@ namespace merivalo::word_search {
 // The colour of the line, and the strike, of the word that is found after `found` others.
 Color LineColor(int found);
 
-// One square of the grid: its letter, which hops when a line reaches it.
+class GridView;
+
+// One square of the grid: its letter, which hops when a line reaches it. It passes the pointer on
+// to the grid's events.
 class WS_WordSearchLetter : public PointerArea {
  public:
-  // `shown` is the letter without the accents that the alphabet lacks.
-  void Initialize(std::string shown, float type_size);
+  WS_WordSearchLetter(GridView& grid, WS_Square square) : grid_(grid), square_(square) {}
+
+  // It is shown without the accents that the alphabet lacks.
+  void SetLetter(char32_t letter, const Dictionary& dictionary);
   // The letter of a found word keeps its colour.
   void ColorearTexto(Color color);
   // At most once in two seconds.
@@ -28,6 +33,13 @@ class WS_WordSearchLetter : public PointerArea {
   bool usadoEnPalabra = false;
 
  private:
+  void OnCreate() override;
+  void PressLetter();
+  void PointerEnter();
+  void PointerRelease();
+
+  GridView& grid_;
+  WS_Square square_;
   Label* textComponent_ = nullptr;
   float fUltimoAnim = -2;
 };
@@ -51,8 +63,6 @@ class WS_Letter : public PointerArea {
   Object* imageComponent_ = nullptr;
   Label* textComponent_ = nullptr;
 };
-
-class GridView;
 
 // A selection line: a rounded band that stretches from its first square to its last.
 class WS_LineBehavior : public Graphic {

@@ -72,8 +72,9 @@ bool WordDirections::IsCorrectLine(Run line) const {
 
 Run wordAndPosition::Extent(int grid_size) const {
   Run run{startSquare_, startSquare_};
-  for (size_t i = 1; i < word_.word_.size(); ++i)
+  for (size_t i = 1; i < word_.word_.size(); ++i) {
     run.end = ShiftPoint(run.end, direction_, grid_size);
+  }
   return run;
 }
 
