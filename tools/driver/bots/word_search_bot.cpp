@@ -21,7 +21,8 @@ class WordSearchBot : public Bot {
     }
     if (missing.empty() || !session.CanTap(game.Grid().Letter({}).object())) return;
 
-    if (missing.size() == found.size() && rng.Chance(0.4f)) return ChangeSize();
+    const bool may_resize = missing.size() == found.size() && !InCrownRush();
+    if (may_resize && rng.Chance(0.4f)) return ChangeSize();
     if (!rng.Chance(0.1f) || !session.Tap("Clue")) Mark(game, rng.Pick(missing));
     session.Wait(0.3f);
   }

@@ -7,8 +7,8 @@
 #include "shell/texts/language.h"
 
 namespace merivalo {
-class Button;
 class GameScreen;
+class SlabButton;
 }  // namespace merivalo
 
 namespace merivalo::words {
@@ -89,8 +89,8 @@ class PanelGame : public Component {
   static bool OpenRateWindowIfDue();
   static void ShowInterstitial();
 
-  Button* InGameHomeButton = nullptr;
-  Button* InGameSettingButton = nullptr;
+  SlabButton* InGameHomeButton = nullptr;
+  SlabButton* InGameSettingButton = nullptr;
 
  private:
   void OpenSettings();

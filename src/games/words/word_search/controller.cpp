@@ -73,6 +73,10 @@ void WS_GameManager::Start() {
   difficulty_ = StartingSize();
   InitGame();
   ShowOpening();
+  // A run has one puzzle: each new one would bring new crowns, and free clues to take them with.
+  for (SlabButton* button : {InGameRestartButton, InGameSettingButton}) {
+    button->SetAvailable(!modoCrownRush);
+  }
 }
 
 const Dictionary* WS_GameManager::LoadDictionary() const {
@@ -110,8 +114,9 @@ void WS_GameManager::PressLetter(WS_Square square) {
 }
 
 void WS_GameManager::Drag(WS_Square square, bool clue) {
-  if (!currentLine_ || !wordDirections_.IsCorrectLine({currentLine_->StartSquare(), square}))
+  if (!currentLine_ || !wordDirections_.IsCorrectLine({currentLine_->StartSquare(), square})) {
     return;
+  }
   currentLine_->PintarLetras(false);
   currentLine_->SetEndPos(square);
   currentLine_->PintarLetras(true);

@@ -60,7 +60,7 @@ class WS_GameManager : public words::PanelGame, public ICrownRushGame {
 
   Parts parts_;
   words::Clues* clues_ = nullptr;
-  Button* InGameRestartButton = nullptr;
+  SlabButton* InGameRestartButton = nullptr;
   words::WS_DictionaryLoader dictionaryLoader_;
 
   Puzzle puzzle_;

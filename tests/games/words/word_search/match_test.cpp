@@ -5,28 +5,17 @@
 #include "games/words/word_search/controller.h"
 #include "services/rating/rate_window_system.h"
 #include "shell/frame/end_game_pop_up.h"
-#include "support/meta_test.h"
+#include "support/challenge_test.h"
 
 namespace merivalo::word_search {
 namespace {
 
 using Kind = Reto::etipoReto;
 
-class WordSearchMatch : public MetaTest {
+class WordSearchMatch : public ChallengeTest {
  protected:
-  // Opens the game while the only challenge is this one.
   void Start(Kind kind = Kind::snake_puntos, int target = 0) {
-    Launch();
-    InitSecurePrefs(Deployment::Text("prefsPassword"), Deployment::Text("prefsSalt"));
-    const Reto reto{.game = Engine::Get<Catalogue>().Find(MiniGames::WORD_SEARCH),
-                    .iNumVariable = target,
-                    .easy = true,
-                    .tipoReto = kind,
-                    .sExplicacion = "ws_challenge_size"};
-    Scenes::PersistentRoot()
-        .Child("Challenge")
-        .Add<RetosManager>(std::vector{reto, reto, reto, reto});
-    ASSERT_TRUE(StartGame("WordSearch"));
+    StartWithChallenge(MiniGames::WORD_SEARCH, kind, target);
   }
 
   static WS_GameManager& Game() { return *WS_GameManager::Instance; }
@@ -181,6 +170,7 @@ TEST_F(WordSearchMatch, InCrownRushEveryWordOfTheFirstPuzzleGivesACrown) {
   rush.activo = true;
   ASSERT_TRUE(StartGame("WordSearch"));
   session->Wait(4);
+  EXPECT_FALSE(session->CanTap("Restart") || session->CanTap("OpenSettings"));
   Solve();
   session->Wait(1.1f);
   EXPECT_EQ(rush.iCrowns, Found());
