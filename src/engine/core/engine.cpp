@@ -97,6 +97,8 @@ void Engine::Frame(double seconds) {
   Notify(&Subsystem::AfterLateUpdate);
 
   if (!suspended) scheduler.Resume(Scheduler::Moment::EndOfFrame);
+  // What this frame made is about to be drawn.
+  world.RunStarts();
   world.DestroyDoomed();
   Notify(&Subsystem::EndFrame);
 }

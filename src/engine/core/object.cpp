@@ -148,16 +148,24 @@ void Object::SetActive(bool active) {
   RefreshActive();
 }
 
-// Handlers may change the tree, so this walks copies; nothing is freed before the frame ends.
+// The whole subtree changes before any handler runs, so that an OnEnable can start a routine on a
+// child. Handlers may change the tree; nothing is freed before the frame ends.
 void Object::RefreshActive() {
-  const bool active = active_self_ && !ending_ && (!parent_ || parent_->active_);
-  if (active == active_) return;
-  active_ = active;
-  for (Component* component : std::vector(components_)) {
-    if (!active_ && component->has_routines_) Engine::Get<Scheduler>().Stop(*component, false);
+  std::vector<Component*> affected;
+  const auto mark = [&affected](const auto& mark_below, Object& object) -> void {
+    const bool active =
+        object.active_self_ && !object.ending_ && (!object.parent_ || object.parent_->active_);
+    if (std::exchange(object.active_, active) == active) return;
+    affected.insert(affected.end(), object.components_.begin(), object.components_.end());
+    for (Object* child : object.children_) mark_below(mark_below, *child);
+  };
+  mark(mark, *this);
+  for (Component* component : affected) {
+    if (!component->object_->active_ && component->has_routines_) {
+      Engine::Get<Scheduler>().Stop(*component, false);
+    }
     component->RefreshRunning();
   }
-  for (Object* child : std::vector(children_)) child->RefreshActive();
 }
 
 void Object::MakePersistent() { SetParent(Scenes::PersistentRoot()); }
@@ -182,7 +190,10 @@ void Object::End() {
   ending_ = true;
   RefreshActive();
   for (Component* component : std::vector(components_)) component->End();
-  for (Object* child : std::vector(children_)) child->End();
+  // A handler may move a child elsewhere, and that one lives on.
+  for (Object* child : std::vector(children_)) {
+    if (child->parent_ == this) child->End();
+  }
 }
 
 void Object::ExpireAll() {

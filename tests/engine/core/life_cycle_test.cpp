@@ -2,6 +2,7 @@
 
 #include "engine/core/calendar.h"
 #include "engine/core/camera.h"
+#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "support/engine_test.h"
 
@@ -29,6 +30,14 @@ class Probe : public Component {
   void OnDestroy() override { Note("destroy"); }
 
   Trace& trace_;
+};
+
+// Runs what a test gives it.
+struct Hooks : Component {
+  void OnEnable() override { enable(); }
+  void OnDestroy() override { destroy(); }
+
+  Action enable, destroy;
 };
 
 class LifeCycle : public EngineTest {
@@ -68,6 +77,43 @@ TEST_F(LifeCycle, AnInactiveObjectStartsAtItsFirstActivationOnly) {
   parent.SetActive(true);
   Step();
   EXPECT_THAT(Take(), ElementsAre("a enable", "a update", "a late"));
+}
+
+TEST_F(LifeCycle, WhatAFrameMakesStartsBeforeThatFrameIsDrawn) {
+  Root().Add<Hooks>().Invoke(NextFrame(), [this] { Root().Child("a").Add<Probe>(trace); });
+  Step();
+  EXPECT_THAT(Take(), ElementsAre("a create", "a enable", "a start"));
+  Step();
+  EXPECT_THAT(Take(), ElementsAre("a update", "a late"));
+}
+
+TEST_F(LifeCycle, AParentThatIsBeingActivatedCanStartARoutineOnItsChild) {
+  Object& parent = Root().Child("parent").Inactive();
+  Hooks& child = parent.Child("child").Add<Hooks>();
+  const auto wait = []() -> Routine { co_await Seconds(1); };
+  RoutineHandle routine;
+  parent.Add<Hooks>().enable = {&child, [&] { routine = child.StartRoutine(wait()); }};
+  parent.SetActive(true);
+  EXPECT_TRUE(routine.Running());
+}
+
+TEST_F(LifeCycle, DestructionHandlersMayMoveAndDestroyTheirNeighbours) {
+  const Ref<Object> parent = Root().Child("parent");
+  Hooks& hooks = parent->Child("first").Add<Hooks>();
+  const Ref<Object> moved = parent->Child("moved").Add<Probe>(trace).object();
+  const Ref<Object> destroyed = parent->Child("destroyed").Add<Probe>(trace).object();
+  hooks.destroy = {&hooks, [&] {
+                     moved->MakePersistent();
+                     destroyed->DestroyAtOnce();
+                     parent->DestroyAtOnce();
+                   }};
+  Step();
+  Take();
+  parent->DestroyAtOnce();
+  Step();
+  EXPECT_THAT(Take(), ElementsAre("moved disable", "destroyed disable", "moved enable",
+                                  "destroyed destroy", "moved update", "moved late"));
+  EXPECT_FALSE(parent || destroyed);
 }
 
 TEST_F(LifeCycle, DestructionWaitsForTheEndOfTheFrame) {
@@ -146,6 +192,32 @@ TEST_F(LifeCycle, EventsRunOverASnapshotAndDropTheDead) {
   EXPECT_THAT(Take(), ElementsAre("first 0", "third 1", "late 1", "third 0"));
   event.Remove(&third);
   EXPECT_FALSE(event.HasSubscribers());
+}
+
+using TimeAndChance = EngineTest;
+
+TEST_F(TimeAndChance, AnEasingByAFractionCoversTheSameWayAtAnyFrameRate) {
+  for (const int rate : {30, 60, 144}) {
+    float left = 1;
+    for (int frame = 0; frame < rate / 2; ++frame) {
+      engine->Frame(1.0 / rate);
+      left *= 1 - Time::FrameFraction(0.1f);
+    }
+    EXPECT_NEAR(left, std::pow(0.9f, 30), 1e-4) << rate;
+  }
+}
+
+TEST_F(TimeAndChance, ASeedRepeatsEveryStreamWhateverTheDecorationDraws) {
+  const auto draws = [this](std::uint64_t seed, int sparkles) {
+    Restart({.seed = seed});
+    for (int i = 0; i < sparkles; ++i) EffectsRandom().Next();
+    return std::pair(Random().Next(), StrongRandom().Next());
+  };
+  const auto first = draws(7, 0), other = draws(8, 0);
+  EXPECT_EQ(draws(7, 5), first);
+  EXPECT_NE(first.first, first.second);
+  EXPECT_NE(first.first, other.first);
+  EXPECT_NE(first.second, other.second);
 }
 
 using Space = EngineTest;
