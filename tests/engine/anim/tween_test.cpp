@@ -163,6 +163,31 @@ TEST_F(TweenTest, ACallbackMayEndItsOwnSequenceInAnyWay) {
   }
 }
 
+TEST_F(TweenTest, UnloadingTheSceneEndsItsTweensQuietlyAndFreesThoseWhoWait) {
+  struct Waiter : Component {
+    Routine Await(Tween tween) { co_await tween; }
+  };
+  const auto held = std::make_shared<int>();
+  Object& lasting = Scenes::PersistentRoot().Child("Lasting");
+  const Tween pending = tween::Sequence(box)
+                            .Append(tween::Progress(box, 1, [held](float) {}))
+                            .Join(tween::Shake(box, 1, 5))
+                            .Append(tween::MoveX(lasting, 9, 1))
+                            .OnComplete(Note('x'));
+  Slide(7, 1).Delay(1).RealTime().OnStart(Note('y'));
+  tween::MoveY(lasting, 5, 1).OnComplete(Note('a'));
+  Waiter& waiter = lasting.Add<Waiter>();
+  const RoutineHandle waiting = waiter.StartRoutine(waiter.Await(pending));
+  Run(0.5f);
+  Scenes::Register("Empty", [](Object&) {});
+  Scenes::Load("Empty");
+  Run(2);
+  EXPECT_EQ(notes, "a");
+  EXPECT_EQ(lasting.position, Vec2(0, 5));
+  EXPECT_FALSE(waiting.Running());
+  EXPECT_EQ(held.use_count(), 1);
+}
+
 TEST_F(TweenTest, AStepWhoseTargetDiedIsSkippedAndTheRestPlays) {
   Object& doomed = Root().Child("Doomed");
   tween::Scale(doomed, 2, 1).OnComplete(Note('x'));
