@@ -5,11 +5,15 @@
 
 #include <charconv>
 
+#include "engine/core/log.h"
+
 namespace merivalo {
 namespace {
 
 // A picture from outside is kept no larger than any screen of the app shows it.
 constexpr float kMaxKeptSide = 1024;
+// A file of a few kilobytes can claim gigabytes of pixels, so a larger one is never decoded.
+constexpr std::uint32_t kMaxDecodedSide = 4096;
 
 // The numbers in the attribute `name` of `tag`, up to the first thing that is none.
 std::vector<float> Numbers(std::string_view tag, std::string_view name) {
@@ -33,6 +37,41 @@ using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 
 Stream Open(std::string_view bytes) {
   return {SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose};
+}
+
+// Bytes beyond the end read as 0.
+std::uint32_t BigEndian(std::string_view bytes, size_t at, size_t count) {
+  std::uint32_t value = 0;
+  for (size_t i = at; i < at + count; ++i) {
+    value = value << 8 | (i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0);
+  }
+  return value;
+}
+
+// These two give the longer side that a file's header claims, or 0 when there is no such header.
+std::uint32_t PngSide(std::string_view bytes) {
+  constexpr std::uint32_t kHeaderChunk = 0x49484452;  // "IHDR"
+  if (BigEndian(bytes, 12, 4) != kHeaderChunk) return 0;
+  return std::max(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));
+}
+
+// Only segments that are known to carry a length are stepped over, so that the decoder cannot be
+// led to another frame header than the one found here.
+std::uint32_t JpegSide(std::string_view bytes) {
+  constexpr std::uint32_t kFirstFrame = 0xFFC0, kLastFrame = 0xFFCF, kHuffmanTables = 0xFFC4,
+                          kArithmeticTables = 0xFFCC, kStartOfScan = 0xFFDA, kPadding = 0xFFFF;
+  for (size_t at = 2;;) {
+    const std::uint32_t marker = BigEndian(bytes, at, 2);
+    if (marker == kPadding) {
+      ++at;
+    } else if (marker > kStartOfScan || marker == kHuffmanTables || marker == kArithmeticTables) {
+      at += 2 + BigEndian(bytes, at + 2, 2);
+    } else if (marker >= kFirstFrame && marker <= kLastFrame) {
+      return std::max(BigEndian(bytes, at + 5, 2), BigEndian(bytes, at + 7, 2));
+    } else {
+      return 0;
+    }
+  }
 }
 
 }  // namespace
@@ -73,9 +112,15 @@ std::shared_ptr<const Picture> Picture::FromBitmap(Bitmap bitmap) {
 std::shared_ptr<const Picture> Picture::FromPngOrJpeg(std::string_view bytes) {
   const Stream stream = Open(bytes);
   if (!stream) return nullptr;
-  if (IMG_isPNG(stream.get())) return FromBitmap(Bitmap::Take(IMG_LoadPNG_RW(stream.get())));
-  if (IMG_isJPG(stream.get())) return FromBitmap(Bitmap::Take(IMG_LoadJPG_RW(stream.get())));
-  return nullptr;
+  const bool png = IMG_isPNG(stream.get());
+  if (!png && !IMG_isJPG(stream.get())) return nullptr;
+  const std::uint32_t side = png ? PngSide(bytes) : JpegSide(bytes);
+  if (side == 0) return nullptr;
+  if (side > kMaxDecodedSide) {
+    LogWarning("A picture with a side of {} pixels is too large to decode", side);
+    return nullptr;
+  }
+  return FromBitmap(Bitmap::Take((png ? IMG_LoadPNG_RW : IMG_LoadJPG_RW)(stream.get())));
 }
 
 Bitmap Picture::Rasterise(PixelSize size) const {

@@ -1,5 +1,7 @@
 #include "engine/render/image.h"
 
+#include <SDL_image.h>
+
 #include "engine/render/drawing_test.h"
 #include "engine/render/renderer.h"
 #include "engine/resources/data_folder.h"
@@ -103,6 +105,22 @@ TEST_F(ImageTest, ANameCanBeGivenToAPngAndThenToAnother) {
   EXPECT_FALSE(Sprite::FromBytes("test/download", "<html>Not found</html>"));
   EXPECT_FALSE(Sprite::FromBytes("test/download", ""));
   ExpectPixels({{{0, 0}, kGreen}});
+}
+
+TEST_F(ImageTest, APictureWithTooLongASideIsRefused) {
+  const std::string path = data.Path() + "/picture";
+  for (const bool png : {true, false}) {
+    for (const PixelSize size : {PixelSize{4096, 2}, PixelSize{4097, 2}, PixelSize{2, 4097}}) {
+      const Bitmap bitmap(size);
+      const auto surface = ViewAsSurface(&bitmap.At(0, 0), size);
+      ASSERT_EQ(png ? IMG_SavePNG(surface.get(), path.c_str())
+                    : IMG_SaveJPG(surface.get(), path.c_str(), 80),
+                0);
+      const Sprite sprite = Sprite::FromBytes("test/large", *DataFolder::Current().Read("picture"));
+      EXPECT_EQ(bool(sprite), size.width == 4096) << png << ' ' << size.width;
+    }
+  }
+  EXPECT_EQ(log.Count("too large to decode"), 4);
 }
 
 TEST_F(ImageTest, AGrowingPictureUsesFewSizesAndSharpensAtRest) {
