@@ -25,12 +25,12 @@ std::vector<Vec2> DistinctPixels(std::span<const Vec2> points, const Transform& 
 }
 
 // In the way that is cheapest to draw: small shapes are many, and large ones have many pixels.
-void Add(Renderer& renderer, const RoundRect& shape, bool on_grid) {
+void Add(Renderer& renderer, const RoundRect& shape) {
   Mesh& mesh = renderer.list.Begin();
   const Texture* texture = nullptr;
   const bool filled = shape.stroke == 0;
   const float radius = Snapped(shape.radius.x);
-  if (filled && on_grid && shape.radius == Vec2{}) {
+  if (filled && shape.on_grid && shape.radius == Vec2{}) {
     AddSharpRect(mesh, shape);
   } else if (filled && radius >= kMinDiscRadius && std::abs(shape.radius.y - radius) < 1 &&
              shape.rect.Width() * shape.rect.Height() <= kMaxDiscShapeArea) {
@@ -61,12 +61,29 @@ void Painter::StrokeRect(Rect rect, float radius, float width, Color color) {
   if (width > 0) DrawRoundRect(rect, radius, width, color);
 }
 
+void Painter::FillCrescent(Rect rect, float radius, float depth, Color color) {
+  if (depth <= 0 || !Shows(rect)) return;
+  if (color.a * color_.a >= 1) {
+    // Nothing shows through the cover, and a plain shape beneath it leaves no seam.
+    rect.max.y = std::min(rect.max.y, rect.min.y + depth + 2 * radius + 1);
+    return FillRect(rect, radius, color);
+  }
+  const Rect cover{rect.min + Vec2{0, depth}, rect.max + Vec2{0, depth}};
+  AddCrescent(renderer_.list.Begin(), InPixels(rect, radius, 0, color),
+              InPixels(cover, radius, 0, color));
+  renderer_.list.Add();
+}
+
 void Painter::FillCircle(Vec2 center, float radius, Paint paint) {
   DrawRoundRect(Rect::Around(center, {2 * radius, 2 * radius}), radius, 0, paint);
 }
 
 void Painter::DrawRoundRect(Rect rect, float radius, float stroke, Paint paint) {
   if ((paint.top.a <= 0 && paint.bottom.a <= 0) || !Shows(rect)) return;
+  Add(renderer_, InPixels(rect, radius, stroke, paint));
+}
+
+RoundRect Painter::InPixels(Rect rect, float radius, float stroke, Paint paint) const {
   const float half_side = std::min(rect.Width(), rect.Height()) / 2;
   radius = std::clamp(radius, 0.f, half_side);
 
@@ -90,14 +107,14 @@ void Painter::DrawRoundRect(Rect rect, float radius, float stroke, Paint paint) 
   RoundRect shape{.to_screen = {to_pixels_.x_axis / scale_.x, to_pixels_.y_axis / scale_.y, center},
                   .rect = Rect::Around({}, size),
                   .radius = scale_ * radius,
-                  .paint = {paint.top * tint, paint.bottom * tint}};
+                  .paint = {paint.top * tint, paint.bottom * tint},
+                  .on_grid = snapped};
   shape.radius = {std::min(shape.radius.x, size.x / 2), std::min(shape.radius.y, size.y / 2)};
   if (stroke > 0) {
     const float width = std::max(snapped ? Snapped(stroke * unit) : stroke * unit, 1.f);
     if (2 * width + 1 <= std::min(size.x, size.y)) shape.stroke = width;
   }
-
-  Add(renderer_, shape, snapped);
+  return shape;
 }
 
 void Painter::FillConvex(std::span<const Vec2> points, Color color) {

@@ -10,6 +10,7 @@
 namespace merivalo {
 
 class Renderer;
+struct RoundRect;
 struct TextLayout;
 
 // A flat colour, or a gradient from top to bottom.
@@ -49,6 +50,8 @@ class Painter {
   void FillRect(Rect rect, float radius, Paint paint);
   // The stroke lies inside `rect`.
   void StrokeRect(Rect rect, float radius, float width, Color color);
+  // As much of a rounded rectangle as shows below a like one, `depth` higher, which is drawn next.
+  void FillCrescent(Rect rect, float radius, float depth, Color color);
   void FillCircle(Vec2 center, float radius, Paint paint);
   void FillConvex(std::span<const Vec2> points, Color color);
   // With round caps and joins.
@@ -60,6 +63,7 @@ class Painter {
 
  private:
   bool Shows(Rect local) const;
+  RoundRect InPixels(Rect rect, float radius, float stroke, Paint paint) const;
   void DrawRoundRect(Rect rect, float radius, float stroke, Paint paint);
   void DrawGlyphs(const TextLayout& layout, Vec2 corner, const TextStyle& style, bool outline);
 

@@ -133,6 +133,23 @@ void AddRoundRect(Mesh& mesh, const RoundRect& shape) {
   JoinRings(mesh, inner_edge, inside, count);
 }
 
+void AddCrescent(Mesh& mesh, const RoundRect& shape, const RoundRect& cover) {
+  const int segments = QuarterSegments(std::max({shape.radius.x, shape.radius.y, 1.f}));
+  const int rings[] = {
+      AddRing(mesh, shape, segments, -0.5f, false), AddRing(mesh, shape, segments, 0.5f, true),
+      AddRing(mesh, cover, segments, -0.5f, true), AddRing(mesh, cover, segments, 0.5f, false)};
+  // The second half of a ring runs round the bottom. At both ends the crescent thins to nothing.
+  const int first = 2 * (segments + 1), last = 2 * first - 1;
+  for (const int ring : rings) {
+    mesh.vertices[ring + first].color.a = mesh.vertices[ring + last].color.a = 0;
+  }
+  for (int band = 0; band < 3; ++band) {
+    const int outer = rings[band], inner = rings[band + 1];
+    for (int i = first; i < last; ++i)
+      mesh.Quad(outer + i, outer + i + 1, inner + i + 1, inner + i);
+  }
+}
+
 void AddStretchedDisc(Mesh& mesh, const RoundRect& shape, Rect uv, float overhang) {
   const Rect core = shape.rect.Inset(Insets::Sides(shape.radius.x, shape.radius.y));
   const Vec2 reach = shape.radius * overhang;

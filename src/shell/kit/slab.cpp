@@ -9,8 +9,7 @@ void Slab::Draw(Painter& painter) const {
 }
 
 void DrawSlab(Painter& painter, Rect rect, Color face, float radius, float lip) {
-  // The lip starts below the top edge, where it would show through the face's smooth rim.
-  painter.FillRect(rect.Inset({.top = lip}), radius, face.Darker(0.27f));
+  painter.FillCrescent(rect.Inset({.top = lip}), radius, lip, face.Darker(0.27f));
   painter.FillRect(rect.Inset({.bottom = lip}), radius, face);
 }
 

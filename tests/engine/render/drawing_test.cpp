@@ -3,6 +3,7 @@
 #include "engine/core/camera.h"
 #include "engine/render/draw_order.h"
 #include "engine/render/mask.h"
+#include "engine/render/painter.h"
 #include "engine/render/shape.h"
 #include "engine/ui/canvas_group.h"
 
@@ -134,6 +135,23 @@ TEST_F(DrawingTest, ShapesCoverTheirAreaAndHaveSoftEdges) {
     EXPECT_NEAR(RedArea(shot), area, area * 0.012f) << name;
     EXPECT_GT(SoftPixels(shot), 2 * std::sqrt(area)) << name;
     object.DestroyAtOnce();
+  }
+}
+
+TEST_F(DrawingTest, ATranslucentCrescentDoesNotShowThroughItsCover) {
+  struct Covered : Graphic {
+    void Draw(Painter& painter) const override {
+      painter.FillCrescent({{-60, -40}, {60, 40}}, 20, 10, kRed);
+      painter.FillRect({{-60, -30}, {60, 50}}, 20, kBlue);
+    }
+  };
+  Covered& covered = Root().Child("Covered").Add<Covered>();
+  for (const float alpha : {1.f, 0.5f}) {
+    covered.color.a = alpha;
+    covered.object().rotation = 0;
+    ExpectPixels({{{0, -25}, kBlue * alpha}, {{0, -35}, kRed * alpha}, {{-58, -38}, kBlack}});
+    covered.object().rotation = 17;
+    EXPECT_NEAR(RedArea(Screen::Capture()), 1200 * alpha, 40) << alpha;
   }
 }
 
