@@ -115,7 +115,7 @@ void ON_Game::Select(std::optional<int> piece) {
 void ON_Game::MarkClue(bool shown) {
   if (!clue_) return;
   showingClue = shown;
-  for (const int tile : {clue_->first, clue_->second}) view_.Piece(tile).SetMarked(shown);
+  for (const int tile : {clue_->first, clue_->second}) view_.Piece(tile).MarkAsClue(shown);
 }
 
 void ON_Game::PickUpCrown(Pair pair) {

@@ -18,6 +18,8 @@ constexpr float kVanishSeconds = fadeTime * 2;
 constexpr float kLineOutSeconds = fadeTime * 0.25f;
 constexpr float kPopInSeconds = 0.3f;
 constexpr float kPressSeconds = 0.25f;
+constexpr float kThrobSeconds = 0.35f;
+constexpr float kThrobScale = 1.18f;
 
 constexpr float kPictureSize = 0.76f * kDesign.cell;
 // The picture is centred on the face, above the lip.
@@ -44,8 +46,19 @@ void ON_Piece::OnCreate() {
 
 void ON_Piece::SetPicture(Sprite picture) { pieceimage_->sprite = picture; }
 
+void ON_Piece::MarkAsClue(bool marked) {
+  SetMarked(marked);
+  body_motion_.Kill();
+  body_->Scaled(1);
+  if (!marked) return;
+  object().BringToFront();
+  body_motion_ = tween::Scale(*body_, kThrobScale, kThrobSeconds)
+                     .Eased(Ease::InOutSine)
+                     .Loops(kForever, Loop::Yoyo);
+}
+
 void ON_Piece::PopIn(float delay) {
-  tween::Scale(body_->Scaled(0), 1, kPopInSeconds).Eased(Ease::OutBack).Delay(delay);
+  body_motion_ = tween::Scale(body_->Scaled(0), 1, kPopInSeconds).Eased(Ease::OutBack).Delay(delay);
 }
 
 void ON_Piece::PressPiece() {

@@ -21,6 +21,8 @@ class ON_Piece : public PointerArea {
   void SetPicture(Sprite picture);
   void SetMarked(bool marked) { selectedObject_->SetActive(marked); }
   bool Marked() const { return selectedObject_->ActiveSelf(); }
+  // A clue's mark throbs, since a frame alone is easily missed among sixty tiles.
+  void MarkAsClue(bool marked);
   void PopIn(float delay);
   // Takes it out of play. The tile fades `path`, which may be null, with itself and destroys it.
   void Disable(LineView* path);
@@ -38,6 +40,7 @@ class ON_Piece : public PointerArea {
   CanvasGroup* successCG_ = nullptr;
   Image* pieceimage_ = nullptr;
   Tween imgAnim;
+  Tween body_motion_;
 };
 
 }  // namespace merivalo::tile_match
