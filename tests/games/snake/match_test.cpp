@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "driver/bot.h"
 #include "engine/core/time.h"
 #include "engine/prefs/prefs.h"
@@ -137,7 +139,9 @@ TEST_F(SnakeMatch, CrownRushPaysCrownsAndIsPassedAtTwentyPoints) {
   Game().PlaceItem(ItemKind::Apple, {6, 12});
   session->Wait(1);
   EXPECT_EQ(rush.iJuego, 1);
-  EXPECT_EQ(FindAll("Status/Score")[0]->Get<PillCounter>()->Number().Text(), "20/20");
+  // One of the apples that appeared at random may be eaten along with the last.
+  EXPECT_THAT(FindAll("Status/Score")[0]->Get<PillCounter>()->Number().Text(),
+              ::testing::AnyOf("20/20", "21/20"));
 }
 
 }  // namespace
