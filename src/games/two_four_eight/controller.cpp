@@ -10,7 +10,6 @@
 #include "shell/frame/record.h"
 #include "shell/kit/counters.h"
 #include "shell/kit/swipe_detector.h"
-#include "shell/root/game_manager.h"
 #include "shell/texts/translate.h"
 
 namespace merivalo::two_four_eight {
@@ -91,8 +90,7 @@ void Ctrl_2048::ComprobarFinal() {
                   [score](const Reto& reto) { return score >= reto.iNumVariable; });
   const RecordResult record = SubmitRecord(kRecordKey, score);
   PlaySoundAtOnce(record.is_new ? audioFinRecord : audioFinNormal);
-  const auto result = record.is_new ? EndGamePopUpType::win : EndGamePopUpType::lose;
-  GameManager::Instance->ShowEndGamePanel(result, score, record.best, record.is_new);
+  ShowRecordResult(score, record);
 }
 
 void Ctrl_2048::ClickMenu() { GoHomeAtOnce(); }

@@ -1,6 +1,7 @@
 #include "shell/frame/record.h"
 
 #include "engine/prefs/prefs.h"
+#include "shell/root/game_manager.h"
 
 namespace merivalo {
 
@@ -9,6 +10,11 @@ RecordResult SubmitRecord(std::string_view key, int score) {
   if (score <= best) return {best, false};
   Prefs().SaveInt(key, score);
   return {score, true};
+}
+
+void ShowRecordResult(int score, RecordResult record) {
+  const auto result = record.is_new ? EndGamePopUpType::win : EndGamePopUpType::lose;
+  GameManager::Instance->ShowEndGamePanel(result, score, record.best, record.is_new);
 }
 
 }  // namespace merivalo
