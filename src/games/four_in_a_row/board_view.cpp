@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "engine/render/image.h"
 #include "engine/render/shape.h"
+#include "games/four_in_a_row/marker_view.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/kit/theme.h"
 
@@ -25,8 +26,10 @@ Color ColorOf(const CtrlFicha& disc) {
 
 }  // namespace
 
+float Ctrl_Caja::ObtPosXColumna(int column) { return v0.x - movXFicha * column; }
+
 Vec2 Ctrl_Caja::CenterOf(Cell cell) {
-  return {v0.x - movXFicha * cell.column, v0.y + movYFicha * cell.row};
+  return {ObtPosXColumna(cell.column), v0.y + movYFicha * cell.row};
 }
 
 void Ctrl_Caja::OnCreate() {
@@ -34,8 +37,8 @@ void Ctrl_Caja::OnCreate() {
   object().Sized(kSize);
   object().Child("Back").Stretch({kHoverHeight + 6, 6, 14, 6}).Add<Shape>(theme::kMidnight, 12.f);
   behind_frame_ = &object().Child("Falling");
-  casillaSelect = &behind_frame_->Child("Landing").Sized(28, 28).Inactive();
-  casillaSelect->Add<Shape>(kWhite.WithAlpha(0.55f), Shape::kRound).stroke = 3;
+  casillaSelect = &behind_frame_->Child("Landing").Inactive();
+  casillaSelect->Add<Ctrl_CasillaSelect>();
   object().Child("Frame").Stretch(frame).Add<Image>("four_in_a_row/frame");
   before_frame_ = &object().Child("Landed");
   Object& hovering = object().Child("Hovering").At(0, kSize.y / 2 - kHoverHeight / 2 + 2);
@@ -91,6 +94,11 @@ CtrlFicha& Ctrl_Caja::Place(Cell cell, Player player) {
 
 CtrlFicha* Ctrl_Caja::TakeOut(Cell cell) {
   CtrlFicha* taken = mFichas[cell];
+  MandarBajarFichasColumna1Altura(cell);
+  return taken;
+}
+
+void Ctrl_Caja::MandarBajarFichasColumna1Altura(Cell cell) {
   for (; cell.row < numPosicionesY; ++cell.row) {
     CtrlFicha* above =
         cell.row + 1 < numPosicionesY ? mFichas[{cell.column, cell.row + 1}] : nullptr;
@@ -98,7 +106,6 @@ CtrlFicha* Ctrl_Caja::TakeOut(Cell cell) {
     mPosicionesEstado[cell] = above ? above->iJugador : Player::None;
     if (above) MoveDownOneRow(*above, CtrlFicha::kSlipSpeed);
   }
-  return taken;
 }
 
 void Ctrl_Caja::MoveDownOneRow(CtrlFicha& disc, float speed) {
@@ -133,12 +140,13 @@ void Ctrl_Caja::Explode(CtrlFicha& bomb) {
   bomb.object().Destroy();
 }
 
+// In real time, since a win in crown rush stops the game's.
 Routine Ctrl_Caja::Marcar4Raya(std::vector<Cell> fours) {
   for (CtrlFicha* disc : object().GetAllInChildren<CtrlFicha>()) disc->Dim();
   for (const Cell cell : fours) {
-    PlaySound("four_in_a_row/mark");
+    PlaySoundAtOnce("four_in_a_row/mark");
     mFichas[cell]->MarkAsWinner();
-    co_await Seconds(kMarkInterval);
+    co_await RealSeconds(kMarkInterval);
   }
 }
 
@@ -150,8 +158,8 @@ void Ctrl_Caja::PlaceCrowns(int count) {
   Random().Shuffle(cells);
   cells.resize(count);
   for (const Cell cell : cells) {
-    lCoronas[cell] = &before_frame_->Child("Crown").At(CenterOf(cell)).Sized(28, 28);
-    lCoronas[cell]->Add<Image>("kit/crown");
+    lCoronas[cell] = &before_frame_->Child("Crown").At(CenterOf(cell));
+    lCoronas[cell]->Add<Ctrl_PosCoronaConecta4>();
   }
 }
 

@@ -17,6 +17,7 @@ class Ctrl_Caja : public Component {
   Ctrl_FichaActual& Hovering() const { return *fichaAct; }
 
   // In the board's own space.
+  static float ObtPosXColumna(int column);
   static Vec2 CenterOf(Cell cell);
   // The lower column wins a tie.
   int ObtColumnaCLickMasCercana(Vec2 world) const;
@@ -44,6 +45,8 @@ class Ctrl_Caja : public Component {
  private:
   void OnCreate() override;
   CtrlFicha& MakeDisc(Cell cell, Player player, CtrlFicha::Tipo kind);
+  // The discs above `cell` slip down a row, over whatever it held.
+  void MandarBajarFichasColumna1Altura(Cell cell);
 
   Board mPosicionesEstado;
   Grid<CtrlFicha*> mFichas;

@@ -87,7 +87,7 @@ void FC_Ctrl_Game::Update() {
 }
 
 void FC_Ctrl_Game::Select(Tipo kind) {
-  if (turnoPlayerI != Player::Human) return;
+  if (!MayChoose()) return;
   tipoSeleccionado = tipoSeleccionado == kind ? Tipo::Normal : kind;
   ShowSelection();
 }
@@ -96,8 +96,8 @@ void FC_Ctrl_Game::ShowSelection() {
   Caja().Hovering().Disc().Show(turnoPlayerI, tipoSeleccionado);
   parts_.bomb.SetSelected(tipoSeleccionado == Tipo::Bomba);
   parts_.hammer.SetSelected(tipoSeleccionado == Tipo::Martillo);
-  parts_.bomb.SetAvailable(turnoPlayerI == Player::Human);
-  parts_.hammer.SetAvailable(turnoPlayerI == Player::Human);
+  parts_.bomb.SetAvailable(MayChoose());
+  parts_.hammer.SetAvailable(MayChoose());
 }
 
 void FC_Ctrl_Game::Drop(int column, Tipo kind) {
@@ -107,6 +107,7 @@ void FC_Ctrl_Game::Drop(int column, Tipo kind) {
   Caja().HideAim();
 }
 
+// Its sounds do not wait for the game's clock, which the winning disc of crown rush stops.
 void FC_Ctrl_Game::FichaColocada(CtrlFicha& disc) {
   if (!std::exchange(disc.fichaUsada, true)) {
     if (disc.tipo == Tipo::Martillo) {
@@ -114,7 +115,7 @@ void FC_Ctrl_Game::FichaColocada(CtrlFicha& disc) {
     } else if (disc.tipo == Tipo::Bomba) {
       StartRoutine(Bomb(&disc));
     } else {
-      PlaySound("four_in_a_row/place");
+      PlaySoundAtOnce("four_in_a_row/place");
       ComprobarEstado();
     }
   }
@@ -122,7 +123,7 @@ void FC_Ctrl_Game::FichaColocada(CtrlFicha& disc) {
     PauseMenu::instance->MostrarCoronaGanadaInGame(
         Camera::WorldToScreen(disc.object().WorldPosition()));
   }
-  PlaySound("four_in_a_row/land");
+  PlaySoundAtOnce("four_in_a_row/land");
 }
 
 // One blow. Landing on the next disc down starts the next.
@@ -222,6 +223,8 @@ void FC_Ctrl_Game::Conclude() {
   const bool won = ganador == Result::HumanWins;
   const bool lost = ganador == Result::ComputerWins;
   parts_.turns.ShowNoTurn();
+  tipoSeleccionado = Tipo::Normal;
+  ShowSelection();
   parts_.result.Show(ganador, won && !modoCrownRush);
   ReportEndGame(won ? game_result::kWin : lost ? game_result::kLose : game_result::kDraw);
   if (modoCrownRush && lost) return CrownRushManager::Instance->Perder();
@@ -232,7 +235,6 @@ void FC_Ctrl_Game::Conclude() {
 
 Routine FC_Ctrl_Game::Terminar() {
   if (AdsCentral::instance) AdsCentral::instance->DestroyBanner();
-  if (ganador == Result::Draw) co_return;
   const bool won = ganador == Result::HumanWins;
   if (won) {
     MeetChallengeIf(Reto::etipoReto::cuatroraya_ganartiempo, [](const Reto& reto) {
@@ -240,6 +242,10 @@ Routine FC_Ctrl_Game::Terminar() {
     });
   }
   co_await Seconds(kEndDelay);
+  if (ganador == Result::Draw) {
+    parts_.result.OfferWaysOn();
+    co_return;
+  }
   PlaySound(won ? "four_in_a_row/win" : "four_in_a_row/lose");
   GameManager::Instance->ShowEndGamePanel(won ? EndGamePopUpType::win : EndGamePopUpType::lose,
                                           won ? kWinScore : 0, -1, false);

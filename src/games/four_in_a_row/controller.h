@@ -44,6 +44,7 @@ class FC_Ctrl_Game : public Component, public ICrownRushGame {
   void Update() override;
 
   bool TakesInput() const { return _gameState && iniciado && turnoPlayerI == Player::Human; }
+  bool MayChoose() const { return turnoPlayerI == Player::Human && ganador == Result::Playing; }
   void Select(CtrlFicha::Tipo kind);
   void ShowSelection();
   void Drop(int column, CtrlFicha::Tipo kind);

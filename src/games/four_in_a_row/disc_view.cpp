@@ -2,13 +2,12 @@
 
 #include "engine/core/time.h"
 #include "engine/render/image.h"
-#include "shell/layout/decorations.h"
+#include "games/four_in_a_row/marker_view.h"
 
 namespace merivalo::four_in_a_row {
 namespace {
 
 constexpr Color colorDesactivado{0.55f, 0.55f, 0.68f};
-constexpr float kMarkDegreesPerSecond = 180;
 constexpr float kHoverSpeed = 1600;
 constexpr float kAppearSeconds = 0.18f;
 
@@ -20,9 +19,8 @@ Sprite SpriteOf(Player player) {
 
 void CtrlFicha::OnCreate() {
   image_ = &object().Sized(kSize, kSize).Add<Image>();
-  marcaGanador = &object().Child("WinnerMark").Sized(27, 27).Inactive();
-  marcaGanador->Add<Image>("four_in_a_row/star");
-  marcaGanador->Add<RotateUI>(kMarkDegreesPerSecond);
+  marcaGanador = &object().Child("WinnerMark").Inactive();
+  marcaGanador->Add<Ctrl_Marcador4Raya>();
 }
 
 void CtrlFicha::Show(Player player, Tipo kind) {
@@ -54,10 +52,12 @@ void CtrlFicha::Dim() { image_->color = colorDesactivado; }
 void CtrlFicha::MarkAsWinner() {
   image_->color = kWhite;
   marcaGanador->SetActive(true);
-  tween::PunchScale(object(), 0.25f, 0.25f);
+  tween::PunchScale(object(), 0.25f, 0.25f).RealTime();
 }
 
 void Ctrl_FichaActual::OnCreate() {
+  // The dark bomb would be lost against the night without it.
+  object().Child("Glow").Sized(84, 84).Add<Image>("kit/glow", kWhite.WithAlpha(0.45f));
   ctrFichaSiguiente = &object().Child("Disc").At(0, -2).Add<CtrlFicha>();
   tween::MoveY(Disc().object(), 2, 0.6f).Eased(Ease::InOutSine).Loops(kForever, Loop::Yoyo);
 }

@@ -21,7 +21,7 @@ void ResultView::OnCreate() {
   constexpr float kPadding = PopUpWindow::kPadding;
   goDraw = &Scenes::Root().Child("Draw").Add<PopUpWindow>(
       WindowLook{.size = {theme::kWindowWidth, 236}, .title = "FC_ttt_draw"});
-  goDraw->Card().Child("Emblem").At(0, 8).Add<ResultEmblem>(EndGamePopUpType::draw);
+  swords_ = &goDraw->Card().Child("Emblem").At(0, 8).Add<ResultEmblem>(EndGamePopUpType::draw);
   AddHomeAndReplay(goDraw->Card().Child("Ways").DockBottom(50, {0, kPadding, 22, kPadding}),
                    {this, [this] { OnHome(); }}, {this, [this] { OnReplay(); }});
 }
@@ -33,7 +33,11 @@ void ResultView::Show(Result result, bool celebrate) {
   tween::Scale(txtGanador->object().Scaled(0), 1, 0.3f).Eased(Ease::OutBack).RealTime();
   goCorona->SetActive(celebrate);
   goParticulasWin->SetActive(celebrate);
-  if (result == Result::Draw) goDraw->Show();
+}
+
+void ResultView::OfferWaysOn() {
+  goDraw->Show();
+  swords_->Animate();
 }
 
 }  // namespace merivalo::four_in_a_row

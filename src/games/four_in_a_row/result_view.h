@@ -6,6 +6,7 @@
 namespace merivalo {
 class Label;
 class PopUpWindow;
+class ResultEmblem;
 }  // namespace merivalo
 
 namespace merivalo::four_in_a_row {
@@ -18,6 +19,8 @@ class ResultView : public Component {
 
   // `celebrate` adds the crown and the confetti of a win.
   void Show(Result result, bool celebrate);
+  // Opens the window of a draw, with home and replay.
+  void OfferWaysOn();
 
  private:
   void OnCreate() override;
@@ -26,6 +29,7 @@ class ResultView : public Component {
   Object* goCorona = nullptr;
   Object* goParticulasWin = nullptr;
   PopUpWindow* goDraw = nullptr;
+  ResultEmblem* swords_ = nullptr;
 };
 
 }  // namespace merivalo::four_in_a_row

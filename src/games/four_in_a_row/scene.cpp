@@ -12,7 +12,7 @@ using Tipo = CtrlFicha::Tipo;
 
 // `rows` from the bottom up, with O for the human's discs, X for the computer's and * for a four.
 Ctrl_Caja& AddExample(Object& picture, std::initializer_list<std::string_view> rows) {
-  Ctrl_Caja& board = picture.Child("Example").At(0, 2).Scaled(0.47f).Add<Ctrl_Caja>();
+  Ctrl_Caja& board = picture.Child("Example").At(0, -2).Scaled(0.46f).Add<Ctrl_Caja>();
   for (int row = 0; const std::string_view discs : rows) {
     for (int column = 0; column < numPosicionesX; ++column) {
       if (discs[column] == '.') continue;
@@ -29,6 +29,7 @@ void Hover(Ctrl_Caja& board, int column, Tipo kind) {
   board.AimAt(column);
   board.Hovering().Snap();
   board.Hovering().Disc().Show(Player::Human, kind);
+  if (kind != Tipo::Normal) board.Hovering().Disc().object().Scaled(1.35f);
   board.Hovering().object().SetActive(true);
 }
 

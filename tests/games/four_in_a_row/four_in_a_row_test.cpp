@@ -1,7 +1,7 @@
 #include "engine/prefs/prefs.h"
 #include "games/four_in_a_row/controller.h"
 #include "shell/frame/end_game_pop_up.h"
-#include "support/app_test.h"
+#include "support/challenge_test.h"
 
 namespace merivalo::four_in_a_row {
 namespace {
@@ -73,7 +73,7 @@ TEST(FourInARowOpponent, EveryLevelMostlyBeatsARandomPlayer) {
   }
 }
 
-class FourInARowMatch : public AppTest {
+class FourInARowMatch : public ChallengeTest {
  protected:
   static FC_Ctrl_Game& Game() { return *FC_Ctrl_Game::Instance; }
 
@@ -133,13 +133,49 @@ TEST_F(FourInARowMatch, TwoFoursAtOnceAreADrawWithAWayOnButNoPopUp) {
   Arrange({"...X...", "XXXO...", "OOOX..."});
   ASSERT_TRUE(session->Tap("Bomb"));
   Drop(4);
-  session->Wait(5);
-  EXPECT_EQ(Game().Winner(), Result::Draw);
+  ASSERT_TRUE(session->WaitUntil([] { return Game().Winner() == Result::Draw; }));
+  session->Wait(0.8f);
+  EXPECT_FALSE(session->CanTap("PlayAgain")) << "the fours are still being shown";
+  EXPECT_FALSE(session->CanTap("Bomb"));
+  session->Wait(3);
   EXPECT_FALSE(Scenes::FindComponent<EndGamePopUp>());
   EXPECT_FALSE(Prefs().HasKey("IA_nivel"));
   ASSERT_TRUE(session->Tap("PlayAgain"));
   session->Wait(1);
   EXPECT_EQ(Game().Caja().State(), Board());
+}
+
+TEST_F(FourInARowMatch, ATimeChallengeIsMetOnlyWithinItsTime) {
+  StartWithChallenge(MiniGames::FOUR_IN_ROW, Reto::etipoReto::cuatroraya_ganartiempo, 30);
+  for (const bool in_time : {false, true}) {
+    Arrange({"OOO...."});
+    if (!in_time) session->Wait(31);
+    Drop(3);
+    session->Wait(1);
+    EXPECT_EQ(RetosManager::Instance->CompletedToday(), in_time ? 1 : 0);
+  }
+}
+
+TEST_F(FourInARowMatch, InCrownRushALossKeepsTheLevelAndAWinShowsItsFourAndRaisesIt) {
+  ASSERT_TRUE(Launch().ReachMenu());
+  CrownRushManager::Instance->activo = true;
+  Prefs().SetInt("IA_nivel", 4);
+  Arrange({"XXXX..."});
+  EXPECT_EQ(FindAll("Landed/Crown").size(), 5u);
+  Drop(6);
+  ASSERT_TRUE(session->WaitUntil([] { return !FindAll("RushLose").empty(); }, 2));
+  session->Wait(2);
+  EXPECT_FALSE(Scenes::FindComponent<EndGamePopUp>());
+  EXPECT_EQ(Prefs().GetInt("IA_nivel"), 4);
+
+  ASSERT_TRUE(Launch().ReachMenu());
+  CrownRushManager::Instance->activo = true;
+  Arrange({"OOO...."});
+  Drop(3);
+  session->Wait(2);
+  EXPECT_EQ(CrownRushManager::Instance->iJuego, 1);
+  EXPECT_EQ(FindAll("WinnerMark").size(), 4u);
+  EXPECT_EQ(Prefs().GetInt("IA_nivel"), 5);
 }
 
 TEST_F(FourInARowMatch, TheTapThatClosesTheTutorialDropsNothing) {
