@@ -28,6 +28,8 @@ constexpr int kMaxContinues = 3;
 constexpr float kUnseenSeconds = 0.4f;
 constexpr float kSecondsBetweenHisses = 5;
 
+// Those of eating, of new items and of the crash are played at once: in crown rush the time may
+// just have stopped, and they would be heard in the next game.
 const Clip audioSnake = "snake/hiss";
 const Clip audioComer = "snake/eat";
 const Clip audioSaleManzana = "snake/apple";
@@ -134,10 +136,13 @@ bool Ctrl_GameSnake::PlaceAtRandom(ItemKind kind) {
 
 void Ctrl_GameSnake::CrearManzanaRandomPos() {
   if (!PlaceAtRandom(ItemKind::Apple)) return;
-  if (!DrawExtraItem(puntos, Random())) return PlaySound(audioSaleManzana);
-  PlaceAtRandom(modoCrownRush ? ItemKind::Crown : ItemKind::Pizza);
-  if (modoCrownRush) PlaySound(audioSaleCrown);
-  PlaySound(audioSalePizza);
+  if (!DrawExtraItem(puntos, Random())) return PlaySoundAtOnce(audioSaleManzana);
+  modoCrownRush ? CrearCrownRandomPos() : CrearPizzaRandomPos();
+  PlaySoundAtOnce(audioSalePizza);
+}
+
+void Ctrl_GameSnake::CrearCrownRandomPos() {
+  if (PlaceAtRandom(ItemKind::Crown)) PlaySoundAtOnce(audioSaleCrown);
 }
 
 void Ctrl_GameSnake::UpdateItems(float seconds) {
@@ -148,10 +153,14 @@ void Ctrl_GameSnake::UpdateItems(float seconds) {
       if (!Snake()->Touches(item->pos)) continue;
       Eat(*item);
     }
-    parts_.board.ShowCrumbs(item->pos.Center(), item->CrumbColor());
-    std::erase(lPosManzanas, item);
-    item->object().Destroy();
+    ManzanaComida(*item);
   }
+}
+
+void Ctrl_GameSnake::ManzanaComida(Ctrl_ManzanaSnake& item) {
+  parts_.board.ShowCrumbs(item.pos.Center(), item.CrumbColor());
+  std::erase(lPosManzanas, &item);
+  item.object().Destroy();
 }
 
 void Ctrl_GameSnake::Eat(const Ctrl_ManzanaSnake& item) {
@@ -167,7 +176,6 @@ void Ctrl_GameSnake::Eat(const Ctrl_ManzanaSnake& item) {
       ComerCrown(item.object().WorldPosition());
       break;
   }
-  // The apple that passes a game of crown rush has just stopped the time.
   PlaySoundAtOnce(audioComer);
 }
 
@@ -227,15 +235,17 @@ void Ctrl_GameSnake::ContinueGame() {
   SendSnakeIn();
 }
 
-// There is no last level: a game is won by beating the record.
-void Ctrl_GameSnake::Finish() {
-  if (AdsCentral::instance) AdsCentral::instance->DestroyBanner();
+void Ctrl_GameSnake::ComprobarRetosPuntos() const {
   MeetChallengeIf(Reto::etipoReto::snake_puntos,
                   [this](const Reto& reto) { return puntos >= reto.iNumVariable; });
+}
+
+void Ctrl_GameSnake::Finish() {
+  if (AdsCentral::instance) AdsCentral::instance->DestroyBanner();
+  ComprobarRetosPuntos();
   const RecordResult record = SubmitRecord(kRecordKey, puntos);
   PlaySound(record.is_new ? audioTerminarGanar : audioTerminarPerder);
-  const auto result = record.is_new ? EndGamePopUpType::win : EndGamePopUpType::lose;
-  GameManager::Instance->ShowEndGamePanel(result, puntos, record.best, record.is_new);
+  ShowRecordResult(puntos, record);
 }
 
 void Ctrl_GameSnake::ClickHome() { GoHomeAtOnce(); }

@@ -59,7 +59,11 @@ class Ctrl_GameSnake : public Component, public ICrownRushGame {
   bool YaHayManzana(Cell cell) const;
   bool PlaceAtRandom(ItemKind kind);
   void CrearManzanaRandomPos();
+  void CrearPizzaRandomPos() { PlaceAtRandom(ItemKind::Pizza); }
+  void CrearCrownRandomPos();
   void UpdateItems(float seconds);
+  // Takes an item off the board, eaten or expired.
+  void ManzanaComida(Ctrl_ManzanaSnake& item);
   void Eat(const Ctrl_ManzanaSnake& item);
   void ComerManza(Vec2 at);
   void ComerPizza(int points, Vec2 at);
@@ -67,6 +71,7 @@ class Ctrl_GameSnake : public Component, public ICrownRushGame {
   void Grow();
   void ActualizarPuntos();
   void TerminarPartida();
+  void ComprobarRetosPuntos() const;
 
   Parts parts_;
   SnakeView* cuadradoSnakeCabeza = nullptr;

@@ -8,12 +8,12 @@
 #include "games/snake/controller.h"
 #include "shell/frame/rewarded_aid.h"
 #include "shell/kit/counters.h"
-#include "support/app_test.h"
+#include "support/challenge_test.h"
 
 namespace merivalo::snake {
 namespace {
 
-class SnakeMatch : public AppTest {
+class SnakeMatch : public ChallengeTest {
  protected:
   // Returns as the snake sets out, down the middle column.
   void Begin() {
@@ -104,6 +104,17 @@ TEST_F(SnakeMatch, DecliningEndsTheGameAndAnUnbeatenRecordIsALoss) {
   EXPECT_EQ(Prefs().GetInt("record_snake"), 40);
 }
 
+TEST_F(SnakeMatch, AChallengeIsMetByExactlyItsPoints) {
+  StartWithChallenge(MiniGames::SNAKE, Reto::etipoReto::snake_puntos, 2);
+  for (const int apples : {1, 2}) {
+    ASSERT_NO_FATAL_FAILURE(Begin());
+    for (int i = 0; i < apples; ++i) Game().PlaceItem(ItemKind::Apple, Snake().Next());
+    ASSERT_TRUE(session->WaitUntil([&] { return Game().Points() == apples; }));
+    Game().Finish();
+    EXPECT_EQ(RetosManager::Instance->CompletedToday(), apples - 1);
+  }
+}
+
 TEST_F(SnakeMatch, ThePagerDoesNotStartARunningGameAgain) {
   ASSERT_NO_FATAL_FAILURE(Begin());
   ASSERT_TRUE(ReachRow(4));
@@ -133,8 +144,11 @@ TEST_F(SnakeMatch, CrownRushPaysCrownsAndIsPassedAtTwentyPoints) {
   EXPECT_EQ(rush.iCrowns, 1);
   EXPECT_EQ(Snake().Size(), 4);
 
-  for (int i = Game().Points(); i < 19; ++i) Game().PlaceItem(ItemKind::Apple, {6, 11});
+  // A pizza just old enough to make it 19: apples would strew new ones in the way.
+  Game().PlaceItem(ItemKind::Pizza, Snake().Head());
+  Game().Items().back()->Age(tiempoTotal / 20 * (Game().Points() + 1.7f));
   ASSERT_TRUE(ReachRow(12));
+  ASSERT_EQ(Game().Points(), 19);
   EXPECT_EQ(rush.iJuego, 0);
   Game().PlaceItem(ItemKind::Apple, {6, 12});
   session->Wait(1);
