@@ -118,8 +118,8 @@ void Ball::Pause() {
 }
 
 void Ball::Resume() {
-  Log("pausa despausa");
-  Log("_currentVelocity: ({:.2f}, {:.2f})", _currentVelocity.x / kUnit, _currentVelocity.y / kUnit);
+  Log("pausa despausa_currentVelocity: ({:.2f}, {:.2f})", _currentVelocity.x / kUnit,
+      _currentVelocity.y / kUnit);
   if (_launched) _rigidbody->velocity = _currentVelocity;
 }
 

@@ -4,10 +4,12 @@
 #include "engine/anim/tween.h"
 #include "engine/core/camera.h"
 #include "engine/render/image.h"
+#include "engine/render/shape.h"
 #include "games/brick_breaker/controller.h"
 #include "games/brick_breaker/drifters.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/frame/pause_menu.h"
+#include "shell/kit/theme.h"
 
 namespace merivalo::Arkanoid {
 namespace {
@@ -23,15 +25,17 @@ void Brick::OnCreate() {
   view_ = &object().Add<BrickView>();
   SetState(_BrickData.StartingState(Game().CurrentDificulty()));
   if (InCrownRush() && Random().Range(0, 100) >= 100 - kCrownsInAHundred) {
-    goCorona = &object().Child("Crown").At(0, 1).Sized(22, 22);
-    goCorona->Add<Image>("kit/crown");
+    goCorona = &object().Child("Crown").Sized(27, 17);
+    // On a dark plate, or it would be lost on the gold and orange rows.
+    goCorona->Add<Shape>(theme::kMidnight, Shape::kRound);
+    goCorona->Child("Picture").Sized(18, 18).Add<Image>("kit/crown");
   }
 
   auto& box = object().Add<BoxCollider>(kCellSize);
   box.layer = layer::kBrick;
   box.touches = layer::kBall | layer::kShot;
-  box.OnCollision.Add(this, [this](const Collision&) { Hit(); });
-  box.OnTriggerEnter.Add(this, [this](Collider&) { Hit(); });
+  box.OnCollision.Add(this, [this](const Collision&) { CheckBallCollision(); });
+  box.OnTriggerEnter.Add(this, [this](Collider&) { CheckBallCollision(); });
 }
 
 void Brick::OnEnable() {
@@ -46,17 +50,17 @@ void Brick::SetState(int state) {
   view_->face = State().Sprite;
   switch (_BrickData.Type) {
     case ScriptableBrick::BrickType::normal:
-      view_->tint = State().color;
-      break;
-    case ScriptableBrick::BrickType::StartBrick: {
-      const int height = Game().tuning.maxHeight;
-      view_->tint = State().Gradient.Evaluate(height == 0 ? 0 : static_cast<float>(Row()) / height);
-      break;
-    }
+      return SetCurrentStateColor();
+    case ScriptableBrick::BrickType::StartBrick:
+      return SetStartBlockColor();
     case ScriptableBrick::BrickType::PowerBrick:
-      SetStarGradientAnimation();
-      break;
+      return SetStarGradientAnimation();
   }
+}
+
+void Brick::SetStartBlockColor() {
+  const int height = Game().tuning.maxHeight;
+  view_->tint = State().Gradient.Evaluate(height == 0 ? 0 : static_cast<float>(Row()) / height);
 }
 
 void Brick::SetStarGradientAnimation() {
@@ -65,14 +69,14 @@ void Brick::SetStarGradientAnimation() {
   tween::Progress(*view_, kStarCycleSeconds, shimmer).Eased(Ease::Linear).Loops(kForever);
 }
 
-void Brick::Hit() {
+void Brick::CheckBallCollision() {
   bool dropped = false;
   if (!State().Static) {
     Events().BrickBroken(State().Score);
     dropped = SpawnPowerUp();
   }
-  // A drop has a sound of its own.
-  if (!dropped) PlaySound(_currenState > 0 ? "brick_breaker/crack" : "brick_breaker/break");
+  // A drop has a sound of its own. At once, as the hit that passes crown rush stops the time.
+  if (!dropped) PlaySoundAtOnce(_currenState > 0 ? "brick_breaker/crack" : "brick_breaker/break");
   if (_currenState == 0) return Break();
   SetState(_currenState - 1);
   tween::PunchScale(object(), -0.2f, kFlinchSeconds);

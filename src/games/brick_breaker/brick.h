@@ -16,8 +16,8 @@ class Brick : public Piece {
   bool IsStar() const { return _BrickData.Type == ScriptableBrick::BrickType::PowerBrick; }
   bool HasCrown() const { return goCorona != nullptr; }
 
-  // One hit, of a ball or a shot.
-  void Hit();
+  // Takes one hit. Its layers let nothing but a ball or a shot touch it.
+  void CheckBallCollision();
 
  private:
   void OnCreate() override;
@@ -25,6 +25,8 @@ class Brick : public Piece {
 
   const ScriptableBrick::BrickStates& State() const { return _BrickData.States[_currenState]; }
   void SetState(int state);
+  void SetCurrentStateColor() { view_->tint = State().color; }
+  void SetStartBlockColor();
   void SetStarGradientAnimation();
   bool SpawnPowerUp();
   void Break();

@@ -3,11 +3,10 @@
 #include "engine/anim/particles.h"
 #include "engine/core/time.h"
 #include "games/brick_breaker/events.h"
+#include "services/ads/ads_central.h"
 #include "shell/challenges/retos_manager.h"
 #include "shell/frame/pause_menu.h"
 #include "shell/frame/record.h"
-#include "shell/frame/rewarded_aid.h"
-#include "shell/root/game_manager.h"
 
 namespace merivalo::Arkanoid {
 
@@ -22,7 +21,7 @@ void Arkanoid_GameManager::Start() {
   const Action unpause{this, &Arkanoid_GameManager::Unpause};
   PauseMenu::instance->SetTutorialActions(unpause, false);
   PauseMenu::instance->SetPauseActions({this, &Arkanoid_GameManager::Pause}, unpause);
-  ShowBanner();
+  if (AdsCentral::instance) AdsCentral::instance->ShowBanner();
   modoCrownRush = JoinCrownRush(this);
   PauseMenu::instance->goArcadeMode.SetActive(modoCrownRush);
 }
@@ -57,11 +56,7 @@ void Arkanoid_GameManager::GameOver() {
   if (_gameOver) return;
   if (modoCrownRush) return CrownRushManager::Instance->Perder();
   _gameOver = true;
-  // The wall has no end, so to win is to beat the record.
-  const RecordResult record = SubmitRecord(kRecordKey, score_);
-  GameManager::Instance->ShowEndGamePanel(
-      record.is_new ? EndGamePopUpType::win : EndGamePopUpType::lose, score_, record.best,
-      record.is_new);
+  ShowRecordResult(score_, SubmitRecord(kRecordKey, score_));
 }
 
 void Arkanoid_GameManager::CrearParticulaPowerUp(Vec2 vPos, Color color) const {

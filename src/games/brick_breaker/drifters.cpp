@@ -44,7 +44,7 @@ void PowerUp::Drop(PowerUpKind kind, Vec2 position) {
   drop.Add<PowerUp>(kind);
   tween::Scale(drop, 1, kAppearSeconds).Eased(Ease::OutBack);
   Game().AddPowerUpFalling();
-  PlaySound("brick_breaker/drop");
+  PlaySoundAtOnce("brick_breaker/drop");
 }
 
 PowerUp::PowerUp(PowerUpKind kind)

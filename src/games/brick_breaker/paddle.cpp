@@ -50,10 +50,12 @@ void Player::SpawnBall() {
 }
 
 void Player::Update() {
-  hint_.SetActive(HoldsBall());
+  // Crown rush stops the clock while it covers the field or says "get ready".
+  const bool may_serve = HoldsBall() && Time::Scale() > 0;
+  hint_.SetActive(may_serve);
   if (!Game().GameState()) return;
   Steer();
-  if (HoldsBall() && (Pointer().released || KeyPressed(Key::Space) || KeyPressed(Key::Up))) {
+  if (may_serve && (Pointer().released || KeyPressed(Key::Space) || KeyPressed(Key::Up))) {
     std::exchange(_ballToBeLaunch, {})->Launch();
     PlaySound("brick_breaker/launch");
   }

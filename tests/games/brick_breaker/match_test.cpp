@@ -1,3 +1,4 @@
+#include "engine/core/time.h"
 #include "engine/prefs/prefs.h"
 #include "games/brick_breaker/controller.h"
 #include "games/brick_breaker/drifters.h"
@@ -5,7 +6,7 @@
 #include "games/brick_breaker/spawner.h"
 #include "shell/frame/end_game_pop_up.h"
 #include "shell/kit/counters.h"
-#include "support/app_test.h"
+#include "support/challenge_test.h"
 
 namespace merivalo::Arkanoid {
 namespace {
@@ -62,6 +63,10 @@ TEST_F(BrickBreakerMatch, ACrownRushStageIsWonOnceAtFortyPointsAndKeepsNoRecord)
   rush.activo = true;
   Scenes::Reload();
   session->Wait(5);
+  Time::SetScale(0);
+  Serve();
+  EXPECT_TRUE(Paddle().HoldsBall()) << "a tap while the stage is frozen";
+  Time::SetScale(1);
   Events().BrickBroken(39);
   EXPECT_EQ(Scenes::Find("Score")->Get<StatBox>()->Value().Text(), "39/40");
   EXPECT_EQ(rush.iJuego, 0);
@@ -95,7 +100,7 @@ TEST_F(BrickBreakerMatch, ABrickThatBreaksDuringItsLastStepEndsNothing) {
   Spawner().SpawnLine(-11, Spawner().records._startBrick);
   Events().BringAllBrickDown();
   session->Wait(0.5f);
-  for (Brick* brick : InRow(-11)) brick->Hit();
+  for (Brick* brick : InRow(-11)) brick->CheckBallCollision();
   session->Wait(2);
   EXPECT_FALSE(PopUp());
 }
@@ -103,9 +108,9 @@ TEST_F(BrickBreakerMatch, ABrickThatBreaksDuringItsLastStepEndsNothing) {
 TEST_F(BrickBreakerMatch, EachHitScoresTheStateBeforeItAndAShieldScoresNothing) {
   const ScriptableBrick record{.States = {{.Score = 10}, {.Score = 20}}};
   Brick& brick = Game().field.Bricks().Child("Brick").Add<Brick>(record);
-  brick.Hit();
+  brick.CheckBallCollision();
   EXPECT_EQ(Game().CurrentScore(), 20);
-  brick.Hit();
+  brick.CheckBallCollision();
   EXPECT_EQ(Game().CurrentScore(), 30);
 
   Catch(PowerUpKind::Shield);
@@ -127,7 +132,7 @@ TEST_F(BrickBreakerMatch, TheStarAlwaysDropsAndAMissedDropFreesItsPlace) {
   ASSERT_NE(found, bricks.end());
   Brick& star = **found;
   star.object().At(100, -100);
-  star.Hit();
+  star.CheckBallCollision();
   EXPECT_EQ(Game().currentPowerBlocks, 0);
   EXPECT_EQ(Game().PowerUpsFalling(), 1);
   session->Wait(4);
@@ -226,6 +231,15 @@ TEST_F(BrickBreakerMatch, APaddleThatSlamsTheBallIntoAWallCannotPushItOut) {
   }
 }
 
-}  // namespace
+using BrickBreakerChallenge = ChallengeTest;
 
+TEST_F(BrickBreakerChallenge, IsMetOnceAndOnlyAboveItsTarget) {
+  StartWithChallenge(MiniGames::ARKANOID, Reto::etipoReto::arkanoid_points, 300);
+  for (const auto& [points, completed] : {std::pair{300, 0}, {1, 1}, {1, 1}}) {
+    Events().BrickBroken(points);
+    EXPECT_EQ(RetosManager::Instance->CompletedToday(), completed);
+  }
+}
+
+}  // namespace
 }  // namespace merivalo::Arkanoid
