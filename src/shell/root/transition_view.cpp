@@ -16,7 +16,7 @@ constexpr float kFadeSeconds = 0.3f;
 constexpr float kPopSeconds = 0.55f;
 constexpr float kHopSeconds = 0.4f;
 constexpr int kHops = 3;
-constexpr float kPictureHeight = 56;
+constexpr float kPictureHeight = 72;
 constexpr float kNameHeight = -92;
 constexpr float kNoticeHeight = -140;
 

@@ -47,8 +47,8 @@ void FloatingPieces::Draw(Painter& painter) const {
 void Halo::Draw(Painter& painter) const {
   constexpr float kDegreesPerSecond = -12;
   painter.DrawSprite(
-      kRays, Square({}, 400),
-      {.tint = light.WithAlpha(0.55f), .rotation = kDegreesPerSecond * Time::RealNow()});
+      kRays, Square({}, 296),
+      {.tint = light.WithAlpha(0.7f), .rotation = kDegreesPerSecond * Time::RealNow()});
   painter.DrawSprite(kGlow, Square({}, 240), {.tint = light.WithAlpha(0.4f)});
 }
 
