@@ -23,7 +23,7 @@ Object& AddDecoration(Object& card, const char* name, EndGamePopUpType type) {
 }
 
 Label& AddScore(Object& plate, const char* name) {
-  plate.Add<Shape>(theme::kMidnight, 14.f);
+  plate.Add<Shape>(theme::kPanel, 14.f);
   AddText(plate.Child("Name").DockTop(20, {8, 6, 0, 6}), name, theme::Plain(14, theme::kMist));
   return plate.Child("Score").DockBottom(40, {0, 6, 6, 6}).Add<Label>("", theme::Bold(32));
 }
@@ -33,15 +33,8 @@ Label& AddScore(Object& plate, const char* name) {
 void GamePanel::OnCreate() {
   object().Inactive();
   ActivatedWindow::OnCreate();
-  Object& ways = Card().Child("Ways").DockBottom(theme::kButtonHeight, kBottomRow);
-  ways.Child("Home")
-      .Span({0, 0}, {0.27, 1})
-      .Add<SlabButton>(ButtonLook{.face = theme::kLilac, .icon = "icons/home"},
-                       Action{this, &GamePanel::ClickHome});
-  ways.Child("PlayAgain")
-      .Span({0.27, 0}, {1, 1}, {.left = theme::kGap})
-      .Add<SlabButton>(ButtonLook{.face = theme::kSky, .text = "kit_play_again"},
-                       Action{this, &GamePanel::ClickReplay});
+  AddHomeAndReplay(Card().Child("Ways").DockBottom(theme::kButtonHeight, kBottomRow),
+                   {this, &GamePanel::ClickHome}, {this, &GamePanel::ClickReplay});
 }
 
 void GamePanel::Open() {
@@ -69,6 +62,8 @@ void Ctrl_Pausa::OnCreate() {
       .DockTop(theme::kButtonHeight, {kTitleHeight + 8, kPadding, 0, kPadding})
       .Add<SlabButton>(ButtonLook{.text = "kit_continue", .icon = "icons/play"},
                        Action{this, &Ctrl_Pausa::ClickResume});
+  // As in the pause menu, only the way back into the match is green.
+  Card().Find("Ways/PlayAgain")->Get<SlabButton>()->Body().face = theme::kGold;
 }
 
 void Ctrl_Pausa::ClickResume() {
@@ -77,9 +72,7 @@ void Ctrl_Pausa::ClickResume() {
 }
 
 Ctrl_Resultado::Ctrl_Resultado()
-    : GamePanel({.size = {theme::kWindowWidth, 266},
-                 .face = theme::kDusk,
-                 .layer = theme::layer::kEndPopUp}) {}
+    : GamePanel({.size = {theme::kWindowWidth, 266}, .layer = theme::layer::kEndPopUp}) {}
 
 void Ctrl_Resultado::OnCreate() {
   GamePanel::OnCreate();
@@ -88,7 +81,7 @@ void Ctrl_Resultado::OnCreate() {
   goDraw = &AddDecoration(card, "Draw", EndGamePopUpType::draw);
   goLose = &AddDecoration(card, "Lose", EndGamePopUpType::lose);
   txtVictoriaDerrota = &AddText(card.Child("Verdict").DockTop(40, {48, kPadding, 0, kPadding}),
-                                "kit_draw", theme::Bold(30));
+                                "kit_draw", theme::Bold(30, theme::kInk));
   Object& scores = card.Child("Scores").DockTop(76, {98, kPadding, 0, kPadding});
   lTxtPuntos = {
       &AddScore(scores.Child("Human").Span({0, 0}, {0.5, 1}, {.right = 4}), "kit_you"),
