@@ -2,7 +2,6 @@
 
 #include "engine/render/shape.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/layout.h"
 #include "games/block_puzzle/board.h"
 #include "games/block_puzzle/controller.h"
 #include "games/block_puzzle/drag.h"
@@ -22,26 +21,64 @@ namespace merivalo::Blocks {
 namespace {
 
 constexpr BackdropColors kBackdrop{Color::Hex(0x3450C8), Color::Hex(0x1D2472)};
-constexpr Color kPlateColor = Color::Hex(0x1F2A80);
-constexpr float kStatusHeight = 48;
-constexpr float kClearButtonWidth = 60;
 // The tray's part of the height that it shares with the board.
 constexpr float kTrayShare = 0.26f;
 constexpr float kSquareOffset = 0.016f;
 // From the right edge to where new pieces wait, out of sight.
 constexpr float kSpawnDistance = 100;
 
-Object& AddScoreRow(Object& status) {
-  Object& row = status.Child("Scores").Stretch({.right = kClearButtonWidth + theme::kGap});
-  row.Add<HorizontalLayout>(
-      LayoutOptions{.spacing = theme::kGap, .expand_width = true, .expand_height = true});
-  return row;
-}
+// The two plates and the clear button stand in a row above the board. On a short canvas, where the
+// board is narrow, they stand in a column beside it and leave it their height.
+class StatusPlacer : public Component {
+ public:
+  struct Parts {
+    Object& board_and_tray;
+    Object& board_slot;
+    Object& score;
+    Object& best;
+    Object& clear;
+  };
 
-AidButton& AddClearButton(Object& status) {
-  Object& holder = status.Child("Clear").Sized(kClearButtonWidth, kStatusHeight);
-  auto& button = holder.Add<AidButton>("block_puzzle/broom", Action{}, theme::kGold);
+  explicit StatusPlacer(Parts parts) : parts_(parts) {}
+
+ private:
+  static constexpr float kHeight = StatBox::kHeight;
+  static constexpr float kStep = kHeight + theme::kGap;
+  static constexpr float kButtonWidth = 60;
+  static constexpr float kColumnWidth = 76;
+  static constexpr float kMargin = 4;
+
+  void OnCreate() override { LateUpdate(); }
+  void LateUpdate() override {
+    const Vec2 area = object().Size();
+    const float column = kColumnWidth + theme::kGap;
+    const bool beside = (area.y - kStep) * (1 - kTrayShare) < area.x - column;
+    parts_.board_and_tray.Stretch({.top = beside ? 0 : kStep});
+    parts_.board_slot.Span({0, kTrayShare}, {1, 1}, {.right = beside ? column : 0, .bottom = 6});
+    if (beside) {
+      const float left = area.x - kColumnWidth;
+      Place(parts_.score, left, 0, kColumnWidth);
+      Place(parts_.best, left, kStep, kColumnWidth);
+      Place(parts_.clear, left, 2 * kStep, kColumnWidth);
+    } else {
+      const float plate = (area.x - kButtonWidth) / 2 - kMargin - theme::kGap;
+      Place(parts_.score, kMargin, 0, plate);
+      Place(parts_.best, kMargin + plate + theme::kGap, 0, plate);
+      Place(parts_.clear, area.x - kMargin - kButtonWidth, 0, kButtonWidth);
+    }
+  }
+  static void Place(Object& item, float left, float top, float width) {
+    item.Anchor(anchor::kTopLeft).At(left, -top).Sized(width, kHeight);
+  }
+
+  Parts parts_;
+};
+
+AidButton& AddClearButton(Object& place) {
+  Object& holder = place.Child("Clear");
+  auto& button = holder.Add<AidButton>("block_puzzle/broom", Action{});
   holder.Add<RewardedButton>(button, 0.f, 0.f);
+  holder.Stretch();
   return button;
 }
 
@@ -57,19 +94,21 @@ Object& AddShelf(Object& area) {
 void BuildScene(Object& root) {
   root.Child("Manager").Add<GameManager>();
   root.Add<AdaptingEventSystemDragThreshold>();
-  GameScreen& screen = root.Add<GameScreen>(GameScreenLook{.title = "game_blocks",
-                                                           .backdrop = kBackdrop,
-                                                           .tutorial = TutorialPages(),
-                                                           .status_height = kStatusHeight});
-  Object& scores = AddScoreRow(screen.Status());
-  Label& score = scores.Child("Score").Add<StatBox>("kit_score", kPlateColor).Value();
-  Label& record = scores.Child("Best").Add<StatBox>("kit_best", kPlateColor).Value();
-  record.style.color = theme::kGold;
-  AidButton& clear = AddClearButton(screen.Status());
+  GameScreen& screen = root.Add<GameScreen>(
+      GameScreenLook{.title = "game_blocks", .backdrop = kBackdrop, .tutorial = TutorialPages()});
+  Object& stage = screen.BoardArea();
+  Object& area = stage.Child("BoardAndTray");
+  const StatusPlacer::Parts places{.board_and_tray = area,
+                                   .board_slot = area.Child("BoardSlot"),
+                                   .score = stage.Child("Score"),
+                                   .best = stage.Child("Best"),
+                                   .clear = stage.Child("Aid")};
+  stage.Add<StatusPlacer>(places);
+  Label& score = places.score.Add<StatBox>("kit_score", kBackdrop.Panel()).Value();
+  Label& record = places.best.Add<StatBox>("kit_best", kBackdrop.Panel()).Value();
+  AidButton& clear = AddClearButton(places.clear);
 
-  Object& area = screen.BoardArea();
-  Object& grid =
-      area.Child("BoardSlot").Span({0, kTrayShare}, {1, 1}, {.bottom = 6}).Child("Board");
+  Object& grid = places.board_slot.Child("Board");
   auto& resizer = grid.Add<BoardResizer>(kSquareOffset);
   Object& play_area = root.Child("PlayArea").Stretch();
   play_area.draw_order = theme::layer::kDragged;
@@ -86,7 +125,7 @@ void BuildScene(Object& root) {
                   .tray = tray.Add<DraggablePieceManager>(board, resizer, spawn),
                   .tray_group = tray.Add<CanvasGroup>(),
                   .drag = drag,
-                  .score_counter = scores.Add<PointsEffect>(score),
+                  .score_counter = places.score.Add<PointsEffect>(score),
                   .record_text = record,
                   .effects = root.Child("Effects").Stretch(),
                   .clear_button = clear,

@@ -8,7 +8,7 @@
 
 namespace merivalo {
 class Label;
-class PillCounter;
+class StatBox;
 }  // namespace merivalo
 
 namespace merivalo::snake {
@@ -23,7 +23,7 @@ class Ctrl_GameSnake : public Component, public ICrownRushGame {
 
   struct Parts {
     BoardView& board;
-    PillCounter& score;
+    StatBox& score;
     Label& txtRecord;
   };
 

@@ -13,7 +13,6 @@ namespace merivalo::two_four_eight {
 namespace {
 
 constexpr BackdropColors kBackdrop{Color::Hex(0x6A2F86), theme::kNight};
-constexpr float kStatusHeight = 54;
 
 void AddExample(Object& picture, const Board& board) {
   picture.Child("Example").Scaled(0.47f).Add<BoardView>().Show(board);
@@ -51,31 +50,20 @@ std::vector<TutorialPage> Tutorial() {
   };
 }
 
-Label& AddRecordPlate(Object& row) {
-  Object& plate = row.Child("Best");
-  plate.Add<Shape>(kBackdrop.Panel(), 14.f);
-  plate.Child("Trophy")
-      .Anchor(anchor::kLeft)
-      .At(12, 0)
-      .Sized(24, 24)
-      .Add<Image>("icons/trophy", theme::kGold);
-  return plate.Child("Text").Stretch({.right = 8, .left = 40}).Add<Label>("", theme::Bold(17));
-}
-
 }  // namespace
 
 void BuildScene(Object& root) {
   GameScreen& screen = root.Add<GameScreen>(GameScreenLook{.title = "game_2048",
                                                            .backdrop = kBackdrop,
                                                            .tutorial = Tutorial(),
-                                                           .status_height = kStatusHeight});
+                                                           .status_height = StatBox::kHeight});
   Object& status = screen.Status();
   status.Add<HorizontalLayout>(
       LayoutOptions{.spacing = theme::kGap, .expand_width = true, .expand_height = true});
   auto& game = root.Add<Ctrl_2048>(Ctrl_2048::Parts{
       .board = screen.AddBoard(BoardView::kSize).Add<BoardView>(),
       .largest = status.Child("Largest").Add<StatBox>("j2048_largest", kBackdrop.Panel()),
-      .txtPuntos = AddRecordPlate(status)});
+      .txtPuntos = AddStatLine(status.Child("Best"), kBackdrop.Panel())});
   screen.AddHomeButton({&game, &Ctrl_2048::ClickMenu});
   screen.Header().AddRight("Restart", "icons/replay", {&game, &Ctrl_2048::ClickRestart});
 }

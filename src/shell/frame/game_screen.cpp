@@ -42,7 +42,8 @@ void GameScreen::OnCreate() {
 
 PauseMenu& GameScreen::AddPauseMenu(GenericTutorial* tutorial) {
   rush_crowns_ = &header_->Middle().Child("RushCrowns").Sized(104, 42).Inactive();
-  return object().Child("PauseMenu").Add<PauseMenu>(tutorial, rush_crowns_->Add<PillCounter>());
+  auto& counter = rush_crowns_->Add<PillCounter>(look_.backdrop.Panel());
+  return object().Child("PauseMenu").Add<PauseMenu>(tutorial, counter);
 }
 
 Object& GameScreen::AddBoard(Vec2 design_size) {
@@ -60,9 +61,10 @@ AidButton& GameScreen::AddAid(std::string name, Sprite icon, Color face) {
   return aid;
 }
 
-void GameScreen::AddHomeButton(Action on_click) {
-  header_->AddRight("Leave", "icons/home", std::move(on_click));
+SlabButton& GameScreen::AddHomeButton(Action on_click) {
+  SlabButton& home = header_->AddRight("Leave", "icons/home", std::move(on_click));
   Arrange();
+  return home;
 }
 
 void GameScreen::LateUpdate() {

@@ -11,6 +11,7 @@ namespace merivalo {
 class AidButton;
 class HeaderBar;
 class PauseMenu;
+class SlabButton;
 class Sprite;
 
 struct GameScreenLook {
@@ -43,7 +44,7 @@ class GameScreen : public Component {
   Object& AddBoard(Vec2 design_size);
   AidButton& AddAid(std::string name, Sprite icon, Color face = theme::kSky);
   // A button in the header for a game that has a way home of its own.
-  void AddHomeButton(Action on_click);
+  SlabButton& AddHomeButton(Action on_click);
   // For a game without the pause menu that takes part in crown rush: the menu can never be opened,
   // but its crown counter works.
   void AddRushCounter() { AddPauseMenu(nullptr); }

@@ -1,17 +1,63 @@
 #include "shell/kit/counters.h"
 
 #include "engine/anim/tween.h"
+#include "engine/core/unicode.h"
 #include "engine/render/image.h"
+#include "engine/render/painter.h"
 #include "engine/render/shape.h"
 #include "shell/kit/slab.h"
 #include "shell/kit/text.h"
 
 namespace merivalo {
+namespace {
+
+constexpr float kPlateRadius = 14;
+constexpr Insets kPlateMargin = Insets::Sides(4);
+// The parts of a plate that its two lines take, as fractions of it.
+constexpr Rect kCaptionPart{{0, 0.58f}, {1, 0.94f}};
+constexpr Rect kValuePart{{0, 0.04f}, {1, 0.66f}};
+
+constexpr TextStyle CaptionStyle(Color face) {
+  return theme::Bold(11, theme::InkOn(face) == kWhite ? theme::kMist : theme::kIndigo);
+}
+
+// Draws its last word large, below the words before it.
+class StatLine : public Label {
+ public:
+  StatLine(Color face, float value_size)
+      : Label("", CaptionStyle(face)), value_style_(theme::Bold(value_size, theme::InkOn(face))) {
+    style.wrap = true;
+  }
+
+  void Draw(Painter& painter) const override {
+    const std::string_view text = Text();
+    // Without a space, all of it is the value.
+    const size_t value_at = text.rfind(' ') + 1;
+    std::string_view caption = text.substr(0, value_at);
+    caption = caption.substr(0, caption.find_last_not_of(": ") + 1);
+    DrawLine(painter, caption_, Unicode::ToUpper(caption), style, kCaptionPart);
+    DrawLine(painter, value_, text.substr(value_at), value_style_, kValuePart);
+  }
+
+ private:
+  void DrawLine(Painter& painter, CachedLayout& layout, std::string_view text,
+                const TextStyle& line_style, Rect part) const {
+    const Rect plate = object().LocalRect();
+    const Rect box{plate.At(part.min), plate.At(part.max)};
+    painter.DrawText(layout.For(text, line_style, box.Size()), box, line_style);
+  }
+
+  TextStyle value_style_;
+  mutable CachedLayout caption_;
+  mutable CachedLayout value_;
+};
+
+}  // namespace
 
 void PillCounter::OnCreate() {
-  object().Add<Slab>(theme::kPanel, Shape::kRound, 3.f);
+  object().Add<Slab>(face_, Shape::kRound, 3.f);
   icon_ = &object().Child("Icon").Span({0, 0.5}, {0, 0.5}).At(26, 2).Sized(30, 30);
-  icon_->Add<Image>(sprite_, tint_);
+  icon_->Add<Image>("kit/crown");
   number_ = &object()
                  .Child("Number")
                  .Stretch({.right = 10, .bottom = 3, .left = 47})
@@ -21,20 +67,24 @@ void PillCounter::OnCreate() {
 void PillCounter::Bump() { tween::PunchScale(*icon_, 0.3f, 0.2f).RealTime(); }
 
 void StatBox::OnCreate() {
-  const Color ink = theme::InkOn(face_);
-  object().Add<Shape>(face_, 14.f);
-  AddText(object().Child("Caption").Span({0, 0.58}, {1, 0.94}, Insets::Sides(6)), caption_,
-          theme::Bold(11, ink == kWhite ? theme::kMist : theme::kIndigo));
+  object().Add<Shape>(face_, kPlateRadius);
+  AddText(object().Child("Caption").Span(kCaptionPart.min, kCaptionPart.max, kPlateMargin),
+          caption_, CaptionStyle(face_));
   value_ = &object()
                 .Child("Value")
-                .Span({0, 0.04}, {1, 0.66}, Insets::Sides(6))
-                .Add<Label>("0", theme::Bold(24, ink));
+                .Span(kValuePart.min, kValuePart.max, kPlateMargin)
+                .Add<Label>("0", theme::Bold(24, theme::InkOn(face_)));
 }
 
 void StatBox::Show(int number) {
   if (value_->Text() == std::to_string(number)) return;
   value_->SetNumber(number);
   tween::PunchScale(value_->object(), 0.15f, 0.2f);
+}
+
+Label& AddStatLine(Object& plate, Color face, float value_size) {
+  plate.Add<Shape>(face, kPlateRadius);
+  return plate.Child("Text").Stretch(kPlateMargin).Add<StatLine>(face, value_size);
 }
 
 void ProgressBar::Draw(Painter& painter) const {

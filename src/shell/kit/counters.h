@@ -3,16 +3,14 @@
 #include <string>
 
 #include "engine/render/label.h"
-#include "engine/render/sprite.h"
 #include "shell/kit/theme.h"
 
 namespace merivalo {
 
-// An icon and a number on a dark pill, such as the crowns held. About 104 by 44 suits it.
+// A crown and a number on a dark pill. About 104 by 44 suits it.
 class PillCounter : public Component {
  public:
-  explicit PillCounter(Sprite icon = "kit/crown", Color icon_tint = kWhite)
-      : sprite_(icon), tint_(icon_tint) {}
+  explicit PillCounter(Color face = theme::kPanel) : face_(face) {}
 
   Label& Number() const { return *number_; }
   // Where things that fly to the counter land.
@@ -23,15 +21,17 @@ class PillCounter : public Component {
   void OnCreate() override;
 
  private:
-  Sprite sprite_;
-  Color tint_;
+  Color face_;
   Object* icon_ = nullptr;
   Label* number_ = nullptr;
 };
 
-// A small caption over a large value, such as a score. It needs a height of 46 or more.
+// A small caption over a large value, such as a score.
 class StatBox : public Component {
  public:
+  // The usual height, and the least that it needs.
+  static constexpr float kHeight = 48;
+
   // `caption` is a text code. The texts take the colours that suit `face`.
   explicit StatBox(std::string caption, Color face = theme::kPanel)
       : caption_(std::move(caption)), face_(face) {}
@@ -48,6 +48,10 @@ class StatBox : public Component {
   Color face_;
   Label* value_ = nullptr;
 };
+
+// Makes `plate` look like a StatBox for a label that holds caption and value in one text, such as
+// "Best: 12". Its last word is shown as the value. The label is a child of `plate`.
+Label& AddStatLine(Object& plate, Color face, float value_size = 24);
 
 // A track that fills from the left.
 class ProgressBar : public Graphic {

@@ -98,7 +98,7 @@ TEST_F(SnakeMatch, DecliningEndsTheGameAndAnUnbeatenRecordIsALoss) {
   Launch();
   Prefs().SetInt("record_snake", 40);
   ASSERT_NO_FATAL_FAILURE(Begin());
-  EXPECT_EQ(FindAll("Best")[0]->Get<PillCounter>()->Number().Text(), "Best: 40");
+  EXPECT_EQ(FindAll("Best")[0]->GetInChildren<Label>()->Text(), "Best: 40");
   ASSERT_TRUE(session->TapWhenReady("RewardedPanel/Window/Close"));
   EXPECT_EQ(WaitForResult(), Outcome::Loss);
   EXPECT_EQ(Prefs().GetInt("record_snake"), 40);
@@ -154,7 +154,7 @@ TEST_F(SnakeMatch, CrownRushPaysCrownsAndIsPassedAtTwentyPoints) {
   session->Wait(1);
   EXPECT_EQ(rush.iJuego, 1);
   // One of the apples that appeared at random may be eaten along with the last.
-  EXPECT_THAT(FindAll("Status/Score")[0]->Get<PillCounter>()->Number().Text(),
+  EXPECT_THAT(FindAll("BoardArea/Score")[0]->Get<StatBox>()->Value().Text(),
               ::testing::AnyOf("20/20", "21/20"));
 }
 
