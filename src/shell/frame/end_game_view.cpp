@@ -1,6 +1,7 @@
 #include "shell/frame/end_game_view.h"
 
 #include "engine/anim/particles.h"
+#include "engine/core/camera.h"
 #include "engine/render/image.h"
 #include "engine/render/shape.h"
 #include "engine/ui/layout.h"
@@ -17,10 +18,21 @@ namespace {
 
 using Result = EndGamePopUpType;
 
-constexpr float kRowSpacing = 7;
 constexpr float kAboveRows = 40;
 constexpr float kBelowRows = 22;
 constexpr float kRowButton = 50;
+
+// The measures that depend on how tall the canvas is.
+struct Measures {
+  float row_spacing;
+  float plate_height;
+  float value_size;
+  // How much lower than other windows the card stands, to leave room for the emblem.
+  float drop;
+};
+constexpr Measures kRoomy{.row_spacing = 10, .plate_height = 66, .value_size = 32, .drop = 0};
+constexpr Measures kCompact{.row_spacing = 5, .plate_height = 48, .value_size = 24, .drop = 20};
+constexpr float kRoomyCanvas = 600;
 
 const char* TitleOf(Result type) {
   if (type == Result::win) return "kit_you_win";
@@ -33,10 +45,26 @@ Object& AddPicture(Object& parent, const char* name, Sprite sprite, Vec2 at, Vec
   return picture;
 }
 
-Label& AddStat(Object& row, const char* name) {
-  Object& plate = row.Child(name);
-  plate.Add<Shape>(theme::kPaleLilac, 14.f);
-  return plate.Child("Text").Stretch(Insets::Sides(8)).Add<Label>("", theme::Bold(17, theme::kInk));
+// A sticker across the top right corner of the plates.
+Object& AddNewRecord(Object& stats) {
+  Object& sticker =
+      stats.Child("NewRecord").Anchor(anchor::kTopRight).At(16, 0).Sized(118, 22).Rotated(-5);
+  sticker.Add<Shape>(theme::kCoral, Shape::kRound);
+  AddText(sticker.Child("Text").Stretch(Insets::Sides(4)), "end_new_record",
+          theme::Bold(11, theme::kInk));
+  return sticker;
+}
+
+// Hides the game's header, so that the crown counter does not stand among its buttons and title.
+void AddHeaderCover(Object& root) {
+  constexpr float kFadeHeight = 28;
+  const Color dark = theme::kScrim.WithAlpha(1);
+  Object& cover = root.Child("HeaderCover").DockTop(theme::kHeaderHeight);
+  cover.Add<Shape>(dark);
+  cover.Child("Fade")
+      .DockTop(kFadeHeight, {.top = theme::kHeaderHeight})
+      .Add<Gradient>(dark, dark.WithAlpha(0));
+  cover.SetSiblingIndex(0);
 }
 
 // A crown with "+" and a number beside it. The number's sibling "Crown" is where payment sets out.
@@ -121,25 +149,23 @@ EndGameView::EndGameView(Object& root, EndGameTemplate look) {
   const auto& window = root.Add<PopUpWindow>(WindowLook{.layer = theme::layer::kEndPopUp});
   _group = &window.Group();
   _window = &window.Card().Scaled(0);
-  // Lower than other windows, to leave room for the emblem.
-  _window->position.y -= 20;
+  const Measures& measures = Camera::CanvasSize().y >= kRoomyCanvas ? kRoomy : kCompact;
+  _window->position.y -= measures.drop;
   emblem = &_window->Child("Emblem").Anchor(anchor::kTop).Add<ResultEmblem>(look.type);
 
   rows = &_window->Child("Rows").Anchor(anchor::kTop).At(0, -kAboveRows);
   rows->size.x = theme::kWindowWidth - 2 * PopUpWindow::kPadding;
   rows->Add<VerticalLayout>(
-      LayoutOptions{.spacing = kRowSpacing, .expand_width = true, .fit_height = true});
+      LayoutOptions{.spacing = measures.row_spacing, .expand_width = true, .fit_height = true});
   AddText(rows->Child("Title").Sized(0, 40), TitleOf(look.type), theme::Bold(30, theme::kInk));
 
-  Object& stats = rows->Child("Stats").Sized(0, 42);
-  stats.Add<HorizontalLayout>(
+  Object& stats = rows->Child("Stats").Sized(0, measures.plate_height);
+  Object& plates = stats.Child("Plates").Stretch();
+  plates.Add<HorizontalLayout>(
       LayoutOptions{.spacing = theme::kGap, .expand_width = true, .expand_height = true});
-  _score = &AddStat(stats, "Score");
-  _hiScore = &AddStat(stats, "Record");
-  _newHiScore = &stats.Child("NewRecord");
-  _newHiScore->Add<Shape>(theme::kCoral, 14.f);
-  AddText(_newHiScore->Child("Text").Stretch(Insets::Sides(8)), "end_new_record",
-          theme::Bold(15, theme::kInk));
+  _score = &AddStatLine(plates.Child("Score"), theme::kPaleLilac, measures.value_size);
+  _hiScore = &AddStatLine(plates.Child("Record"), theme::kPaleLilac, measures.value_size);
+  _newHiScore = &AddNewRecord(stats);
 
   Object& match_row = rows->Child("Reward").Sized(0, 36);
   _reward = &AddPrize(match_row.Child("Prize"), 24);
@@ -177,11 +203,14 @@ EndGameView::EndGameView(Object& root, EndGameTemplate look) {
   _particlesStart = &_crowns->Icon().Child("Sparks").Inactive();
   _particlesStart->Add<Particles>(ParticleStyle::Sparks(theme::kGold)).style.real_time = true;
 
-  confetti = &root.Child("Confetti").At(0, 120).Sized(160, 10).Inactive();
+  // Behind the card, so that the result stays easy to read.
+  confetti = &root.Child("Confetti").At(0, 170).Sized(260, 10).Inactive();
+  confetti->SetSiblingIndex(0);
   confetti
       ->Add<Particles>(ParticleStyle::Confetti(
           {theme::kGold, theme::kGreen, theme::kCoral, theme::kSky, theme::kViolet}))
       .style.real_time = true;
+  AddHeaderCover(root);
 }
 
 void AddHomeAndReplay(Object& row, Action home, Action replay) {
