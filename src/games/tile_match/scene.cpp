@@ -82,7 +82,8 @@ void BuildScene(Object& root) {
                                                        {"onet_tutorial_turns", DrawTurnsPage},
                                                        {"onet_tutorial_clue", DrawCluePage}}});
   auto& area = screen.BoardArea().Child("PlayArea").Stretch().Add<PlayArea>();
-  SlabButton& help = screen.Header().AddLeft("Help", "icons/help", {});
+  SlabButton& home = screen.AddHomeButton({});
+  SlabButton& help = screen.Header().AddRight("Help", "icons/help", {});
   auto& game =
       root.Add<ON_Game>(ON_Game::Parts{.manager = manager,
                                        .area = area,
@@ -90,7 +91,7 @@ void BuildScene(Object& root) {
                                        .helpButtonCG = help.object().GetOrAdd<CanvasGroup>(),
                                        ._tutorial = *screen.Tutorial()});
   help.OnClick.Add(&game, &ON_Game::PressHelpButton);
-  screen.AddHomeButton({&game, &ON_Game::PressHomeButton});
+  home.OnClick.Add(&game, &ON_Game::PressHomeButton);
 }
 
 }  // namespace merivalo::tile_match

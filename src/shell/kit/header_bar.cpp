@@ -1,5 +1,6 @@
 #include "shell/kit/header_bar.h"
 
+#include "engine/core/camera.h"
 #include "shell/kit/text.h"
 
 namespace merivalo {
@@ -35,11 +36,15 @@ void HeaderBar::ReserveRight(float width) {
   PlaceMiddle();
 }
 
-// The title is centred on the screen, unless something else needs the room.
+// The title is centred on the screen, unless that would press it against a button.
 void HeaderBar::PlaceMiddle() {
+  constexpr float kElbowRoom = 16;
   const float side = std::max(left_, right_);
-  middle_->Stretch(reserved_ > 0 ? Insets{.right = right_ + reserved_, .left = left_}
-                                 : Insets::Sides(side));
+  const Label& title = *title_->Get<Label>();
+  const float width = LayOutText(title.Text(), title.style, {}).bounds.Width();
+  const bool centred = reserved_ == 0 && width + 2 * (side + kElbowRoom) <= Camera::kCanvasWidth;
+  middle_->Stretch(centred ? Insets::Sides(side)
+                           : Insets{.right = right_ + reserved_, .left = left_});
 }
 
 }  // namespace merivalo

@@ -16,10 +16,10 @@
 namespace merivalo::words {
 
 void PanelGame::OnCreate() {
-  HeaderBar& header = screen_.Header();
-  InGameHomeButton = &header.AddLeft("Leave", "icons/home", {this, &PanelGame::PressHomeButton});
-  InGameSettingButton =
-      &header.AddRight("OpenSettings", "icons/settings", {this, &PanelGame::PressSettingsButton});
+  // The settings pause the game, so they take the place of the pause button.
+  InGameHomeButton = &screen_.AddHomeButton({this, &PanelGame::PressHomeButton});
+  InGameSettingButton = &screen_.Header().AddLeft("OpenSettings", "icons/settings",
+                                                  {this, &PanelGame::PressSettingsButton});
   back_key_ = &object().Add<BackButton>();
 
   Settings = &object().Child("Settings").Inactive();
