@@ -63,7 +63,13 @@ void AnimationFunctions::LoadNextScene() { game_.LoadNextScene(); }
 
 void AnimationFunctions::ActivateNextButton() { game_.CanPressNextButton = true; }
 
-void AnimationFunctions::GoToScene() { Scenes::Load(sceneToGo); }
+void AnimationFunctions::MarkWrongNumbers() { game_.MarkWrongNumbers(); }
+
+void AnimationFunctions::PlayWinAnimation() { game_.PlayWinAnimation(); }
+
+void AnimationFunctions::PlayFailAnimation() { game_.PlayFailAnimation(); }
+
+void AnimationFunctions::GoToSceneWithName(std::string_view sceneName) { Scenes::Load(sceneName); }
 
 Object& AddInitialFadeOut(PanelGame& game) {
   const Fade fade(game, "InitialFadeOut");

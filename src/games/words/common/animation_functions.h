@@ -22,7 +22,11 @@ class AnimationFunctions : public Component {
 
   void LoadNextScene();
   void ActivateNextButton();
-  void GoToScene();
+  void MarkWrongNumbers();
+  void PlayWinAnimation();
+  void PlayFailAnimation();
+  void GoToScene() { GoToSceneWithName(sceneToGo); }
+  static void GoToSceneWithName(std::string_view sceneName);
   void Desactivar() { object().SetActive(false); }
 
   Clip sound;
@@ -34,6 +38,11 @@ class AnimationFunctions : public Component {
 
   PanelGame& game_;
   AudioSource* source_ = nullptr;
+};
+
+// A button's way out through the loading screen and the intro.
+struct HM_ChangeScene {
+  static void GoToMenu() { AnimationFunctions::GoToSceneWithName("Game"); }
 };
 
 // The full-screen fades. Each is inactive, and plays in real time when it is activated.

@@ -102,8 +102,16 @@ void PanelGame::PressRestartButton() {
   LoadNextScene();
 }
 
+void PanelGame::RestartButtonPressed() {
+  OpenRateWindowIfDue();
+  ChangeScene(FrameAction::Restart);
+}
+
 void PanelGame::PressNextLevelButton() {
-  if (!std::exchange(CanPressNextButton, false)) return;
+  if (std::exchange(CanPressNextButton, false)) NextLevelButtonPressed();
+}
+
+void PanelGame::NextLevelButtonPressed() {
   if (!OpenRateWindowIfDue()) ShowInterstitial();
   ChangeScene(FrameAction::NextLevel);
 }

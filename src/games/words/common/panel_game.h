@@ -51,10 +51,15 @@ class PanelGame : public Component {
   virtual void InitGame() = 0;
   // The settings panel has switched the app's language.
   virtual void LanguageChosen() {}
+  // Animation events that only some of the games answer.
+  virtual void MarkWrongNumbers() {}
+  virtual void PlayWinAnimation() {}
+  virtual void PlayFailAnimation() {}
 
   void ChangeScene(FrameAction action);
   void LoadNextScene();
   void ShowTutorial();
+  void ToggleTutorial() { ShowTutorial(); }
   // Writes to the root's on-screen log, if that is switched on.
   static void DebugPrint(std::string_view text);
   // What the back key does while the settings are open.
@@ -62,9 +67,13 @@ class PanelGame : public Component {
 
   void PressSettingsButton() { ChangeScene(FrameAction::OpenSettings); }
   void PressCloseSettingsButton() { ChangeScene(FrameAction::CloseSettings); }
+  void PressPlayButton() { ChangeScene(FrameAction::OpenGame); }
   void PressHomeButton();
   // Without a fade.
   void PressRestartButton();
+  // Hangman's way: both fade and need no flag, and a restart costs no advertisement.
+  void RestartButtonPressed();
+  void NextLevelButtonPressed();
   // Both need `CanPressNextButton`; the second goes on without the rate window or an advertisement.
   void PressNextLevelButton();
   void PressNextLevelButton2(const Object& obj);
