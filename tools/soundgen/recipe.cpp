@@ -3,10 +3,10 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <map>
 #include <sstream>
+#include "engine/core/strings.h"
 
 namespace merivalo::soundgen {
 namespace {
@@ -14,18 +14,11 @@ namespace {
 constexpr double kUsualStep = 0.1;
 constexpr double kLatestTime = 256;
 
-std::vector<std::string> Split(const std::string& text, char separator) {
-  std::vector<std::string> pieces;
-  std::istringstream stream(text + separator);
-  for (std::string piece; std::getline(stream, piece, separator);) pieces.push_back(piece);
-  return pieces;
-}
-
 // One line of a recipe, taken apart into plain words and name=value options.
 class Line {
  public:
-  Line(int number, const std::string& text) : number_(number) {
-    std::istringstream stream(text);
+  Line(int number, std::string_view text) : number_(number) {
+    std::istringstream stream{std::string(text)};
     for (std::string word; stream >> word && !word.starts_with('#');) {
       if (const size_t equals = word.find('='); equals != word.npos) {
         options_[word.substr(0, equals)] = word.substr(equals + 1);
@@ -37,14 +30,12 @@ class Line {
 
   [[noreturn]] void Fail(const std::string& reason) const { throw RecipeError(number_, reason); }
 
-  double Number(std::string_view what, const std::string& text, double low, double high) const {
-    double number = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
-    if (error != std::errc() || stop != end || !(number >= low && number <= high)) {
+  double Number(std::string_view what, std::string_view text, double low, double high) const {
+    const std::optional<double> number = ParseNumber<double>(text);
+    if (!number || *number < low || *number > high) {
       Fail(fmt::format("{} must be a number from {} to {}, not '{}'", what, low, high, text));
     }
-    return number;
+    return *number;
   }
 
   // Equal temperament with A4 at 440 Hz.
@@ -86,7 +77,7 @@ class Parser {
  public:
   std::vector<Recipe> Parse(const std::string& text) {
     int number = 0;
-    for (const std::string& row : Split(text, '\n')) {
+    for (const std::string_view row : Split(text, '\n')) {
       Line line(++number, row);
       if (!line.words.empty() && line.words[0] == "sound") {
         BeginSound(line);
@@ -134,7 +125,7 @@ class Parser {
     const double fade = line.TakeNumber("fade", 0.1, 2).value_or(1);
     const auto steps = ReadSteps(line);
 
-    for (const std::string& time : Split(line.words[0], ',')) {
+    for (const std::string_view time : Split(line.words[0], ',')) {
       const double start = line.Number("the time", time, 0, kLatestTime) * beat_;
       Note note = model;
       for (size_t i = 0; i < steps.size(); ++i) {

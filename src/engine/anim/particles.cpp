@@ -172,11 +172,6 @@ void FlyingParticles::AddBursts(int count, float interval) {
   for (int i = 0; i < count; ++i) AddBurst(now + static_cast<float>(i) * interval);
 }
 
-void FlyingParticles::ClearBursts() {
-  bursts_.clear();
-  elapsed_ = 0;
-}
-
 int FlyingParticles::StillToLand() const {
   return static_cast<int>(std::ranges::count(bursts_, false, &Burst::landed));
 }
@@ -186,7 +181,7 @@ void FlyingParticles::OnEnable() {
   for (Burst& burst : bursts_) burst.landed = false;
 }
 
-// By index: an arrival may add bursts, clear them or hide the object. The clock waits for the
+// By index: an arrival may add bursts or hide the object. The clock waits for the
 // first burst, so that bursts added later still fly their whole way.
 void FlyingParticles::Update() {
   if (bursts_.empty()) return;

@@ -117,7 +117,6 @@ class FlyingParticles : public Graphic {
   void AddBurst(float at);
   // `count` particles, `interval` apart, the first one now.
   void AddBursts(int count, float interval);
-  void ClearBursts();
   // Those in the air and those not yet sent. Landed ones count again once it runs anew.
   int StillToLand() const;
 

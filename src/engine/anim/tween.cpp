@@ -179,6 +179,14 @@ Tween Scale(Object& object, Vec2 to, float seconds) {
   return To(object, object.scale, to, seconds);
 }
 
+Tween PopIn(Object& object, float seconds) {
+  return Scale(object.Scaled(0), 1, seconds).Eased(Ease::OutBack);
+}
+
+Tween PopOut(Object& object, float seconds) {
+  return Scale(object, 0, seconds).Eased(Ease::InBack);
+}
+
 Tween Rotate(Object& object, float to_degrees, float seconds) {
   return To(object, object.rotation, to_degrees, seconds);
 }

@@ -85,6 +85,9 @@ Tween Jump(Object& object, Vec2 to, float height, int jumps, float seconds);
 
 Tween Scale(Object& object, float to, float seconds);
 Tween Scale(Object& object, Vec2 to, float seconds);
+// From nothing, at once, to its full size with a little overshoot; and from any size to nothing.
+Tween PopIn(Object& object, float seconds);
+Tween PopOut(Object& object, float seconds);
 Tween Rotate(Object& object, float to_degrees, float seconds);
 Tween Fade(CanvasGroup& group, float to, float seconds);
 Tween Fade(Graphic& graphic, float to, float seconds);

@@ -21,4 +21,8 @@ std::chrono::year_month_day DateOf(DateTime time);
 std::string FormatDateTime(DateTime time);
 std::optional<DateTime> ParseDateTime(std::string_view text);
 
+// A duration as a timer shows it: "02:05", and "01:02:05".
+std::string FormatMinutes(int seconds);
+std::string FormatHours(int seconds);
+
 }  // namespace merivalo

@@ -149,6 +149,5 @@ struct Color {
 
 inline constexpr Color kWhite{1, 1, 1, 1};
 inline constexpr Color kBlack{0, 0, 0, 1};
-inline constexpr Color kClear{1, 1, 1, 0};
 
 }  // namespace merivalo

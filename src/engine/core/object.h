@@ -53,6 +53,9 @@ class Object final : public Tracked {
   Object& Rotated(float degrees);
   // Hangs this object's `point` on the same point of its parent.
   Object& Anchor(Vec2 point);
+  // Hangs its pivot, by default its middle, on that point of its parent. Place and size it
+  // afterwards.
+  Object& Pin(Vec2 point) { return Span(point, point); }
   // Covers a part of the parent, given in fractions, less a margin.
   Object& Span(Vec2 min, Vec2 max, Insets margin = {});
   Object& Stretch(Insets margin = {}) { return Span({0, 0}, {1, 1}, margin); }

@@ -12,8 +12,6 @@ class Tracked {
   Tracked(const Tracked&) = delete;
   Tracked& operator=(const Tracked&) = delete;
 
-  bool Alive() const { return *alive_; }
-
  protected:
   ~Tracked() { Expire(); }
   // Makes every Ref read as absent, ahead of the destructor.

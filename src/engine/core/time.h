@@ -17,8 +17,6 @@ float RealDelta();
 float Scale();
 void SetScale(float scale);
 
-long FrameCount();
-
 // What easing "by `fraction` of the way each frame" comes to in this frame, at any frame rate.
 float FrameFraction(float fraction);
 

@@ -27,7 +27,6 @@ constexpr std::pair<std::string_view, std::string_view> kLanguageNames[] = {
 
 // What the app has asked of the device.
 struct Requests : Subsystem {
-  bool keep_awake = false;
   int target_frame_rate = 0;
   Event<> low_memory;
 };
@@ -88,7 +87,6 @@ Rect SafeArea() {
 }
 
 void SetKeepAwake(bool keep_awake) {
-  Engine::Get<Requests>().keep_awake = keep_awake;
   if (Headless()) return;
   if (keep_awake) {
     SDL_DisableScreenSaver();
@@ -96,8 +94,6 @@ void SetKeepAwake(bool keep_awake) {
     SDL_EnableScreenSaver();
   }
 }
-
-bool KeepAwake() { return Engine::Get<Requests>().keep_awake; }
 
 int RefreshRate() {
   SDL_DisplayMode mode{};

@@ -27,7 +27,6 @@ Rect SafeArea();
 
 // Keeps the display from going to sleep.
 void SetKeepAwake(bool keep_awake);
-bool KeepAwake();
 
 // In frames per second. The window paces itself by the target, which starts as the refresh rate.
 int RefreshRate();

@@ -21,6 +21,9 @@ enum class Key {
   Digit9 = Digit0 + 9,
 };
 
+// `KeyAfter(Key::A, 2)` is C.
+constexpr Key KeyAfter(Key first, int steps) { return Key{static_cast<int>(first) + steps}; }
+
 // The one pointer that the mouse and the first finger feed. `pressed` and `released` hold for one
 // frame, possibly the same one.
 struct PointerState {

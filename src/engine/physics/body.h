@@ -27,10 +27,6 @@ class Body : public Component {
   void AddImpulse(Vec2 impulse) {
     if (type == BodyType::Dynamic) velocity += impulse / mass;
   }
-  void Halt() {
-    velocity = {};
-    angular_velocity = 0;
-  }
 };
 
 }  // namespace merivalo

@@ -27,6 +27,10 @@ class PrefsStore {
     SetInt(key, value);
     Save();
   }
+  void SaveString(std::string_view key, std::string_view value) {
+    SetString(key, value);
+    Save();
+  }
   // Adds to a counter, saves, and returns the new count. The count stays between 0 and a bound
   // far below overflow, whatever was stored.
   int AddAndSave(std::string_view key, int amount = 1);

@@ -1,9 +1,10 @@
 #include "engine/render/text_markup.h"
-
-#include <charconv>
+#include "engine/core/strings.h"
 
 namespace merivalo {
 namespace {
+
+constexpr size_t kHexColorLength = std::string_view("#RRGGBB").size();
 
 // The value of a tag such as link="terms", with or without its quotes.
 std::optional<std::string_view> ValueOf(std::string_view tag, std::string_view opening) {
@@ -17,11 +18,11 @@ std::optional<std::string_view> ValueOf(std::string_view tag, std::string_view o
 std::optional<Color> ParseColor(std::string_view text) {
   if (text == "white") return kWhite;
   if (text == "yellow") return Color::Hex(0xFFFF00);
-  if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9)) return std::nullopt;
-  std::uint32_t value = 0;
-  const char* end = text.data() + text.size();
-  if (std::from_chars(text.data() + 1, end, value, 16).ptr != end) return std::nullopt;
-  return text.size() == 7 ? Color::Hex(value) : Color::Hex(value >> 8, (value & 255) / 255.f);
+  if (text.size() != kHexColorLength + 2) return ParseHexColor(text);
+  const auto color = ParseHexColor(text.substr(0, kHexColorLength));
+  const auto alpha = ParseNumber<std::uint8_t>(text.substr(kHexColorLength), 16);
+  if (!color || !alpha) return std::nullopt;
+  return color->WithAlpha(*alpha / 255.f);
 }
 
 class Parser {
@@ -67,6 +68,13 @@ class Parser {
 };
 
 }  // namespace
+
+std::optional<Color> ParseHexColor(std::string_view text) {
+  if (text.size() != kHexColorLength || text[0] != '#') return std::nullopt;
+  const auto rgb = ParseNumber<std::uint32_t>(text.substr(1), 16);
+  if (!rgb) return std::nullopt;
+  return Color::Hex(*rgb);
+}
 
 std::vector<TextSpan> ParseMarkup(std::string_view markup) { return Parser().Parse(markup); }
 

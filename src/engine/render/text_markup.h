@@ -19,4 +19,7 @@ struct TextSpan {
 // What is no known tag, such as "<3", stays as it is written.
 std::vector<TextSpan> ParseMarkup(std::string_view markup);
 
+// Such as "#FF6B6B".
+std::optional<Color> ParseHexColor(std::string_view text);
+
 }  // namespace merivalo

@@ -49,7 +49,7 @@ class Settings : public Subsystem {
 }  // namespace
 
 std::string Text(std::string_view key) { return Engine::Get<Settings>().Get<std::string>(key); }
-double Number(std::string_view key) { return Engine::Get<Settings>().Get<double>(key); }
+
 bool Flag(std::string_view key) { return Engine::Get<Settings>().Get<bool>(key); }
 
 }  // namespace merivalo::Deployment

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -66,6 +67,11 @@ std::optional<T> JsonField(const Json& object, std::string_view key) {
   return value;
 }
 
+// The member `key`, or an empty text when it is missing or no text.
+inline std::string JsonText(const Json& object, std::string_view key) {
+  return JsonField<std::string>(object, key).value_or("");
+}
+
 // Overwrites `target`, which holds the default, when the member is usable, and says whether it was.
 //
 //   ReadField(record, "CrownPerMatch", game.CrownPerMatch);
@@ -80,6 +86,15 @@ bool ReadField(const Json& object, std::string_view key, T& target) {
 template <class T>
 bool ReadOptional(const Json& object, std::string_view key, T& target) {
   return JsonMember(object, key).is_null() || ReadField(object, key, target);
+}
+
+// Appends a record to `records` for each object of the array `list`, filled by `read(object,
+// record)`. False for anything but an array of objects that `read` accepts.
+template <class T, class Reader>
+bool ReadRecords(const Json& list, std::vector<T>& records, Reader read) {
+  return list.is_array() && std::all_of(list.begin(), list.end(), [&](const Json& item) {
+           return item.is_object() && read(item, records.emplace_back());
+         });
 }
 
 }  // namespace merivalo

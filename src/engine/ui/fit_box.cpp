@@ -2,11 +2,6 @@
 
 namespace merivalo {
 
-void FitBox::SetDesignSize(Vec2 design_size) {
-  design_size_ = design_size;
-  Rebuild();
-}
-
 // The pivot stays in the middle whatever the alignment, so that the origin inside is the centre.
 void FitBox::Rebuild() {
   room_ = object().Parent()->LocalRect();

@@ -18,7 +18,6 @@ class FitBox : public Arranger {
                   float max_scale = std::numeric_limits<float>::max())
       : design_size_(design_size), align_(align), max_scale_(max_scale) {}
 
-  void SetDesignSize(Vec2 design_size);
   void Rebuild() override;
 
  private:

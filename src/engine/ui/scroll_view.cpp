@@ -77,12 +77,6 @@ void ScrollView::SetOffset(float offset) {
   Place(pulled_offset_);
 }
 
-float ScrollView::NormalizedPosition() const {
-  return MaxOffset() > 0 ? Offset() / MaxOffset() : 0;
-}
-
-void ScrollView::SetNormalizedPosition(float position) { SetOffset(position * MaxOffset()); }
-
 float ScrollView::OffsetOf(const Object& item) const {
   Vec2 middle = item.LocalRect().Center();
   for (const Object* at = &item; at && at != content_; at = at->Parent()) {

@@ -32,13 +32,8 @@ class ScrollView : public PointerArea {
   float Offset() const;
   float MaxOffset() const;
   void SetOffset(float offset);
-  // 0 at the top (or left), 1 at the other end.
-  float NormalizedPosition() const;
-  void SetNormalizedPosition(float position);
   // The offset that brings `item`, a descendant of the content, nearest to the middle.
   float OffsetOf(const Object& item) const;
-
-  bool Dragging() const { return dragging_; }
 
   bool TakesDrag(Vec2 direction) const override;
   bool CatchesPress() const override;

@@ -10,8 +10,6 @@
 namespace merivalo {
 namespace {
 
-Key After(Key first, int steps) { return static_cast<Key>(static_cast<int>(first) + steps); }
-
 std::optional<Key> KeyOf(const SDL_Keysym& key) {
   switch (key.sym) {
     case SDLK_ESCAPE:
@@ -35,10 +33,10 @@ std::optional<Key> KeyOf(const SDL_Keysym& key) {
     case SDLK_KP_0:
       return Key::Digit0;
   }
-  if (key.sym >= SDLK_a && key.sym <= SDLK_z) return After(Key::A, key.sym - SDLK_a);
-  if (key.sym >= SDLK_0 && key.sym <= SDLK_9) return After(Key::Digit0, key.sym - SDLK_0);
+  if (key.sym >= SDLK_a && key.sym <= SDLK_z) return KeyAfter(Key::A, key.sym - SDLK_a);
+  if (key.sym >= SDLK_0 && key.sym <= SDLK_9) return KeyAfter(Key::Digit0, key.sym - SDLK_0);
   if (key.sym >= SDLK_KP_1 && key.sym <= SDLK_KP_9) {
-    return After(Key::Digit0, key.sym - SDLK_KP_1 + 1);
+    return KeyAfter(Key::Digit0, key.sym - SDLK_KP_1 + 1);
   }
   return std::nullopt;
 }

@@ -1,9 +1,8 @@
 #include "games/tile_match/rules.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <numeric>
+#include "engine/core/calendar.h"
 
 namespace merivalo::tile_match {
 namespace {
@@ -115,8 +114,7 @@ std::optional<Pair> Board::FirstJoinable(bool only_equal) const {
 
 std::string GetTimeString(float timeInSeconds) {
   const int seconds = static_cast<int>(timeInSeconds);
-  const std::string within_hour = fmt::format("{:02}:{:02}", seconds / 60 % 60, seconds % 60);
-  return seconds < 3600 ? within_hour : fmt::format("{:02}:{}", seconds / 3600, within_hour);
+  return seconds < 3600 ? FormatMinutes(seconds) : FormatHours(seconds);
 }
 
 }  // namespace merivalo::tile_match

@@ -70,8 +70,7 @@ LocalNativeBridge::Class LocalNativeBridge::SharedPreferencesClass() {
     return Prefs().GetString(SharedKey(arguments[0]), arguments[1]);
   };
   const auto save = [](const Arguments& arguments) {
-    Prefs().SetString(SharedKey(arguments[0]), arguments[1]);
-    Prefs().Save();
+    Prefs().SaveString(SharedKey(arguments[0]), arguments[1]);
     return "";
   };
   return {{"getString", {2, get}}, {"saveString", {2, save}}};

@@ -1,5 +1,6 @@
 #include "services/ads/ads_back_end.h"
 
+#include "engine/core/strings.h"
 #include "engine/core/time.h"
 
 namespace merivalo::Orvendel {
@@ -19,11 +20,6 @@ bool AdsBackEnd::MayRequest(AdFormat format, float last_request_time) const {
          Time::Now() - last_request_time > manager_.TimeBetweenAdRequests();
 }
 
-std::string TrimmedId(std::string_view id) {
-  constexpr std::string_view kBlanks = " \t\r\n";
-  const size_t first = id.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {};
-  return std::string(id.substr(first, id.find_last_not_of(kBlanks) - first + 1));
-}
+std::string TrimmedId(std::string_view id) { return std::string(Trimmed(id)); }
 
 }  // namespace merivalo::Orvendel

@@ -8,17 +8,9 @@
 namespace merivalo {
 namespace {
 
-std::optional<std::vector<AnuncioRemote>> ReadEntries(const Json& list) {
-  if (!list.is_array()) return std::nullopt;
-  std::vector<AnuncioRemote> entries;
-  for (const Json& record : list) {
-    AnuncioRemote& entry = entries.emplace_back();
-    const bool valid = record.is_object() && ReadOptional(record, "link", entry.link) &&
-                       ReadOptional(record, "img", entry.img) &&
-                       ReadOptional(record, "prob", entry.prob);
-    if (!valid) return std::nullopt;
-  }
-  return entries;
+bool ReadEntry(const Json& record, AnuncioRemote& entry) {
+  return ReadOptional(record, "link", entry.link) && ReadOptional(record, "img", entry.img) &&
+         ReadOptional(record, "prob", entry.prob);
 }
 
 }  // namespace
@@ -26,13 +18,13 @@ std::optional<std::vector<AnuncioRemote>> ReadEntries(const Json& list) {
 std::vector<AnuncioRemote> ParseAnuncios(std::string_view text) {
   const std::optional<Json> json = ParseJson(text, "The list of promotions");
   if (!json) return {};
-  const auto entries = ReadEntries(*json);
-  if (!entries) {
+  std::vector<AnuncioRemote> entries;
+  if (!ReadRecords(*json, entries, ReadEntry)) {
     LogWarning("The list of promotions is not a valid list");
     return {};
   }
-  Log("-->Json parsed {}", entries->size());
-  return *entries;
+  Log("-->Json parsed {}", entries.size());
+  return entries;
 }
 
 std::optional<int> PickAnuncio(const std::vector<AnuncioRemote>& entries, Rng& random) {

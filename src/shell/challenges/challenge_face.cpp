@@ -25,7 +25,7 @@ constexpr float kPillIconPitch = 22;
 ChallengeFace::ChallengeFace(Object& card, Action on_play) {
   card.Add<Slab>(theme::kCream, 20.f);
   icon_ = &card.Child("Icon")
-               .Span(anchor::kLeft, anchor::kLeft)
+               .Pin(anchor::kLeft)
                .At(kPadding + kIconSize / 2, 2)
                .Sized(kIconSize, kIconSize)
                .Add<GameIcon>();

@@ -1,9 +1,9 @@
 #include "shell/challenges/reto.h"
 
-#include <algorithm>
 #include <array>
 
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/resources/json.h"
 #include "engine/resources/resources.h"
 #include "shell/root/catalogue.h"
@@ -52,28 +52,26 @@ constexpr auto kKindNames = std::to_array<std::string_view>({
 static_assert(kKindNames.size() == static_cast<int>(Reto::etipoReto::rummy_win_set) + 1);
 
 std::optional<Reto> ParseReto(const Json& record, std::string_view file_name) {
-  const auto text = [&record](std::string_view key) {
-    return JsonField<std::string>(record, key).value_or("");
-  };
   const auto skip = [&](std::string_view reason) {
     LogWarning("{}: a challenge is skipped, as {}: {}", file_name, reason, ToText(record));
     return std::nullopt;
   };
 
   Reto reto;
-  if (const auto game = GameNamed(text("game"))) reto.game = Engine::Get<Catalogue>().Find(*game);
+  if (const auto game = GameNamed(JsonText(record, "game")))
+    reto.game = Engine::Get<Catalogue>().Find(*game);
   if (!reto.game) return skip("its game is not in the catalogue");
-  const auto kind = ParseKind(text("tipoReto"));
+  const auto kind = ParseKind(JsonText(record, "tipoReto"));
   if (!kind) return skip("its kind is unknown");
   reto.tipoReto = *kind;
-  reto.sExplicacion = text("sExplicacion");
+  reto.sExplicacion = JsonText(record, "sExplicacion");
   if (reto.sExplicacion.empty()) return skip("it has no description");
   if (record.contains("iNumVariable") && !ReadField(record, "iNumVariable", reto.iNumVariable)) {
     return skip("its target is no whole number");
   }
   ReadField(record, "iDificultad", reto.iDificultad);
   ReadField(record, "easy", reto.easy);
-  const std::string icon = text("icon");
+  const std::string icon = JsonText(record, "icon");
   reto.icon = icon.empty() ? reto.game->GameLogo_Menu : Sprite(icon);
   return reto;
 }
@@ -85,9 +83,7 @@ std::string_view KindName(Reto::etipoReto kind) {
 }
 
 std::optional<Reto::etipoReto> ParseKind(std::string_view name) {
-  const auto found = std::find(kKindNames.begin(), kKindNames.end(), name);
-  if (found == kKindNames.end()) return std::nullopt;
-  return static_cast<Reto::etipoReto>(found - kKindNames.begin());
+  return EnumNamed<Reto::etipoReto>(kKindNames, name);
 }
 
 std::vector<Reto> ParseRetos(std::string_view json, std::string_view file_name) {

@@ -141,8 +141,7 @@ void RetoBox::PlayReto() {
 
 Routine RetoBox::CountToMidnight() {
   for (int _leftSeconds = SecondsToMidnight();; --_leftSeconds) {
-    _timerText->SetText(fmt::format("{:02}:{:02}:{:02}", _leftSeconds / 3600,
-                                    _leftSeconds / 60 % 60, _leftSeconds % 60));
+    _timerText->SetText(FormatHours(_leftSeconds));
     if (_leftSeconds <= 0) break;
     co_await RealSeconds(1);
   }

@@ -47,7 +47,7 @@ void RetoDaily::ReloadRetoByReward() {
 void RetoDaily::ChangeActualReto() {
   RetosManager::Instance->ChangeActualRetoToRandom();
   LoadReto();
-  tween::Scale(face_->Icon().object().Scaled(0), 1, kPopSeconds).Eased(Ease::OutBack);
+  tween::PopIn(face_->Icon().object(), kPopSeconds);
 }
 
 void RetoDaily::PlayReto() {

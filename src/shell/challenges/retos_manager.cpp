@@ -1,7 +1,6 @@
 #include "shell/challenges/retos_manager.h"
 
 #include <algorithm>
-#include <charconv>
 #include <initializer_list>
 
 #include "engine/core/calendar.h"
@@ -16,6 +15,7 @@
 #include "services/remote/firebase_static_info.h"
 #include "shell/crowns/game_costs.h"
 #include "shell/root/game_manager.h"
+#include "shell/root/number_list.h"
 
 namespace merivalo {
 namespace {
@@ -31,26 +31,6 @@ constexpr std::string_view kStreakKey = "ttt_ganas_seguidas";
 constexpr int kNoPosition = -1;
 
 using List = std::vector<const Reto*>;
-
-// The numbers of a text such as "12#3#27", up to the first piece that is none.
-std::vector<int> SplitNumbers(std::string_view text) {
-  std::vector<int> numbers;
-  while (!text.empty()) {
-    const std::string_view piece = text.substr(0, text.find('#'));
-    int number = 0;
-    const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), number);
-    if (error != std::errc() || end != piece.data() + piece.size()) break;
-    numbers.push_back(number);
-    text.remove_prefix(std::min(text.size(), piece.size() + 1));
-  }
-  return numbers;
-}
-
-std::string JoinNumbers(const std::vector<int>& numbers) {
-  std::string text;
-  for (const int number : numbers) text += (text.empty() ? "" : "#") + std::to_string(number);
-  return text;
-}
 
 // Stores today as the last day seen, and tells whether it is a new one.
 bool AdvanceDay() {

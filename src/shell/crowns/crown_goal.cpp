@@ -21,8 +21,7 @@ constexpr float kTextLeft = 64;
 constexpr Color kLockedFace = Color::Hex(0x3D3784);
 
 Object& AddBadge(Object& card, std::string name, Color face, Sprite icon, Color ink) {
-  Object& badge =
-      card.Child(std::move(name)).Span(anchor::kLeft, anchor::kLeft).At(50, -14).Sized(20, 20);
+  Object& badge = card.Child(std::move(name)).Pin(anchor::kLeft).At(50, -14).Sized(20, 20);
   badge.Add<Shape>(face, Shape::kRound);
   badge.Child("Icon").Sized(13, 13).Add<Image>(icon, ink);
   return badge;
@@ -31,8 +30,7 @@ Object& AddBadge(Object& card, std::string name, Color face, Sprite icon, Color 
 }  // namespace
 
 void CrownGoal::OnCreate() {
-  Object& marker =
-      object().Child("Threshold").Span(anchor::kLeft, anchor::kLeft).At(kRoadX, 0).Sized(68, 32);
+  Object& marker = object().Child("Threshold").Pin(anchor::kLeft).At(kRoadX, 0).Sized(68, 32);
   marker_ = &marker.Add<Slab>(kLockedFace, Shape::kRound, 3.f);
   Object& crown = marker.Child("Crown").Anchor(anchor::kLeft).At(4, 1.5).Sized(23, 23);
   crown.Add<Shape>(theme::kPanel, Shape::kRound);
@@ -48,8 +46,7 @@ void CrownGoal::OnCreate() {
                       theme::Plain(12, theme::kMist, Align::Left));
   missing_->object().SetActive(false);
 
-  Object& picture =
-      card.Child("Picture").Span(anchor::kLeft, anchor::kLeft).At(31, 2).Sized(48, 48);
+  Object& picture = card.Child("Picture").Pin(anchor::kLeft).At(31, 2).Sized(48, 48);
   _gameImage = &picture.Add<GameIcon>();
   _grayEffects = &picture.Add<CanvasGroup>(kLockedAlpha);
   lock_ = &AddBadge(card, "Lock", theme::kMidnight, "icons/lock", theme::kMist);

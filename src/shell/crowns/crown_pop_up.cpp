@@ -86,7 +86,7 @@ void CrownPopUp::BuildRoad(Object& card) {
   CrownGoalSpawnPoint = &content.Child("Goals").Stretch();
   // The one child before the rows, on which their stored indices count.
   Object& start = CrownGoalSpawnPoint->Child("Start")
-                      .Span(anchor::kTopLeft, anchor::kTopLeft)
+                      .Pin(anchor::kTopLeft)
                       .At(CrownGoal::kRoadX, -kFirstRowY / 2)
                       .Sized(28, 28);
   start.Add<Shape>(theme::kGold, Shape::kRound);

@@ -58,9 +58,7 @@ void CrownGameDoublerButton::BuildButton() {
                    .Add<ProgressBar>(theme::kGold, theme::kViolet.Darker(0.45f));
 
   buttonAnim = &object().Add<Animator>();
-  buttonAnim->Define("show_game", [&picture] {
-    return tween::Scale(picture.Scaled(0), 1, kPopSeconds).Eased(Ease::OutBack);
-  });
+  buttonAnim->Define("show_game", [&picture] { return tween::PopIn(picture, kPopSeconds); });
   buttonAnim->Define("reset", [&picture] {
     picture.Scaled(0);
     return Tween();
@@ -117,8 +115,7 @@ void CrownGameDoublerButton::Update() {
   // A clock that was set back would stretch the window without end.
   if (Elapsed() > bonusTimeDurationSeconds || Elapsed() < 0) GetRandomMiniGame();
   const float remaining = bonusTimeDurationSeconds - Elapsed();
-  const int seconds = static_cast<int>(remaining);
-  const std::string text = fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
+  const std::string text = FormatMinutes(static_cast<int>(remaining));
   timerText->SetText(text);
   timerText2->SetText(text);
   timerFill->value = remaining / bonusTimeDurationSeconds;

@@ -127,7 +127,7 @@ void GameUnlockedPopUp::Hide() {
   motion_.Kill();
   motion_ = tween::Sequence(*this)
                 .AppendInterval(kSuspenseSeconds)
-                .Append(tween::Scale(*_window, 0, kStepSeconds).Eased(Ease::InBack))
+                .Append(tween::PopOut(*_window, kStepSeconds))
                 .AppendCallback({this, [this] { _shown = false; }})
                 .Append(tween::Fade(*_group, 0, kStepSeconds))
                 .OnComplete({this, [this] { _panel->SetActive(false); }});

@@ -1,6 +1,7 @@
 #include "shell/menu/menu_manager.h"
 
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/core/time.h"
 #include "engine/core/unicode.h"
 #include "engine/device/device.h"
@@ -20,7 +21,6 @@
 #include "shell/menu/grid_animation.h"
 #include "shell/menu/menu_view.h"
 #include "shell/menu/settings.h"
-#include "shell/menu/split.h"
 #include "shell/root/crown_store.h"
 #include "shell/root/game_manager.h"
 #include "shell/rush/crown_rush_manager.h"
@@ -51,8 +51,7 @@ const SO_Game* FavouriteGame() {
 std::string GetGamesOrder() {
   if (!IsRemoteAvailable()) return SecurePrefs().GetString(MenuManager::kStoredOrderKey);
   std::string order = RemoteText(MenuManager::kRemoteOrderKey);
-  SecurePrefs().SetString(MenuManager::kStoredOrderKey, order);
-  SecurePrefs().Save();
+  SecurePrefs().SaveString(MenuManager::kStoredOrderKey, order);
   return order;
 }
 

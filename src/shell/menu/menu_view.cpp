@@ -103,7 +103,7 @@ void MenuView::ShowMissingCrowns(int crowns_missing) {
   toast_motion_ = tween::Sequence(*toast_)
                       .Append(tween::Scale(*toast_, 1, kToastPopSeconds).Eased(Ease::OutBack))
                       .AppendInterval(kToastSeconds)
-                      .Append(tween::Scale(*toast_, 0, kToastPopSeconds).Eased(Ease::InBack))
+                      .Append(tween::PopOut(*toast_, kToastPopSeconds))
                       .AppendCallback({this, [this] { toast_->SetActive(false); }});
 }
 

@@ -21,7 +21,7 @@ constexpr float kHalfGap = theme::kMargin / 2;
 void AddRushButton(Object& slot, MenuManager& menu) {
   SlabButton& button = slot.Add<SlabButton>(ButtonLook{.face = theme::kGold},
                                             Action{&menu, &MenuManager::ClickArcade});
-  Object& crown = button.Face().Child("Crown").Span(anchor::kLeft, anchor::kLeft).At(28, 1);
+  Object& crown = button.Face().Child("Crown").Pin(anchor::kLeft).At(28, 1);
   crown.Sized(38, 32).Add<Image>("kit/crown");
   crown.Add<RotateIcon>(10, 0.12f, 4);
   TextStyle style = theme::Bold(16, theme::kInk);

@@ -49,9 +49,9 @@ void Settings::Show() {
   group.blocks_pointer = true;
   object().SetActive(true);
   motion_.Kill();
-  motion_ = tween::Scale(window_->Card().Scaled(0), 1, kScaleSeconds)
-                .Eased(Ease::OutBack)
-                .OnComplete({this, [&group] { group.interactable = true; }});
+  motion_ = tween::PopIn(window_->Card(), kScaleSeconds).OnComplete({this, [&group] {
+                                                                       group.interactable = true;
+                                                                     }});
 }
 
 void Settings::Hide() {
@@ -59,7 +59,7 @@ void Settings::Hide() {
   group.interactable = false;
   motion_.Kill();
   motion_ = tween::Sequence(*this)
-                .Append(tween::Scale(window_->Card(), 0, kScaleSeconds).Eased(Ease::InBack))
+                .Append(tween::PopOut(window_->Card(), kScaleSeconds))
                 .Join(tween::Fade(group, 0, kScaleSeconds).Eased(Ease::InCubic))
                 .AppendCallback({this, [this, &group] {
                                    object().SetActive(false);

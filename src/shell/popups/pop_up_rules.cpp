@@ -1,8 +1,8 @@
 #include "shell/popups/pop_up_rules.h"
 
-#include <algorithm>
 #include <array>
 
+#include "engine/core/strings.h"
 #include "engine/resources/json.h"
 
 namespace merivalo {
@@ -15,10 +15,7 @@ constexpr auto kMomentNames = std::to_array<std::string_view>(
 template <class T, class Reader>
 bool ReadList(const Json& object, std::string_view key, std::vector<T>& target, Reader read) {
   const Json& list = JsonMember(object, key);
-  if (!list.is_null() && !list.is_array()) return false;
-  return std::all_of(list.begin(), list.end(), [&](const Json& item) {
-    return item.is_object() && read(item, target.emplace_back());
-  });
+  return list.is_null() || ReadRecords(list, target, read);
 }
 
 bool ReadCondition(const Json& record, CondicionPopUpRemote& condition) {
@@ -38,9 +35,7 @@ bool ReadPopUp(const Json& record, PopUpRemote& popup) {
 }  // namespace
 
 std::optional<CondicionPopUpRemote::eMomento> CondicionPopUpRemote::ObtMomento() const {
-  const auto found = std::find(kMomentNames.begin(), kMomentNames.end(), momento);
-  if (found == kMomentNames.end()) return std::nullopt;
-  return static_cast<eMomento>(found - kMomentNames.begin());
+  return EnumNamed<eMomento>(kMomentNames, momento);
 }
 
 bool CondicionPopUpRemote::Holds(eMomento moment, int session, float minutes) const {

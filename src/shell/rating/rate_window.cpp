@@ -36,10 +36,7 @@ class Stars : public Component {
   void OnEnable() override {
     for (Object* star : object().Children()) {
       tween::KillAll(*star);
-      tween::Scale(star->Scaled(0), 1, kStarPopTime)
-          .Delay(kStarStagger * (star->SiblingIndex() + 2))
-          .Eased(Ease::OutBack)
-          .RealTime();
+      tween::PopIn(*star, kStarPopTime).Delay(kStarStagger * (star->SiblingIndex() + 2)).RealTime();
     }
   }
 };

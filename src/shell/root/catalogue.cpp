@@ -1,9 +1,9 @@
 #include "shell/root/catalogue.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "engine/core/log.h"
+#include "engine/render/text_markup.h"
 #include "engine/resources/json.h"
 #include "engine/resources/resources.h"
 
@@ -12,43 +12,29 @@ namespace {
 
 constexpr std::string_view kFolder = "GamesData";
 
-std::optional<Color> ParseColor(std::string_view text) {
-  if (text.size() != std::string_view("#RRGGBB").size() || text[0] != '#') return std::nullopt;
-  std::uint32_t rgb = 0;
-  const char* end = text.data() + text.size();
-  if (std::from_chars(text.data() + 1, end, rgb, 16).ptr != end) return std::nullopt;
-  return Color::Hex(rgb);
-}
-
 // Fills `game` from `record`, and names the first field that it cannot use.
 std::optional<std::string_view> ReadRecord(const Json& record, SO_Game& game) {
-  const auto text = [&](std::string_view key) {
-    return JsonField<std::string>(record, key).value_or("");
-  };
-  const auto optional_field = [&](std::string_view key, auto& target) {
-    return JsonMember(record, key).is_null() || ReadField(record, key, target);
-  };
-
-  const std::optional<MiniGames> id = GameNamed(text("Game"));
+  const std::optional<MiniGames> id = GameNamed(JsonText(record, "Game"));
   if (!id) return "Game";
   game.Game = *id;
-  game.GameName = text("GameName");
+  game.GameName = JsonText(record, "GameName");
   if (game.GameName.empty()) return "GameName";
-  const std::string logo = text("GameLogo_Menu");
+  const std::string logo = JsonText(record, "GameLogo_Menu");
   if (logo.empty()) return "GameLogo_Menu";
   game.GameLogo_Menu = logo;
-  const std::optional<Color> color = ParseColor(text("color"));
+  const std::optional<Color> color = ParseHexColor(JsonText(record, "color"));
   if (!color) return "color";
   game.color = *color;
   if (!ReadField(record, "order", game.order)) return "order";
 
-  if (!optional_field("CrownPerMatch", game.CrownPerMatch) || game.CrownPerMatch < 0) {
+  if (!ReadOptional(record, "CrownPerMatch", game.CrownPerMatch) || game.CrownPerMatch < 0) {
     return "CrownPerMatch";
   }
-  if (!optional_field("CrownsCost", game.CrownsCost)) return "CrownsCost";
-  if (!optional_field("sMisionCrownRush", game.sMisionCrownRush)) return "sMisionCrownRush";
+  if (!ReadOptional(record, "CrownsCost", game.CrownsCost)) return "CrownsCost";
+  if (!ReadOptional(record, "sMisionCrownRush", game.sMisionCrownRush)) return "sMisionCrownRush";
   std::vector<int> targets(game.recordTarget.begin(), game.recordTarget.end());
-  if (!optional_field("recordTarget", targets) || targets.size() != game.recordTarget.size()) {
+  if (!ReadOptional(record, "recordTarget", targets) ||
+      targets.size() != game.recordTarget.size()) {
     return "recordTarget";
   }
   std::copy(targets.begin(), targets.end(), game.recordTarget.begin());

@@ -81,7 +81,7 @@ Tween TransitionView::ClipIn() {
   return tween::Sequence(*this)
       .Insert(0, tween::Fade(*group_, 1, kFadeSeconds))
       .Insert(0, tween::To(*progress_, progress_->value, 1, seconds_).Eased(Ease::InOutSine))
-      .Insert(0, tween::Scale(picture_->Scaled(0), 1, kPopSeconds).Eased(Ease::OutBack))
+      .Insert(0, tween::PopIn(*picture_, kPopSeconds))
       .Insert(kFadeSeconds, tween::Scale(name, 1, kFadeSeconds).Eased(Ease::OutBack))
       .Insert(kPopSeconds, hops);
 }

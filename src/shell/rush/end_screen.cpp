@@ -29,7 +29,7 @@ const Clip kWonClip = "rush/won";
 const Clip kLostClip = "rush/lost";
 
 // The picture that stands on the card's top edge.
-Object& AddEmblem(Object& card) { return card.Child("Emblem").Span({0.5, 1}, {0.5, 1}); }
+Object& AddEmblem(Object& card) { return card.Child("Emblem").Pin(anchor::kTop); }
 
 Label& AddTally(Object& card) {
   Object& box = card.Child("Tally").DockTop(76, {96, kPadding, 0, kPadding});

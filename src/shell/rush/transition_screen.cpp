@@ -148,7 +148,7 @@ Tween Ctrl_CrownRushTransition::PromoteNextGame() {
       tween::Sequence(*this)
           .Append(tween::Scale(*tick_, 1, kEnterSeconds).Eased(Ease::OutBack))
           .AppendInterval(kEnterSeconds)
-          .Append(tween::Scale(imgJuegoAct->object(), 0, kEnterSeconds).Eased(Ease::InBack))
+          .Append(tween::PopOut(imgJuegoAct->object(), kEnterSeconds))
           .Append(tween::Move(next, HeroPlace(), kPromoteSeconds))
           .Join(tween::Scale(next, kHeroSize / kSlotSize, kPromoteSeconds).Eased(Ease::OutBack));
 

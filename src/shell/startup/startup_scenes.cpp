@@ -33,11 +33,9 @@ Emblem& AddStage(Object& root) {
   return root.Child("Emblem").At(0, kEmblemHeight).Add<Emblem>();
 }
 
-Tween PopIn(Object& object) {
-  return tween::Scale(object.Scaled(0), 1, kPopSeconds).Eased(Ease::OutBack);
-}
+Tween PopIn(Object& object) { return tween::PopIn(object, kPopSeconds); }
 
-Tween PopOut(Object& object) { return tween::Scale(object, 0, kPopSeconds).Eased(Ease::InBack); }
+Tween PopOut(Object& object) { return tween::PopOut(object, kPopSeconds); }
 
 // The app's name as a row of letter tiles.
 Object& AddLetterTiles(Object& root) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/strings.h"
 #include "engine/device/device.h"
 
 namespace merivalo::Texts {
@@ -24,10 +25,7 @@ std::string_view NameOf(LanguageCode language) {
 }
 
 std::optional<LanguageCode> LanguageNamed(std::string_view name) {
-  for (const LanguageCode language : kLanguages) {
-    if (NameOf(language) == name) return language;
-  }
-  return std::nullopt;
+  return EnumNamed<LanguageCode>(kCodeNames, name);
 }
 
 LanguageCode GetSystemLanguage() {

@@ -100,7 +100,7 @@ TEST_F(DeploymentTest, TheDataFolderOverridesOnlyWithUsableValues) {
   EXPECT_EQ(Deployment::Text("tiktokLink"), "https://t.test");
   EXPECT_EQ(Deployment::Text("facebookLink"), shipped);
   EXPECT_EQ(log.Count("ignoring"), 2);
-  EXPECT_EQ(Deployment::Number("typo"), 0);
+  EXPECT_FALSE(Deployment::Flag("typo"));
   EXPECT_EQ(log.Count("no deployment setting"), 1);
 
   for (const char* broken : {R"({"facebookLink": "https://f.test")", "[1]"}) {

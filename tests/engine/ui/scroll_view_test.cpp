@@ -35,7 +35,7 @@ TEST_F(ScrollViewTest, ADragGoesToTheViewOfItsDirectionAndClicksNothing) {
   Pull({}, {-50, 10});
   Up({-50, 10});
   Run(1);
-  EXPECT_NEAR(pages.NormalizedPosition(), 0.25f, 0.001f);
+  EXPECT_NEAR(pages.Offset() / pages.MaxOffset(), 0.25f, 0.001f);
   EXPECT_EQ(clicks, 0);
 }
 
@@ -61,7 +61,7 @@ TEST_F(ScrollViewTest, TheEndsGiveAndSpringBack) {
   Run(1.5f);
   EXPECT_EQ(list.Offset(), 0);
 
-  list.SetNormalizedPosition(1);
+  list.SetOffset(list.MaxOffset());
   list.Content().size.y = 500;
   Run(1.5f);
   EXPECT_EQ(list.Offset(), 200);

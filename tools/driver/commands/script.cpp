@@ -1,12 +1,12 @@
 #include <fmt/core.h>
 
-#include <charconv>
 #include <iomanip>
 #include <map>
 #include <sstream>
 
 #include "driver/commands/commands.h"
 #include "engine/core/camera.h"
+#include "engine/core/strings.h"
 #include "engine/core/unicode.h"
 #include "engine/input/pointer_area.h"
 #include "engine/prefs/prefs.h"
@@ -25,16 +25,8 @@ constexpr float kLongestWait = 24 * 60 * 60;
 constexpr float kTapPatience = 5;
 
 template <class Number>
-std::optional<Number> Parse(std::string_view word) {
-  Number number{};
-  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
-  if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(number)) return {};
-  return number;
-}
-
-template <class Number>
 Number Read(const std::string& word) {
-  const std::optional<Number> number = Parse<Number>(word);
+  const std::optional<Number> number = ParseNumber<Number>(word);
   Require(number.has_value(), fmt::format("\"{}\" is not a number", word));
   return *number;
 }
@@ -55,9 +47,9 @@ Key ReadKey(const std::string& word) {
   const std::string name = Unicode::ToUpper(word);
   if (const auto named = kNamed.find(name); named != kNamed.end()) return named->second;
   const char symbol = name.size() == 1 ? name[0] : ' ';
-  const auto after = [](Key first, int by) { return Key{static_cast<int>(first) + by}; };
-  if (symbol >= 'A' && symbol <= 'Z') return after(Key::A, symbol - 'A');
-  if (symbol >= '0' && symbol <= '9') return after(Key::Digit0, symbol - '0');
+
+  if (symbol >= 'A' && symbol <= 'Z') return KeyAfter(Key::A, symbol - 'A');
+  if (symbol >= '0' && symbol <= '9') return KeyAfter(Key::Digit0, symbol - '0');
   throw Stuck(fmt::format("there is no key \"{}\"", word));
 }
 
@@ -89,9 +81,9 @@ ResultLine StoredValue(const PrefsStore& store, const std::string& key) {
 }
 
 void Store(const std::string& key, const std::string& value) {
-  if (const auto whole = Parse<int>(value)) {
+  if (const auto whole = ParseNumber<int>(value)) {
     Prefs().SetInt(key, *whole);
-  } else if (const auto real = Parse<float>(value)) {
+  } else if (const auto real = ParseNumber<float>(value)) {
     Prefs().SetFloat(key, *real);
   } else {
     Prefs().SetString(key, value);
@@ -114,7 +106,7 @@ void RunStep(Session& session, const Words& words, ResultLine& line) {
     const float seconds = Read<float>(words[1]);
     Require(seconds >= 0 && seconds <= kLongestWait, "a wait is between 0 seconds and a day");
     session.Wait(seconds);
-  } else if (verb == "tap" && count == 2 && Parse<float>(words[1])) {
+  } else if (verb == "tap" && count == 2 && ParseNumber<float>(words[1])) {
     session.Tap(ReadPoint(words[1], words[2]));
   } else if (verb == "tap" && count >= 1) {
     const std::string name = Joined(words, 1);
@@ -144,7 +136,7 @@ void RunStep(Session& session, const Words& words, ResultLine& line) {
 }
 
 // Quotes keep a word with spaces together.
-Words Split(const std::string& text) {
+Words WordsOf(const std::string& text) {
   std::istringstream stream(text);
   Words words;
   for (std::string word; stream >> std::quoted(word);) words.push_back(word);
@@ -157,7 +149,7 @@ void Script(Driver& driver, std::istream& steps) {
   Session& session = driver.App();
   session.Step();
   for (std::string text; std::getline(steps, text);) {
-    const Words words = Split(text);
+    const Words words = WordsOf(text);
     if (words.empty() || words[0].starts_with('#')) continue;
     ResultLine line{{"ok", true}};
     try {

@@ -1,6 +1,7 @@
 #include "games/words/common/dictionary.h"
 
 #include <algorithm>
+#include "engine/core/strings.h"
 
 namespace merivalo::words {
 namespace {
@@ -13,13 +14,6 @@ std::vector<std::string_view> NonEmptyLines(std::string_view text) {
     begin = end + 1;
   }
   return lines;
-}
-
-std::string_view Trimmed(std::string_view line) {
-  constexpr std::string_view kBlanks = " \t\v\f";
-  const size_t first = line.find_first_not_of(kBlanks);
-  if (first == line.npos) return {};
-  return line.substr(first, line.find_last_not_of(kBlanks) + 1 - first);
 }
 
 }  // namespace
