@@ -4,7 +4,7 @@
 #include "app/services.h"
 #include "engine/core/scenes.h"
 #include "shell/menu/menu_scene.h"
-#include "shell/privacy/privacy_notice.h"
+#include "shell/privacy/data_protection_scene.h"
 #include "shell/root/mini_games.h"
 #include "shell/startup/startup_scenes.h"
 

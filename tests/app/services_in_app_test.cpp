@@ -9,7 +9,7 @@
 #include "services/rating/rate_window_system.h"
 #include "services/remote/remote_values.h"
 #include "shell/leaderboard/leaderboard_window.h"
-#include "shell/privacy/privacy_notice.h"
+#include "shell/privacy/data_protection_scene.h"
 #include "shell/root/mini_games.h"
 #include "support/app_test.h"
 #include "support/loopback_server.h"

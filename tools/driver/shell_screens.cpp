@@ -15,7 +15,7 @@
 #include "shell/crowns/pop_up_rewarded_crown.h"
 #include "shell/frame/end_game_view.h"
 #include "shell/menu/menu_manager.h"
-#include "shell/privacy/privacy_notice.h"
+#include "shell/privacy/data_protection_scene.h"
 #include "shell/root/addressable_scene_loader.h"
 #include "shell/root/crown_store.h"
 #include "shell/root/game_manager.h"

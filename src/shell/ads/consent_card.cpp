@@ -2,6 +2,7 @@
 
 #include "engine/render/image.h"
 #include "engine/render/shape.h"
+#include "shell/kit/pop_up_window.h"
 #include "shell/kit/slab_button.h"
 #include "shell/kit/text.h"
 
@@ -9,7 +10,7 @@
 namespace merivalo {
 namespace {
 
-constexpr float kPadding = 20;
+constexpr float kPadding = PopUpWindow::kPadding;
 
 void AddAnswer(Object& place, const std::string& code, Color face, Action on_click) {
   auto& button = place.Add<SlabButton>(ButtonLook{.face = face, .text = code}, std::move(on_click));
@@ -19,12 +20,12 @@ void AddAnswer(Object& place, const std::string& code, Color face, Action on_cli
 }  // namespace
 
 void ConsentCard::Build(Object& root, Callback<bool> answer) {
-  root.draw_order = theme::layer::kFullScreenAd;
-  root.Add<Shape>(theme::kScrim);
-  root.Add<PointerArea>();
-
-  Object& card = root.Child("Window").Sized(theme::kWindowWidth, theme::kMaxWindowHeight);
-  card.Add<Slab>(theme::kCream, theme::kCardRadius, 6.f);
+  const auto& window =
+      root.Add<PopUpWindow>(WindowLook{.size = {theme::kWindowWidth, theme::kMaxWindowHeight},
+                                       .layer = theme::layer::kFullScreenAd});
+  // At once, since tweens stand still on a modal screen.
+  window.Group().SetShown(true);
+  Object& card = window.Card().At(0, 0);
   Object& badge = card.Child("Badge").Anchor(anchor::kTop).At(0, -18).Sized(52, 52);
   badge.Add<Shape>(theme::kPaleLilac, Shape::kRound);
   badge.Child("Icon").Sized(30, 30).Add<Image>("icons/shield", theme::kIndigo);
@@ -35,13 +36,9 @@ void ConsentCard::Build(Object& root, Callback<bool> answer) {
       .Stretch({.top = 112, .right = kPadding, .bottom = 144, .left = kPadding})
       .Add<Label>(Translate("consent_body"), theme::Paragraph(14, theme::kInk));
 
-  const auto row = [&card](const char* name, float bottom) -> Object& {
-    return card.Child(name).DockBottom(theme::kButtonHeight,
-                                       {.right = kPadding, .bottom = bottom, .left = kPadding});
-  };
-  AddAnswer(row("Accept", 84), "consent_accept", theme::kGreen,
-            {&root, [answer] { answer(true); }});
-  AddAnswer(row("Decline", 24), "consent_decline", theme::kLilac,
+  AddAnswer(window.AddBottomRow("Accept", theme::kButtonHeight + theme::kGap), "consent_accept",
+            theme::kGreen, {&root, [answer] { answer(true); }});
+  AddAnswer(window.AddBottomRow("Decline"), "consent_decline", theme::kLilac,
             {&root, [answer] { answer(false); }});
 }
 

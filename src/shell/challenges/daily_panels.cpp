@@ -30,8 +30,7 @@ void Ctrl_DailyCompleto::OnCreate() {
       WindowLook{.size = {theme::kWindowWidth, 280}, .title = "challenge_pick_chest"});
   for (int i = 0; i < kChests; ++i) BuildChest(i);
 
-  Object& row = window_->Card().Child("Buttons").DockBottom(theme::kButtonHeight,
-                                                            Insets::All(PopUpWindow::kPadding));
+  Object& row = window_->AddBottomRow("Buttons");
   row.Child("Ranking")
       .Span({0, 0}, {0.24, 1})
       .Add<SlabButton>(ButtonLook{.face = theme::kLilac, .icon = "icons/ranking"},

@@ -77,10 +77,8 @@ void CrownGameDoublerButton::BuildLockedPanel() {
       &card.Child("Time").At(0, 8).Sized(160, 44).Add<Label>("", theme::Bold(32, theme::kInk));
   AddText(card.Child("Text").DockBottom(88, {0, kPadding, 82, kPadding}), "crowns_doubler_wait",
           theme::Paragraph(15, theme::kInk));
-  card.Child("Close")
-      .DockBottom(theme::kButtonHeight, {0, kPadding, kPadding + 2, kPadding})
-      .Add<SlabButton>(ButtonLook{.text = "kit_ok"},
-                       Action{this, &CrownGameDoublerButton::CloseTimeLockedPanel});
+  lockedPanel->AddBottomRow("Close").Add<SlabButton>(
+      ButtonLook{.text = "kit_ok"}, Action{this, &CrownGameDoublerButton::CloseTimeLockedPanel});
 }
 
 void CrownGameDoublerButton::Start() {

@@ -52,10 +52,8 @@ void GameUnlockedPopUp::OnCreate() {
   _group = &window.Group();
   _window = &window.Card().Scaled(0);
   BuildStage();
-  _window->Child("PlayNow")
-      .DockBottom(theme::kButtonHeight, {0, kPadding, kPadding + 2, kPadding})
-      .Add<SlabButton>(ButtonLook{.text = "crowns_play_now"},
-                       Action{this, &GameUnlockedPopUp::PlayNow});
+  window.AddBottomRow("PlayNow").Add<SlabButton>(ButtonLook{.text = "crowns_play_now"},
+                                                 Action{this, &GameUnlockedPopUp::PlayNow});
   window.AddCloseButton({this, &GameUnlockedPopUp::Close});
   confetti_ =
       &_window->Child("Confetti")

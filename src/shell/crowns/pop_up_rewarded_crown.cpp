@@ -21,6 +21,7 @@ namespace merivalo {
 namespace {
 
 constexpr float kPadding = PopUpWindow::kPadding;
+constexpr float kDeclineHeight = 48;
 // With one more of the day's challenges to go.
 constexpr int kChallengesForOffer = 2;
 
@@ -63,13 +64,12 @@ void PopUpRewardedCrown::OnCreate() {
   text = &card.Child("Text")
               .DockBottom(48, {0, kPadding, 138, kPadding})
               .Add<Label>("", theme::Paragraph(15, theme::kInk));
-  watch_ = &card.Child("Watch")
-                .DockBottom(theme::kButtonHeight, {0, kPadding, 78, kPadding})
+  watch_ = &window_->AddBottomRow("Watch", kDeclineHeight + theme::kGap)
                 .Add<SlabButton>(
                     ButtonLook{.face = theme::kGold, .text = "crowns_watch", .icon = "icons/ad"},
                     Action{this, &PopUpRewardedCrown::RewardedYes});
   card.Child("Close")
-      .DockBottom(48, {0, kPadding, kPadding + 2, kPadding})
+      .DockBottom(kDeclineHeight, {0, kPadding, kPadding + 2, kPadding})
       .Add<SlabButton>(
           ButtonLook{
               .face = theme::kLilac, .text = "kit_no_thanks", .text_size = 16, .silent = true},

@@ -28,6 +28,12 @@ void PopUpWindow::OnCreate() {
   }
 }
 
+Object& PopUpWindow::AddBottomRow(std::string name, float above) const {
+  // A little more room below, where the card's lip is.
+  return card_->Child(std::move(name))
+      .DockBottom(theme::kButtonHeight, {0, kPadding, kPadding + 2 + above, kPadding});
+}
+
 SlabButton& PopUpWindow::AddCloseButton(Action on_close) {
   SlabButton& close =
       AddIconButton(*card_, "Close", "icons/close", std::move(on_close), theme::kCoral);

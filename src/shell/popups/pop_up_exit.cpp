@@ -32,8 +32,7 @@ void PopUpExit::OnCreate() {
   card.Child("Door").At(0, 38).Sized(92, 92).Add<Image>("popups/door");
   AddText(card.Child("Text").DockBottom(46, {0, kPadding, 86, kPadding}), "exit_text",
           theme::Paragraph(15, theme::kInk));
-  Object& row =
-      card.Child("Buttons").DockBottom(theme::kButtonHeight, {0, kPadding, kPadding + 2, kPadding});
+  Object& row = _window->AddBottomRow("Buttons");
   row.Child("Exit")
       .Span({0, 0}, {0.48, 1})
       .Add<SlabButton>(ButtonLook{.face = theme::kLilac, .text = "exit_leave"},

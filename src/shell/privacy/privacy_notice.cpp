@@ -3,12 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/scenes.h"
-#include "engine/render/image.h"
 #include "services/privacy/gdpr.h"
-#include "services/privacy/lopd_manager.h"
 #include "services/privacy/open_hyperlinks.h"
 #include "shell/kit/activated_window.h"
-#include "shell/kit/backdrop.h"
 #include "shell/kit/slab_button.h"
 #include "shell/kit/text.h"
 
@@ -35,14 +32,15 @@ Routine Admit(GDPR* notice, Object* waiting) {
   waiting->SetActive(true);
 }
 
-SlabButton& AddPolicyButton(Object& card) {
-  return card.Child("PrivacyPolicy")
+}  // namespace
+
+SlabButton& AddPolicyButton(const PopUpWindow& window) {
+  return window.Card()
+      .Child("PrivacyPolicy")
       .DockBottom(theme::kSmallButton, {0, kPad, kPad + theme::kButtonHeight + theme::kGap, kPad})
       .Add<SlabButton>(
           ButtonLook{.face = theme::kLilac, .text = "privacy_policy", .text_size = 14});
 }
-
-}  // namespace
 
 void AddPrivacyNotice(Object& menu) {
   Object& holder = menu.Child("Privacy").Stretch();
@@ -59,10 +57,8 @@ void AddPrivacyNotice(Object& menu) {
   auto& text = body.Add<Label>("", theme::Paragraph(14, theme::kInk, Align::Left));
   body.Add<OpenHyperlinks>(text);
 
-  SlabButton& policy = AddPolicyButton(card);
-  auto& accept = card.Child("Accept")
-                     .DockBottom(theme::kButtonHeight, {0, kPad, kPad, kPad})
-                     .Add<SlabButton>(ButtonLook{});
+  SlabButton& policy = AddPolicyButton(window);
+  auto& accept = window.AddBottomRow("Accept").Add<SlabButton>(ButtonLook{});
   auto& accept_text =
       accept.Face().Child("Caption").Stretch().Add<Label>("", theme::Bold(18, theme::kInk));
 
@@ -71,29 +67,6 @@ void AddPrivacyNotice(Object& menu) {
   policy.OnClick.Add(&notice, &GDPR::OpenPrivacyPolicy);
   window.AddCloseButton({&notice, &GDPR::CancelGDPR});
   notice.StartRoutine(Admit(&notice, &waiting));
-}
-
-void BuildDataProtectionScene(Object& root, std::string next_scene) {
-  AddBackdrop(root);
-  auto& manager = root.Add<LOPDmanager>(std::move(next_scene));
-  Object& card = root.Child("DataProtection")
-                     .Add<ActivatedWindow>(
-                         WindowLook{.size = {theme::kWindowWidth, 390}, .title = "privacy_title"})
-                     .Card();
-  card.Child("Shield").Anchor(anchor::kTop).At(0, -66).Sized(76, 76).Add<Image>("services/shield");
-  AddText(card.Child("Question").Stretch({148, kPad, 134, kPad}), "privacy_question",
-          theme::Paragraph(15, theme::kInk));
-  AddPolicyButton(card).OnClick.Add(&manager, &LOPDmanager::OpenPrivacyPolicy);
-
-  Object& row = card.Child("Answers").DockBottom(theme::kButtonHeight, {0, kPad, kPad, kPad});
-  row.Child("Refuse")
-      .Span({0, 0}, {0.5, 1}, {.right = theme::kGap / 2})
-      .Add<SlabButton>(ButtonLook{.face = theme::kLilac, .text = "privacy_refuse"},
-                       Action{&manager, &LOPDmanager::ClickLOPDrefuse});
-  row.Child("Accept")
-      .Span({0.5, 0}, {1, 1}, {.left = theme::kGap / 2})
-      .Add<SlabButton>(ButtonLook{.text = "privacy_allow"},
-                       Action{&manager, &LOPDmanager::ClickLOPDallow});
 }
 
 }  // namespace merivalo

@@ -64,7 +64,7 @@ void CreateRateWindow() {
   AddText(card.Child("Plea").Stretch({146, kPad, 82, kPad}), "rate_plea",
           theme::Paragraph(16, theme::kInk));
 
-  Object& rate = card.Child("Rate").DockBottom(theme::kButtonHeight, {0, kPad, kPad, kPad});
+  Object& rate = window.AddBottomRow("Rate");
   auto& button = rate.Add<SlabButton>(ButtonLook{.text = "rate_action"},
                                       Action{&rate.Add<BtnRate>(), &BtnRate::RateApp});
   button.OnClick.Add(close);

@@ -41,11 +41,6 @@ Label& AddTally(Object& card) {
   return number;
 }
 
-Object& AddBottomRow(Object& card, std::string name, float above = 0) {
-  return card.Child(std::move(name))
-      .DockBottom(theme::kButtonHeight, {0, kPadding, kPadding + 2 + above, kPadding});
-}
-
 }  // namespace
 
 void Ctrl_FinCrownRush::OnCreate() {
@@ -70,9 +65,8 @@ void Ctrl_FinCrownRush::BuildWin(Object& card) {
       {theme::kGold, theme::kGreen, theme::kCoral, theme::kSky, theme::kViolet});
   confetti.real_time = true;
   emblem.Child("Confetti").Sized(200, 10).Add<Particles>(confetti);
-  AddBottomRow(card, "Close")
-      .Add<SlabButton>(ButtonLook{.text = "rush_collect"},
-                       Action{this, &Ctrl_FinCrownRush::ClickNoThanks});
+  window_->AddBottomRow("Close").Add<SlabButton>(ButtonLook{.text = "rush_collect"},
+                                                 Action{this, &Ctrl_FinCrownRush::ClickNoThanks});
 }
 
 void Ctrl_FinCrownRush::BuildLose(Object& card) {
@@ -81,14 +75,13 @@ void Ctrl_FinCrownRush::BuildLose(Object& card) {
                         .DockTop(10, {184, kPadding, 0, kPadding})
                         .Add<ProgressBar>(theme::kOrange, theme::kLilac);
   try_again_ =
-      &AddBottomRow(card, "Play", theme::kButtonHeight + theme::kGap)
+      &window_->AddBottomRow("Play", theme::kButtonHeight + theme::kGap)
            .Add<SlabButton>(
                ButtonLook{.face = theme::kGold, .text = "rush_try_again", .icon = "icons/ad"},
                Action{this, &Ctrl_FinCrownRush::ClickTryAgain});
-  AddBottomRow(card, "Close")
-      .Add<SlabButton>(
-          ButtonLook{.face = theme::kLilac, .text = "rush_collect_and_leave", .text_size = 16},
-          Action{this, &Ctrl_FinCrownRush::ClickNoThanks});
+  window_->AddBottomRow("Close").Add<SlabButton>(
+      ButtonLook{.face = theme::kLilac, .text = "rush_collect_and_leave", .text_size = 16},
+      Action{this, &Ctrl_FinCrownRush::ClickNoThanks});
 }
 
 void Ctrl_FinCrownRush::Show() {
