@@ -5,7 +5,7 @@
 #include "driver/commands/commands.h"
 #include "driver/match.h"
 #include "engine/prefs/value_store.h"
-#include "engine/resources/deployment.h"
+#include "shell/root/crown_store.h"
 #include "support/app_test.h"
 #include "support/scene_names.h"
 
@@ -45,7 +45,7 @@ class DamagedKeys : public AppTest, public ::testing::WithParamInterface<std::st
   }
 
   static void Damage(const StoredKey& key, const PrefValue& value) {
-    InitSecurePrefs(Deployment::Text("prefsPassword"), Deployment::Text("prefsSalt"));
+    OpenEncryptedStore();
     PrefsStore& store = key.encrypted ? SecurePrefs() : Prefs();
     if (const auto* whole = std::get_if<int>(&value)) store.SetInt(key.name, *whole);
     if (const auto* real = std::get_if<float>(&value)) store.SetFloat(key.name, *real);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/root/crown_store.h"
 #include "support/meta_test.h"
 
 namespace merivalo {
@@ -10,7 +11,7 @@ class ChallengeTest : public MetaTest {
   // Starts the app, and opens `game` while the only challenge is this one.
   void StartWithChallenge(MiniGames game, Reto::etipoReto kind, int target) {
     Launch();
-    InitSecurePrefs(Deployment::Text("prefsPassword"), Deployment::Text("prefsSalt"));
+    OpenEncryptedStore();
     const Reto reto{.game = Engine::Get<Catalogue>().Find(game),
                     .iNumVariable = target,
                     .easy = true,

@@ -5,7 +5,6 @@
 
 #include "engine/prefs/prefs.h"
 #include "engine/render/label.h"
-#include "engine/resources/deployment.h"
 #include "shell/challenges/retos_manager.h"
 #include "shell/frame/game_screen.h"
 #include "shell/root/catalogue.h"
@@ -31,7 +30,7 @@ class MetaTest : public AppTest {
   // Starts the app, or starts it again, but runs no frame. Crowns can be added at once.
   void Prepare() {
     Launch();
-    InitSecurePrefs(Deployment::Text("prefsPassword"), Deployment::Text("prefsSalt"));
+    OpenEncryptedStore();
     // Or the rate window would open at the second start.
     Prefs().SetInt("Session", 2);
     Catalogue& catalogue = Engine::Get<Catalogue>();

@@ -1,6 +1,7 @@
 #include "driver/match.h"
 
 #include "driver/driver.h"
+#include "shell/root/mini_games.h"
 
 namespace merivalo {
 
@@ -51,6 +52,10 @@ void Match::Replay() {
 void Match::GoHome() {
   Require(bot_->GoHome(), "there is no way home");
   Require(session_.ReachMenu(), "the way home does not lead to the menu");
+}
+
+void OpenMenu(Session& session) {
+  Require(session.Open(kMenuScene) && session.ReachMenu(), "the menu does not open");
 }
 
 Match StartMatch(Session& session, const std::string& scene) {

@@ -34,6 +34,8 @@ class Match {
   double deadline_ = 0;
 };
 
+// Loads the menu afresh, and waits until it takes taps.
+void OpenMenu(Session& session);
 // Opens the game by its tile.
 Match StartMatch(Session& session, const std::string& scene);
 

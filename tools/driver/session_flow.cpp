@@ -6,6 +6,7 @@
 #include "engine/ui/canvas_group.h"
 #include "platform/ads/house_ad_screen.h"
 #include "shell/root/addressable_scene_loader.h"
+#include "shell/root/catalogue.h"
 #include "shell/root/crown_store.h"
 #include "shell/root/game_manager.h"
 
@@ -20,10 +21,8 @@ constexpr float kQuietTime = 0.4f;
 constexpr float kStartUpLimit = 120;
 
 const SO_Game* RecordOf(std::string_view scene) {
-  for (const SO_Game* game : GameManager::Instance->gamesData) {
-    if (SceneNameOf(game->Game) == scene) return game;
-  }
-  return nullptr;
+  const std::optional<MiniGames> game = GameOfScene(scene);
+  return game ? Engine::Get<Catalogue>().Find(*game) : nullptr;
 }
 
 bool InSight(const Object& object) {
@@ -88,8 +87,7 @@ bool Session::WatchAd() {
 }
 
 bool Session::SceneCovered() const {
-  const Ref<AddressableSceneLoader>& loader = AddressableSceneLoader::Instance;
-  if (engine_.Modal() || Scenes::Loading() || (loader && loader->Leaving())) return true;
+  if (engine_.Modal() || Scenes::Loading() || LeavingScene()) return true;
   const PointerArea* hit = HitTest({});
   return hit && hit->object().IsWithin(Scenes::PersistentRoot());
 }

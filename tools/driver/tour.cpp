@@ -123,7 +123,7 @@ void TourStartUp(Session& session, Guide& guide) {
 void TourShell(Session& session, Guide& guide) {
   TourStartUp(session, guide);
   for (const ShellScreen& screen : ShellScreens()) {
-    Require(session.Open(kMenuScene) && session.ReachMenu(), "the menu does not open");
+    OpenMenu(session);
     Require(screen.open(session), fmt::format("the screen \"{}\" does not open", screen.name));
     guide.Show(std::string(screen.name), screen.settle_time);
   }

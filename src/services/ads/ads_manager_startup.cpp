@@ -1,6 +1,5 @@
 // The manager's start-up: the remote settings, then consent, then the back-ends one after the
 // other.
-#include <cmath>
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -155,9 +154,8 @@ void AdsManager::SubscribeRelays() {
 
 void AdsManager::OnLowMemory() {
   if (!FirebaseManager::Instance || std::exchange(m_hasLowMemoryWarning, true)) return;
-  // lrint takes halves to the even neighbour.
   FirebaseManager::Instance->LogEvent("low_memory",
-                                      {{"memory", std::to_string(std::lrint(MemoryGigabytes()))},
+                                      {{"memory", std::to_string(RoundToEven(MemoryGigabytes()))},
                                        {"model", Device::Model()},
                                        {"action", "none"}});
 }

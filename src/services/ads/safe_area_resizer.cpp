@@ -7,7 +7,7 @@ namespace merivalo::Orvendel {
 
 void SafeAreaResizer::Refresh() {
   const Rect area = Device::SafeArea();
-  if (area.min != LastSafeArea.min || area.max != LastSafeArea.max) ApplySafeArea(area);
+  if (area != LastSafeArea) ApplySafeArea(area);
 }
 
 void SafeAreaResizer::ApplySafeArea(Rect rect) {

@@ -24,7 +24,6 @@ class UserData : public Component {
   explicit UserData(Parts parts) : parts_(parts) {}
 
   void Init(std::string userID, int userRank, std::string userName, std::int64_t userScore);
-  const std::string& UserID() const { return _userID; }
 
  private:
   Parts parts_;

@@ -36,7 +36,6 @@ std::string SetLinkToColor(std::string text, std::string_view link, Color color)
 }  // namespace
 
 void OpenHyperlinks::OnCreate() {
-  PointerArea::OnCreate();
   OnTap.Add(this, [this](const PointerEvent& tap) {
     const std::string link = pRichText.LinkAt(tap.position);
     if (!link.empty()) Device::OpenLink(link);

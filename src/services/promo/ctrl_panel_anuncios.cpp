@@ -15,7 +15,6 @@ constexpr float kHalfFlipTime = 0.15f;
 }  // namespace
 
 void Ctrl_PanelAnuncios::OnCreate() {
-  PointerArea::OnCreate();
   OnDragBegin.Add(this, [this](const PointerEvent&) { draggingValido = true; });
   OnDrag.Add(this, &Ctrl_PanelAnuncios::Drag);
   OnDragEnd.Add(this, [this](const PointerEvent&) { draggingValido = false; });

@@ -37,7 +37,7 @@ Creative PickCreative() {
   if (games.empty()) return {};
   const SO_Game& game = *EffectsRandom().Pick(games);
   // Before the root exists, neither the crowns nor the costs are known.
-  const bool locked = GameManager::Instance && CrownsHeld() < game.CrownsCost;
+  const bool locked = GameManager::Instance && !game.Unlocked();
   return {game.GameLogo_Menu, game.color, Translate(game.GameName),
           locked ? Translate("ad_pitch_locked", {game.CrownsCost})
                  : Translate(EffectsRandom().Pick(kPitches))};
@@ -67,7 +67,7 @@ class Showpiece : public Component {
     rays_ = &object().Child("Rays").Sized(340, 340);
     rays_->Add<Image>("kit/soft_rays", Lerp(creative_.color, kWhite, 0.5f).WithAlpha(0.45f));
     icon_ = &object().Child("Icon").Sized(148, 154);
-    AddGameIcon(*icon_, creative_.logo, creative_.color);
+    icon_->Add<GameIcon>(creative_.logo, creative_.color);
     Pose();
   }
 
@@ -136,8 +136,11 @@ void GameAdViews::BuildBanner(Object& root, BannerPosition position, Action on_c
   root.Add<Shape>(theme::kMidnight);
   root.Add<Button>(std::move(on_clicked));
 
-  AddGameIcon(root.Child("Icon").Anchor(anchor::kLeft).At(theme::kMargin, 0).Sized(38, 40),
-              creative.logo, creative.color);
+  root.Child("Icon")
+      .Anchor(anchor::kLeft)
+      .At(theme::kMargin, 0)
+      .Sized(38, 40)
+      .Add<GameIcon>(creative.logo, creative.color);
   root.Child("Name")
       .DockTop(22, {5, 88, 0, 60})
       .Add<Label>(creative.name, theme::Bold(15, kWhite, Align::Left));

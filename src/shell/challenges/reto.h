@@ -54,8 +54,7 @@ struct Reto {
     rummy_win_set,
   };
 
-  // The crowns held pay for its game.
-  bool Unlocked() const { return game && game->CrownsCost <= CrownsHeld(); }
+  bool Unlocked() const { return game && game->Unlocked(); }
 
   // A record of the catalogue. Null in the blank record alone.
   const SO_Game* game = nullptr;

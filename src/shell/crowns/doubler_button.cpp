@@ -107,8 +107,7 @@ void CrownGameDoublerButton::Start() {
 
 void CrownGameDoublerButton::Update() {
   // The offer that a player has set out for stands until its game is there.
-  const Ref<AddressableSceneLoader> loader = AddressableSceneLoader::Instance;
-  if (loader && loader->Leaving()) return;
+  if (LeavingScene()) return;
 
   // A clock that was set back would stretch the window without end.
   if (Elapsed() > bonusTimeDurationSeconds || Elapsed() < 0) GetRandomMiniGame();

@@ -21,8 +21,4 @@ class GameIcon : public Graphic {
   void Draw(Painter& painter) const override;
 };
 
-inline GameIcon& AddGameIcon(Object& object, Sprite logo, Color face) {
-  return object.Add<GameIcon>(logo, face);
-}
-
 }  // namespace merivalo

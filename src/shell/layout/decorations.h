@@ -8,6 +8,8 @@
 // Components that keep a part of a screen in gentle motion.
 namespace merivalo {
 
+class Graphic;
+
 // Spins its object counter-clockwise.
 class RotateUI : public Component {
  public:
@@ -81,8 +83,6 @@ class RotateIcon : public Component {
   float _rotTime;
   float _interval;
 };
-
-class Graphic;
 
 // Takes a graphic through evenly spaced colours, `speed` times a second.
 class NewGameHUEShift : public Component {

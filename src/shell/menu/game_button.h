@@ -1,34 +1,13 @@
 #pragma once
 
-#include <string>
-
 #include "engine/core/object.h"
 #include "shell/root/so_game.h"
 
 namespace merivalo {
 
-class GameIcon;
 class Label;
 class ProgressBar;
-class SetText;
-
-// The look that all tiles of the grid share: an icon that gives under the finger, over a name.
-class TileFace : public Component {
- public:
-  static constexpr Vec2 kSize{104, 134};
-
-  explicit TileFace(Action on_click) : on_click_(std::move(on_click)) {}
-
-  void Show(Sprite logo, Color face, std::string name_code);
-  GameIcon& Icon() const { return *IMG_gameIcon; }
-
- private:
-  void OnCreate() override;
-
-  Action on_click_;
-  GameIcon* IMG_gameIcon = nullptr;
-  SetText* TXT_gameText = nullptr;
-};
+class TileFace;
 
 // The tile of one game, with its badge, or its lock while the crowns do not reach its cost.
 class GameButton : public Component {

@@ -21,6 +21,7 @@
 #include "shell/menu/grid_animation.h"
 #include "shell/menu/menu_view.h"
 #include "shell/menu/settings.h"
+#include "shell/menu/tile_face.h"
 #include "shell/root/crown_store.h"
 #include "shell/root/game_manager.h"
 #include "shell/rush/crown_rush_manager.h"

@@ -10,8 +10,8 @@
 #include "shell/kit/counters.h"
 #include "shell/kit/slab_button.h"
 #include "shell/kit/text.h"
-#include "shell/menu/game_button.h"
 #include "shell/menu/grid_animation.h"
+#include "shell/menu/tile_face.h"
 
 namespace merivalo {
 namespace {

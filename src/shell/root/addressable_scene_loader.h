@@ -54,4 +54,9 @@ class AddressableSceneLoader : public Component {
   int departures_ = 0;
 };
 
+// AddressableSceneLoader::Leaving; false without a loader.
+inline bool LeavingScene() {
+  return AddressableSceneLoader::Instance && AddressableSceneLoader::Instance->Leaving();
+}
+
 }  // namespace merivalo

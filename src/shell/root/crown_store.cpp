@@ -1,9 +1,14 @@
 #include "shell/root/crown_store.h"
 
 #include "engine/prefs/prefs.h"
+#include "engine/resources/deployment.h"
 #include "shell/root/game_manager.h"
 
 namespace merivalo {
+
+void OpenEncryptedStore() {
+  InitSecurePrefs(Deployment::Text("prefsPassword"), Deployment::Text("prefsSalt"));
+}
 
 int CrownsHeld() { return SecurePrefs().GetCount(GameManager::PP_CROWNNUMBER); }
 

@@ -59,7 +59,7 @@ void GameManager::OnCreate() {
     object().DestroyAtOnce();
     return;
   }
-  InitSecurePrefs(Deployment::Text("prefsPassword"), Deployment::Text("prefsSalt"));
+  OpenEncryptedStore();
   Prefs().AddAndSave(PP_SESIONS);
   Instance = this;
   object().Stretch().MakePersistent();
@@ -145,10 +145,9 @@ Routine GameManager::HandOff(EndGamePopUpType type, int score, int hiScore, bool
 }
 
 std::vector<const SO_Game*> GameManager::GetUnlockedGames() const {
-  const int crowns = CrownsHeld();
   std::vector<const SO_Game*> unlocked;
   for (const SO_Game* game : gamesData) {
-    if (game->CrownsCost <= crowns) unlocked.push_back(game);
+    if (game->Unlocked()) unlocked.push_back(game);
   }
   return unlocked;
 }

@@ -2,13 +2,11 @@
 
 #include "shell/root/crown_store.h"
 #include "shell/root/game_manager.h"
+#include "shell/texts/translate.h"
 
 namespace merivalo {
 
-std::string RootLink::Language() const {
-  const auto& root = GameManager::Instance;
-  return std::string(Texts::NameOf(root ? root->language_ : Texts::GetSystemLanguage()));
-}
+std::string RootLink::Language() const { return std::string(Texts::NameOf(CurrentLanguage())); }
 
 int RootLink::CrownsHeld() const { return merivalo::CrownsHeld(); }
 

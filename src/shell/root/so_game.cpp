@@ -1,6 +1,7 @@
 #include "shell/root/so_game.h"
 
 #include "engine/prefs/prefs.h"
+#include "shell/root/crown_store.h"
 #include "shell/root/game_manager.h"
 
 namespace merivalo {
@@ -11,6 +12,8 @@ int SO_Game::RecordLevel() const {
   while (level >= 0 && good_results < recordTarget[level]) --level;
   return level;
 }
+
+bool SO_Game::Unlocked() const { return CrownsCost <= CrownsHeld(); }
 
 std::string SO_Game::PlaysKey() const {
   return GameManager::PP_VecesJugadas + std::to_string(static_cast<int>(Game));

@@ -31,6 +31,8 @@ struct SO_Game {
   // 2 gold, 1 silver, 0 bronze, -1 no badge.
   int RecordLevel() const;
   bool IsPremium() const { return CrownsCost > 0; }
+  // The crowns held pay for it.
+  bool Unlocked() const;
   // How analytics names the game.
   std::string ToString() const { return name + " (SO_Game)"; }
 

@@ -15,6 +15,7 @@
 #include "shell/root/crown_store.h"
 #include "shell/root/game_manager.h"
 #include "shell/rush/end_screen.h"
+#include "shell/rush/get_ready.h"
 #include "shell/rush/transition_screen.h"
 
 namespace merivalo {
@@ -26,10 +27,6 @@ constexpr float kGetReadySeconds = 2;
 
 constexpr MiniGames kGames[] = {MiniGames::FOUR_IN_ROW, MiniGames::ONET,  MiniGames::WORD_SEARCH,
                                 MiniGames::BLOCKS,      MiniGames::SNAKE, MiniGames::ARKANOID};
-
-bool LeavingScene() {
-  return AddressableSceneLoader::Instance && AddressableSceneLoader::Instance->Leaving();
-}
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "shell/rush/transition_screen.h"
 
 #include "engine/anim/animator.h"
+#include "engine/core/camera.h"
 #include "engine/render/image.h"
 #include "engine/render/shape.h"
 #include "engine/ui/canvas_group.h"
@@ -11,6 +12,7 @@
 #include "shell/kit/sunburst.h"
 #include "shell/kit/text.h"
 #include "shell/rush/crown_rush_manager.h"
+#include "shell/rush/get_ready.h"
 
 namespace merivalo {
 namespace {
@@ -21,9 +23,7 @@ constexpr float kNextGameSeconds = 1;
 constexpr float kEnterSeconds = 0.3f;
 constexpr float kLeaveSeconds = 0.4f;
 constexpr float kPromoteSeconds = 0.45f;
-constexpr float kPulseSeconds = 0.5f;
 
-constexpr float kShortestCanvas = 480;
 constexpr float kMaxSpread = 1.35f;
 constexpr float kHeroY = 74;
 constexpr float kHeroSize = 100;
@@ -36,17 +36,6 @@ const Clip kStartClip = "rush/start";
 const Clip kClearedClip = "rush/cleared";
 
 }  // namespace
-
-Object& AddGetReady(Object& parent) {
-  Object& sign = parent.Child("GetReady").Sized(236, theme::kButtonHeight);
-  sign.Add<Shape>(theme::kMidnight, Shape::kRound);
-  AddText(sign.Child("Text").Stretch(Insets::All(theme::kGap)), "rush_get_ready", theme::Bold(20));
-  tween::Scale(sign, 1.08f, kPulseSeconds)
-      .Eased(Ease::InOutSine)
-      .Loops(kForever, Loop::Yoyo)
-      .RealTime();
-  return sign;
-}
 
 void Ctrl_CrownRushTransition::OnCreate() {
   object().Stretch().draw_order = theme::layer::kTransition + 1;
@@ -72,7 +61,7 @@ Object& Ctrl_CrownRushTransition::AddRow(Object& row, float y) {
 }
 
 void Ctrl_CrownRushTransition::SpreadRows() {
-  spread_ = std::clamp(object().Size().y / kShortestCanvas, 1.f, kMaxSpread);
+  spread_ = std::clamp(object().Size().y / Camera::kMinCanvasHeight, 1.f, kMaxSpread);
   for (const auto& [row, y] : rows_) row->At(0, y * spread_);
 }
 

@@ -73,7 +73,4 @@ class Ctrl_CrownRushTransition : public Component {
   RoutineHandle pending_;
 };
 
-// A pulsing sign that says that play is about to begin. It takes no taps.
-Object& AddGetReady(Object& parent);
-
 }  // namespace merivalo

@@ -34,7 +34,6 @@ Emblem& AddStage(Object& root) {
 }
 
 Tween PopIn(Object& object) { return tween::PopIn(object, kPopSeconds); }
-
 Tween PopOut(Object& object) { return tween::PopOut(object, kPopSeconds); }
 
 // The app's name as a row of letter tiles.

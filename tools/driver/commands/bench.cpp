@@ -99,7 +99,7 @@ class FrameMeter : public Tracked {
 };
 
 void Browse(Session& session, double seconds) {
-  Require(session.Open(kMenuScene) && session.ReachMenu(), "the menu does not open");
+  OpenMenu(session);
   Vec2 stroke{0, Camera::CanvasSize().y / 4};
   for (const double end = session.Seconds() + seconds; session.Seconds() < end; stroke = -stroke) {
     session.Drag(-stroke, stroke);

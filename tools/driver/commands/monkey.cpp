@@ -89,7 +89,7 @@ class Mischief {
 
 void Enter(Session& session, const std::string& scene) {
   if (scene == kMenuScene) {
-    Require(session.Open(scene) && session.ReachMenu(), "the menu does not open");
+    OpenMenu(session);
   } else {
     Require(session.OpenFromMenu(scene), "the game does not open from the menu");
   }
