@@ -1,6 +1,5 @@
 #include "engine/audio/audio_system.h"
 
-#include <algorithm>
 #include <cmath>
 #include <utility>
 

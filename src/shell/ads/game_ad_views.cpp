@@ -13,7 +13,6 @@
 #include "shell/kit/slab_button.h"
 #include "shell/kit/text.h"
 #include "shell/root/catalogue.h"
-#include "shell/root/crown_store.h"
 #include "shell/root/game_manager.h"
 
 namespace merivalo {

@@ -1,7 +1,5 @@
 #include "shell/crowns/doubler_button.h"
 
-#include <algorithm>
-
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"

@@ -7,7 +7,6 @@
 #include "services/privacy/open_hyperlinks.h"
 #include "shell/kit/activated_window.h"
 #include "shell/kit/slab_button.h"
-#include "shell/kit/text.h"
 
 namespace merivalo {
 namespace {

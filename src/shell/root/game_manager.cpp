@@ -24,7 +24,6 @@
 #include "shell/root/screen_fades.h"
 #include "shell/rush/crown_rush_manager.h"
 #include "shell/texts/texts.h"
-#include "shell/texts/translate.h"
 
 namespace merivalo {
 namespace {

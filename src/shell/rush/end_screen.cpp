@@ -3,7 +3,6 @@
 #include "engine/anim/particles.h"
 #include "engine/core/time.h"
 #include "engine/render/image.h"
-#include "engine/render/shape.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/frame/rewarded_aid.h"
 #include "shell/kit/counters.h"

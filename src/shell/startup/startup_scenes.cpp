@@ -5,7 +5,6 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/particles.h"
 #include "engine/render/label.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/layout.h"
 #include "shell/ads/advertising.h"
 #include "shell/kit/backdrop.h"

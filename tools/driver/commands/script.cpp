@@ -8,7 +8,6 @@
 #include "engine/core/camera.h"
 #include "engine/core/strings.h"
 #include "engine/core/unicode.h"
-#include "engine/input/pointer_area.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/draw_order.h"
 #include "engine/render/label.h"
