@@ -63,7 +63,7 @@ class Showpiece : public Component {
   static constexpr float kPopSeconds = 0.35f;
 
   void OnCreate() override {
-    rays_ = &object().Child("Rays").Sized(340, 340);
+    rays_ = &object().Child("Rays").Sized(280, 280);
     rays_->Add<Image>("kit/soft_rays", Lerp(creative_.color, kWhite, 0.5f).WithAlpha(0.45f));
     icon_ = &object().Child("Icon").Sized(148, 154);
     icon_->Add<GameIcon>(creative_.logo, creative_.color);
