@@ -7,22 +7,22 @@
 #include "games/tile_match/board_view.h"
 #include "games/tile_match/palette.h"
 #include "shell/kit/aid_button.h"
-#include "shell/kit/slab.h"
+#include "shell/kit/counters.h"
 
 namespace merivalo::tile_match {
 namespace {
 
-constexpr Vec2 kClueSize{58, 48};
-constexpr float kMaxPillHeight = 44;
+constexpr Vec2 kClueSize{60, 48};
+constexpr float kMaxPillHeight = StatBox::kHeight;
 
 // An icon and a time, in the left or the right half of `strip`.
 Label& AddClock(Object& strip, std::string name, float from_x, Sprite icon, Color tint) {
   Object& pill = strip.Child(std::move(name))
                      .Span({from_x, 0}, {from_x + 0.5f, 1}, {.right = theme::kGap / 2});
-  pill.Add<Slab>(kTrayColor, Shape::kRound, 3.f);
-  pill.Child("Icon").Span({0.08, 0.2}, {0.3, 0.86}).Add<Image>(icon, tint);
+  pill.Add<Shape>(kTrayColor, StatBox::kRadius);
+  pill.Child("Icon").Span({0.08, 0.2}, {0.3, 0.8}).Add<Image>(icon, tint);
   return pill.Child("Time")
-      .Span({0.34, 0.08}, {0.94, 1})
+      .Span({0.34, 0}, {0.94, 1})
       .Add<Label>("", theme::Bold(20, kWhite, Align::Left));
 }
 

@@ -11,7 +11,6 @@
 namespace merivalo {
 namespace {
 
-constexpr float kPlateRadius = 14;
 constexpr Insets kPlateMargin = Insets::Sides(4);
 // The parts of a plate that its two lines take, as fractions of it.
 constexpr Rect kCaptionPart{{0, 0.58f}, {1, 0.94f}};
@@ -67,7 +66,7 @@ void PillCounter::OnCreate() {
 void PillCounter::Bump() { tween::PunchScale(*icon_, 0.3f, 0.2f).RealTime(); }
 
 void StatBox::OnCreate() {
-  object().Add<Shape>(face_, kPlateRadius);
+  object().Add<Shape>(face_, kRadius);
   AddText(object().Child("Caption").Span(kCaptionPart.min, kCaptionPart.max, kPlateMargin),
           caption_, CaptionStyle(face_));
   value_ = &object()
@@ -83,7 +82,7 @@ void StatBox::Show(int number) {
 }
 
 Label& AddStatLine(Object& plate, Color face, float value_size) {
-  plate.Add<Shape>(face, kPlateRadius);
+  plate.Add<Shape>(face, StatBox::kRadius);
   return plate.Child("Text").Stretch(kPlateMargin).Add<StatLine>(face, value_size);
 }
 

@@ -31,6 +31,7 @@ class StatBox : public Component {
  public:
   // The usual height, and the least that it needs.
   static constexpr float kHeight = 48;
+  static constexpr float kRadius = 14;
 
   // `caption` is a text code. The texts take the colours that suit `face`.
   explicit StatBox(std::string caption, Color face = theme::kPanel)

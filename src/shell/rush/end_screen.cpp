@@ -63,7 +63,10 @@ void Ctrl_FinCrownRush::BuildWin(Object& card) {
   ParticleStyle confetti = ParticleStyle::Confetti(
       {theme::kGold, theme::kGreen, theme::kCoral, theme::kSky, theme::kViolet});
   confetti.real_time = true;
-  emblem.Child("Confetti").Sized(200, 10).Add<Particles>(confetti);
+  // Behind the card, so that the result stays easy to read.
+  Object& source = card.Parent()->Child("Confetti").At(0, 170).Sized(260, 10);
+  source.SetSiblingIndex(0);
+  source.Add<Particles>(confetti);
   window_->AddBottomRow("Close").Add<SlabButton>(ButtonLook{.text = "rush_collect"},
                                                  Action{this, &Ctrl_FinCrownRush::ClickNoThanks});
 }
