@@ -85,7 +85,13 @@ void TourGame(Session& session, const std::string& scene, Guide& guide) {
   guide.Show({"play", pass_time}, kSettleTime);
 
   play_on([] { return true; });
-  Require(match.bot().Pause(), "the game cannot be paused");
+  if (!match.bot().Pause()) {
+    // It may just have been lost, with an offer to go on in the way.
+    match.Finish();
+    match.Replay();
+    pass_time(kHandOverTime);
+    Require(match.bot().Pause(), "the game cannot be paused");
+  }
   guide.Show("pause");
   if (!guide.Shown("tutorial") && session.Tap("Tutorial")) {
     session.Wait(kHandOverTime);
