@@ -12,11 +12,10 @@
 #include "games/block_puzzle/game_manager.h"
 #include "games/block_puzzle/look.h"
 #include "games/block_puzzle/tray.h"
-#include "services/ads/ads_central.h"
 #include "services/analytics/firebase_events_launcher.h"
+#include "shell/frame/ads.h"
 #include "shell/frame/generic_tutorial.h"
 #include "shell/frame/navigation.h"
-#include "shell/frame/rewarded_aid.h"
 #include "shell/kit/aid_button.h"
 
 namespace merivalo::Blocks {
@@ -25,8 +24,6 @@ namespace {
 constexpr char kTutorialKey[] = "tutorial_blocks";
 constexpr float kFirstFillDelay = 0.2f;
 constexpr int kLinesOfACombo = 2;
-
-bool ClearIsFree() { return Prefs().GetInt(Game::PP_REWARDEDSLEFT, 1) == 1; }
 
 }  // namespace
 
@@ -37,9 +34,9 @@ void Game::OnCreate() {
 
 void Game::Start() {
   parts_.replay_fade.SetActive(false);
-  parts_.clear_button.ShowAdMark(!ClearIsFree());
+  parts_.clear_button.ShowAdMark(!clear_aid_.Free());
   area_size_ = object().Size();
-  if (AdsCentral::instance) AdsCentral::instance->ShowBanner();
+  ads::ShowBanner();
   InitGame();
   if (Prefs().GetInt(kTutorialKey) == 0) {
     Prefs().SaveInt(kTutorialKey, 1);
@@ -78,7 +75,7 @@ void Game::SetInteractable(bool interactable) {
 
 void Game::Update() {
   if (held_) SetDraggingPieceTarget();
-  parts_.clear_button.SetShown(RewardedAdLoaded());
+  parts_.clear_button.SetShown(ads::RewardedReady());
   if (std::exchange(area_size_, object().Size()) != object().Size()) SetSquareWorldCorners();
 }
 
@@ -179,9 +176,7 @@ void Game::RemoveAllLightnings() {
 }
 
 void Game::ClickRewarded() {
-  if (!ClearIsFree()) return ShowRewardedAd({this, &Game::ClearBoard});
-  Prefs().SaveInt(PP_REWARDEDSLEFT, 0);
-  ClearBoard();
+  clear_aid_.Use({this, &Game::ClearBoard});
   parts_.clear_button.ShowAdMark(true);
 }
 

@@ -4,6 +4,7 @@
 
 #include "games/block_puzzle/no_more_moves.h"
 #include "shell/audio/manual_sound.h"
+#include "shell/frame/rewarded_aid.h"
 #include "shell/rush/crown_rush_manager.h"
 
 namespace merivalo {
@@ -119,6 +120,7 @@ class Game : public Component, public ICrownRushGame {
   Routine CR_RemoveStony();
 
   Parts parts_;
+  RewardedAid clear_aid_{PP_REWARDEDSLEFT, RewardedAid::Flag::Left};
   int score_ = 0;
   bool newRecordAchieved_ = false;
   bool matchEnded_ = false;

@@ -3,8 +3,8 @@
 #include "engine/anim/particles.h"
 #include "engine/core/time.h"
 #include "games/brick_breaker/events.h"
-#include "services/ads/ads_central.h"
 #include "shell/challenges/retos_manager.h"
+#include "shell/frame/ads.h"
 #include "shell/frame/pause_menu.h"
 #include "shell/frame/record.h"
 
@@ -21,7 +21,7 @@ void Arkanoid_GameManager::Start() {
   const Action unpause{this, &Arkanoid_GameManager::Unpause};
   PauseMenu::instance->SetTutorialActions(unpause, false);
   PauseMenu::instance->SetPauseActions({this, &Arkanoid_GameManager::Pause}, unpause);
-  if (AdsCentral::instance) AdsCentral::instance->ShowBanner();
+  ads::ShowBanner();
   modoCrownRush = JoinCrownRush(this);
   PauseMenu::instance->goArcadeMode.SetActive(modoCrownRush);
 }

@@ -5,10 +5,10 @@
 #include "engine/input/input.h"
 #include "engine/prefs/prefs.h"
 #include "games/four_in_a_row/result_view.h"
-#include "services/ads/ads_central.h"
 #include "services/analytics/firebase_events_launcher.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/challenges/retos_manager.h"
+#include "shell/frame/ads.h"
 #include "shell/frame/navigation.h"
 #include "shell/frame/pause_menu.h"
 #include "shell/root/game_manager.h"
@@ -59,7 +59,7 @@ void FC_Ctrl_Game::OnCreate() {
 
 void FC_Ctrl_Game::Start() {
   AudioManager::Instance->PlayMusic("shell/game_music", 1);
-  if (AdsCentral::instance) AdsCentral::instance->ShowBanner();
+  ads::ShowBanner();
   StartRoutine(FirstTurn());
 
   const Action run{this, [this] { _gameState = true; }};
@@ -234,7 +234,7 @@ void FC_Ctrl_Game::Conclude() {
 }
 
 Routine FC_Ctrl_Game::Terminar() {
-  if (AdsCentral::instance) AdsCentral::instance->DestroyBanner();
+  ads::RemoveBanner();
   const bool won = ganador == Result::HumanWins;
   if (won) {
     MeetChallengeIf(Reto::etipoReto::cuatroraya_ganartiempo, [](const Reto& reto) {
@@ -259,7 +259,7 @@ void FC_Ctrl_Game::ClickRestart() { ReplayAtOnce(); }
 
 void FC_Ctrl_Game::ClickReplay() {
   PlayClick();
-  if (AdsCentral::instance) AdsCentral::instance->ShowInterstitial(false);
+  ads::ShowInterstitial();
   Scenes::Reload();
 }
 

@@ -9,9 +9,9 @@
 #include "games/snake/face_view.h"
 #include "games/snake/rewarded_panel.h"
 #include "games/snake/snake_view.h"
-#include "services/ads/ads_central.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/challenges/retos_manager.h"
+#include "shell/frame/ads.h"
 #include "shell/frame/navigation.h"
 #include "shell/frame/pause_menu.h"
 #include "shell/frame/record.h"
@@ -71,7 +71,7 @@ void Ctrl_GameSnake::LateUpdate() {
 
 void Ctrl_GameSnake::IniciarSnake() {
   if (Snake()) return;
-  if (AdsCentral::instance) AdsCentral::instance->ShowBanner();
+  ads::ShowBanner();
   SendSnakeIn();
   CrearManzanaRandomPos();
 }
@@ -223,7 +223,7 @@ void Ctrl_GameSnake::TerminarPartida() {
   if (modoCrownRush) {
     Time::SetScale(0);
     CrownRushManager::Instance->Perder();
-  } else if (RewardedAdLoaded() && rewardedWatched < kMaxContinues) {
+  } else if (ads::RewardedReady() && rewardedWatched < kMaxContinues) {
     SnakeRewardedPanel::Instance->Show();
   } else {
     Finish();
@@ -241,7 +241,7 @@ void Ctrl_GameSnake::ComprobarRetosPuntos() const {
 }
 
 void Ctrl_GameSnake::Finish() {
-  if (AdsCentral::instance) AdsCentral::instance->DestroyBanner();
+  ads::RemoveBanner();
   ComprobarRetosPuntos();
   const RecordResult record = SubmitRecord(kRecordKey, puntos);
   PlaySound(record.is_new ? audioTerminarGanar : audioTerminarPerder);

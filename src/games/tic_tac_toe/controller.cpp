@@ -7,6 +7,7 @@
 #include "services/ads/ads_manager.h"
 #include "services/analytics/firebase_events_launcher.h"
 #include "shell/challenges/retos_manager.h"
+#include "shell/frame/ads.h"
 #include "shell/frame/navigation.h"
 #include "shell/frame/pause_menu.h"
 #include "shell/frame/record.h"
@@ -42,7 +43,7 @@ void ReportEndOfStreak(EndGamePopUpType result) {
 
 void TTT_GameManager::OnCreate() {
   Instance = this;
-  ShowBanner();
+  ads::direct::ShowBanner();
   Orvendel::AdsManager::OnRewardedLoaded.Add(this, &TTT_GameManager::ShowRewardedButton);
   parts_.board.OnCellTapped.Add(this, &TTT_GameManager::PressCell);
   parts_.undo.OnClick.Add(this, &TTT_GameManager::Undo);
@@ -71,7 +72,7 @@ void TTT_GameManager::PressCell(int cell) {
   pressed.SetValue(_activePlayer);
   pressed.PlayMarking();
   _movements.push_back(cell);
-  if (_activePlayer == Mark::Bot && RewardedAdLoaded()) ShowRewardedButton();
+  if (_activePlayer == Mark::Bot && ads::RewardedReady()) ShowRewardedButton();
   NextTurn();
 }
 

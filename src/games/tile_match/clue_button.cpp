@@ -2,7 +2,7 @@
 
 #include "games/tile_match/controller.h"
 #include "games/tile_match/scene_manager.h"
-#include "services/ads/ads_central.h"
+#include "shell/frame/ads.h"
 #include "shell/kit/aid_button.h"
 
 namespace merivalo::tile_match {
@@ -21,9 +21,8 @@ void ON_ClueButton::OnClick() {
 void ON_ClueButton::SetEnable(bool enable) { button_.SetAvailable(enable); }
 
 void ON_ClueButton::CheckRewardedAvailable() {
-  const Ref<AdsCentral>& ads = AdsCentral::instance;
-  if (freeUses < 1 && ads && ads->IsAdRemoved()) freeClues_ = true;
-  const bool for_advertisement = !Free() && ads && ads->IsRewardedReady();
+  if (freeUses < 1 && ads::AdFree()) freeClues_ = true;
+  const bool for_advertisement = !Free() && ads::RewardedReady();
   button_.ShowCount(freeUses);
   button_.ShowAdMark(for_advertisement);
   SetEnable(Free() || for_advertisement);

@@ -10,10 +10,10 @@
 #include "games/tile_match/play_area.h"
 #include "games/tile_match/pop_up.h"
 #include "games/tile_match/scene_manager.h"
-#include "services/ads/ads_central.h"
 #include "services/analytics/firebase_events_launcher.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/challenges/retos_manager.h"
+#include "shell/frame/ads.h"
 #include "shell/frame/generic_tutorial.h"
 #include "shell/frame/pause_menu.h"
 #include "shell/root/addressable_scene_loader.h"
@@ -42,7 +42,7 @@ ON_Game::ON_Game(Parts parts)
     : parts_(parts), view_(parts.area.Panel()), board_(view_.PictureCount()) {}
 
 void ON_Game::Start() {
-  if (AdsCentral::instance) AdsCentral::instance->ShowBanner();
+  ads::ShowBanner();
   parts_.manager.game_ = this;
   parts_.area.ShowTime(0);
   if (parts_.manager.gotBestTime_) parts_.area.ShowBestTime(parts_.manager.bestTime_);
@@ -176,7 +176,7 @@ void ON_Game::Win() {
 
 void ON_Game::PressClueButton() {
   if (parts_.clueButton_.Free()) return parts_.manager.GrantReward();
-  if (AdsCentral::instance) AdsCentral::instance->ShowRewarded({this, &ON_Game::ShowClue});
+  ads::ShowRewarded({this, &ON_Game::ShowClue});
 }
 
 void ON_Game::ShowClue() {
@@ -188,14 +188,14 @@ void ON_Game::ShowClue() {
 void ON_Game::PressHomeButton() {
   winAS.Release();
   ReportEndGame(game_result::kDraw);
-  if (AdsCentral::instance) AdsCentral::instance->DestroyBanner();
+  ads::RemoveBanner();
   AddressableSceneLoader::Instance->FadeToMenu();
 }
 
 void ON_Game::PressReplayButton() {
   winAS.Release();
   PlaySound(parts_.manager.playSoundClip);
-  if (AdsCentral::instance) AdsCentral::instance->ShowInterstitial(false);
+  ads::ShowInterstitial();
   Scenes::Reload();
 }
 

@@ -2,9 +2,9 @@
 
 #include "engine/prefs/prefs.h"
 #include "games/two_four_eight/board_view.h"
-#include "services/ads/ads_central.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/challenges/retos_manager.h"
+#include "shell/frame/ads.h"
 #include "shell/frame/navigation.h"
 #include "shell/frame/pause_menu.h"
 #include "shell/frame/record.h"
@@ -35,7 +35,7 @@ void Ctrl_2048::Start() {
   const int record = Prefs().GetCount(kRecordKey);
   parts_.txtPuntos.object().Parent()->SetActive(record > 0);
   parts_.txtPuntos.SetText(Translate("j2048_record", {record}));
-  if (AdsCentral::instance) AdsCentral::instance->ShowBanner();
+  ads::ShowBanner();
 
   CrearCuadradoNumAleatorio();
   CrearCuadradoNumAleatorio();

@@ -8,7 +8,7 @@
 #include "services/remote/firebase_static_info.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/challenges/retos_manager.h"
-#include "shell/frame/rewarded_aid.h"
+#include "shell/frame/ads.h"
 #include "shell/kit/pop_up_window.h"
 #include "shell/kit/slab_button.h"
 #include "shell/kit/sunburst.h"
@@ -91,10 +91,12 @@ void PopUpRewardedCrown::Show() {
 bool PopUpRewardedCrown::Shown() const { return window_->Shown(); }
 
 void PopUpRewardedCrown::Update() {
-  if (Shown()) watch_->SetAvailable(RewardedAdLoaded());
+  if (Shown()) watch_->SetAvailable(ads::RewardedReady());
 }
 
-void PopUpRewardedCrown::RewardedYes() { ShowRewardedAd({this, &PopUpRewardedCrown::Pay}); }
+void PopUpRewardedCrown::RewardedYes() {
+  ads::direct::ShowRewarded({this, &PopUpRewardedCrown::Pay});
+}
 
 void PopUpRewardedCrown::RewardedNo() {
   PlayClick();

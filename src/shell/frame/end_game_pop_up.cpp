@@ -9,9 +9,9 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/challenges/retos_manager.h"
 #include "shell/crowns/doubler_store.h"
+#include "shell/frame/ads.h"
 #include "shell/frame/navigation.h"
 #include "shell/frame/pause_menu.h"
-#include "shell/frame/rewarded_aid.h"
 #include "shell/kit/counters.h"
 #include "shell/kit/game_icon.h"
 #include "shell/kit/slab_button.h"
@@ -171,7 +171,7 @@ void EndGamePopUp::Home() {
 void EndGamePopUp::PlayAgain() { StartRoutine(Close(&FadeToSameGame)); }
 
 void EndGamePopUp::RewardedPlayAgain() {
-  ShowRewardedAd({this, [this] { StartRoutine(PayAgainAndReplay()); }});
+  ads::direct::ShowRewarded({this, [this] { StartRoutine(PayAgainAndReplay()); }});
 }
 
 Routine EndGamePopUp::PayAgainAndReplay() {

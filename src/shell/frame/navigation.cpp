@@ -4,8 +4,8 @@
 #include "engine/core/scenes.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
-#include "services/ads/ads_central.h"
 #include "services/analytics/firebase_events_launcher.h"
+#include "shell/frame/ads.h"
 #include "shell/frame/generic_tutorial.h"
 #include "shell/frame/pause_menu.h"
 #include "shell/kit/closes_on_back.h"
@@ -13,13 +13,6 @@
 #include "shell/root/game_manager.h"
 
 namespace merivalo {
-namespace {
-
-void RemoveBanner() {
-  if (AdsCentral::instance) AdsCentral::instance->DestroyBanner();
-}
-
-}  // namespace
 
 const SO_Game* CurrentGame() {
   const SO_Game* game = GameManager::Instance ? GameManager::Instance->GetActualGame() : nullptr;
@@ -42,13 +35,13 @@ void ReportSceneButtonTap(const std::string& button) {
 void GoHomeAtOnce() {
   ReportSceneButtonTap("home");
   Time::SetScale(1);
-  RemoveBanner();
+  ads::RemoveBanner();
   Scenes::Load(kMenuScene);
 }
 
 void ReplayAtOnce() {
   ReportSceneButtonTap("replay");
-  if (AdsCentral::instance) AdsCentral::instance->ShowInterstitial(false);
+  ads::ShowInterstitial();
   Scenes::Reload();
 }
 
@@ -65,7 +58,7 @@ void BackButton::Update() {
 }
 
 void TopMenu::GoMenu() {
-  RemoveBanner();
+  ads::RemoveBanner();
   Scenes::LoadInBackground(kMenuScene);
 }
 

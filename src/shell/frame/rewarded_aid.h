@@ -7,10 +7,14 @@
 namespace merivalo {
 
 // An aid whose first use is free, once per installation, and whose later uses each cost a rewarded
-// advertisement. `key` is the stored flag that says that the free use is spent.
+// advertisement.
 class RewardedAid {
  public:
-  explicit RewardedAid(std::string key) : key_(std::move(key)) {}
+  // What a 1 under the aid's key says of the free use. Without the key, that use is left.
+  enum class Flag { Spent, Left };
+
+  explicit RewardedAid(std::string key, Flag flag = Flag::Spent)
+      : key_(std::move(key)), flag_(flag) {}
 
   bool Free() const;
   // Runs `grant` now if that is free; otherwise when an advertisement has been watched to its end.
@@ -18,11 +22,7 @@ class RewardedAid {
 
  private:
   std::string key_;
+  Flag flag_;
 };
-
-// The advertisement manager's own calls. Without a manager they do nothing, or answer false.
-bool RewardedAdLoaded();
-void ShowRewardedAd(Action on_reward);
-void ShowBanner();
 
 }  // namespace merivalo

@@ -4,7 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/render/image.h"
 #include "shell/audio/audio_manager.h"
-#include "shell/frame/rewarded_aid.h"
+#include "shell/frame/ads.h"
 #include "shell/kit/counters.h"
 #include "shell/kit/pop_up_window.h"
 #include "shell/kit/slab_button.h"
@@ -102,14 +102,14 @@ void Ctrl_FinCrownRush::ShowCrowns() { txtCrowns->SetNumber(rush_.iCrowns); }
 
 void Ctrl_FinCrownRush::Update() {
   if (tTryAgain <= 0) return;
-  try_again_->SetAvailable(RewardedAdLoaded());
+  try_again_->SetAvailable(ads::RewardedReady());
   tTryAgain -= Time::RealDelta();
   imgBarraTiempo->value = tTryAgain / tTryAgainTotal;
   if (tTryAgain <= 0) ClickNoThanks();
 }
 
 void Ctrl_FinCrownRush::ClickTryAgain() {
-  ShowRewardedAd({this, [this] { StartRoutine(Retry()); }});
+  ads::direct::ShowRewarded({this, [this] { StartRoutine(Retry()); }});
 }
 
 void Ctrl_FinCrownRush::ClickRewarded() {

@@ -6,7 +6,7 @@
 #include "engine/render/label.h"
 #include "games/common/tutorial_pager.h"
 #include "games/snake/controller.h"
-#include "shell/frame/rewarded_aid.h"
+#include "shell/frame/ads.h"
 #include "shell/kit/counters.h"
 #include "support/challenge_test.h"
 
@@ -20,7 +20,7 @@ class SnakeMatch : public ChallengeTest {
     if (!session) Launch();
     Prefs().SetInt("snake_tutorial", 0);
     ASSERT_TRUE(session->Open("Snake"));
-    ASSERT_TRUE(session->WaitUntil(RewardedAdLoaded));
+    ASSERT_TRUE(session->WaitUntil(ads::RewardedReady));
     ASSERT_TRUE(session->DismissUntil([] { return Game().Playing(); }));
   }
 
@@ -87,7 +87,7 @@ TEST_F(SnakeMatch, ThereAreThreeContinuesEvenOntoAnItem) {
     EXPECT_GT(Game().Points(), points);
 
     ASSERT_TRUE(session->TapWhenReady("Pause"));
-    ASSERT_TRUE(session->WaitUntil(RewardedAdLoaded));
+    ASSERT_TRUE(session->WaitUntil(ads::RewardedReady));
     ASSERT_TRUE(session->TapWhenReady("Resume"));
   }
   EXPECT_EQ(WaitForResult(), Outcome::Win);

@@ -2,6 +2,7 @@
 #include "engine/prefs/prefs.h"
 #include "games/tic_tac_toe/board_view.h"
 #include "games/tic_tac_toe/controller.h"
+#include "shell/frame/ads.h"
 #include "shell/frame/end_game_pop_up.h"
 #include "support/app_test.h"
 
@@ -55,7 +56,7 @@ TEST_F(TicTacToeMatch, ThePauseHoldsTheBot) {
 }
 
 TEST_F(TicTacToeMatch, TheFirstUndoIsFreeAndLaterOnesNeedAWatchedAdvertisement) {
-  ASSERT_TRUE(session->WaitUntil(RewardedAdLoaded));
+  ASSERT_TRUE(session->WaitUntil(ads::RewardedReady));
   EXPECT_FALSE(session->CanTap("Undo"));
   PlayPair();
   ASSERT_TRUE(session->Tap("Undo"));
@@ -72,7 +73,7 @@ TEST_F(TicTacToeMatch, TheFirstUndoIsFreeAndLaterOnesNeedAWatchedAdvertisement) 
 }
 
 TEST_F(TicTacToeMatch, UndoWaitsForTheBotsAnswer) {
-  ASSERT_TRUE(session->WaitUntil(RewardedAdLoaded));
+  ASSERT_TRUE(session->WaitUntil(ads::RewardedReady));
   PlayPair();
   TapCell(EmptyCells(Game().View().Marks()).front());
   ASSERT_TRUE(session->Tap("Undo"));

@@ -6,6 +6,7 @@
 #include "engine/render/label.h"
 #include "shell/challenges/retos_manager.h"
 #include "shell/crowns/doubler_store.h"
+#include "shell/frame/ads.h"
 #include "shell/frame/end_game_pop_up.h"
 #include "shell/frame/game_screen.h"
 #include "shell/frame/keep_playing_rewarded_panel.h"
@@ -175,7 +176,7 @@ TEST_F(Frame, OnlyAWatchedAdvertisementPaysASecondTime) {
   Play();
   End(Result::win, 0);
   for (const float seconds_watched : {1.f, 6.f}) {
-    ASSERT_TRUE(session->WaitUntil(RewardedAdLoaded));
+    ASSERT_TRUE(session->WaitUntil(ads::RewardedReady));
     ASSERT_TRUE(session->TapWhenReady("Double"));
     session->Wait(seconds_watched);
     ASSERT_TRUE(session->Tap("Close"));
@@ -194,7 +195,7 @@ TEST_F(Frame, KeepingOnIsFreeOnceAndHoldsThePauseOff) {
     PauseMenu::instance->Show();
     EXPECT_THAT(Calls(), IsEmpty());
     EXPECT_EQ(Scenes::Find("AdMark") == nullptr, free);
-    ASSERT_TRUE(session->WaitUntil(RewardedAdLoaded));
+    ASSERT_TRUE(session->WaitUntil(ads::RewardedReady));
     session->Wait(1.1f);
     ASSERT_TRUE(session->Tap("KeepPlaying"));
     session->Wait(1);

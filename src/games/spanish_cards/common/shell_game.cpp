@@ -2,7 +2,7 @@
 
 #include "engine/core/time.h"
 #include "games/spanish_cards/common/playing_card.h"
-#include "services/ads/ads_central.h"
+#include "shell/frame/ads.h"
 #include "shell/frame/navigation.h"
 #include "shell/frame/pause_menu.h"
 #include "shell/frame/record.h"
@@ -25,7 +25,7 @@ void ShellGame::OnCreate() {
 }
 
 void ShellGame::Start() {
-  if (AdsCentral::instance) AdsCentral::instance->ShowBanner();
+  ads::ShowBanner();
   PauseMenu::instance->SetTutorialActions({this, &ShellGame::StartMatch}, false);
   PauseMenu::instance->SetPauseActions({this, [this] { _gameState = false; }},
                                        {this, [this] { _gameState = true; }});

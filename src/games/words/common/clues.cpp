@@ -1,7 +1,6 @@
 #include "games/words/common/clues.h"
 
-#include "services/ads/ads_central.h"
-#include "shell/frame/rewarded_aid.h"
+#include "shell/frame/ads.h"
 #include "shell/kit/aid_button.h"
 #include "shell/root/game_manager.h"
 
@@ -13,7 +12,7 @@ void Clues::OnCreate() {
 
 void Clues::Update() {
   if (button_.Shown()) {
-    button_.SetAvailable(interactable && (availableClues_ > 0 || RewardedAdLoaded()));
+    button_.SetAvailable(interactable && (availableClues_ > 0 || ads::RewardedReady()));
   }
 }
 
@@ -28,9 +27,7 @@ void Clues::UseClue() {
   give_clue_();
 }
 
-void Clues::PressClueButton() {
-  if (AdsCentral::instance) AdsCentral::instance->ShowRewarded({this, &Clues::UseClue});
-}
+void Clues::PressClueButton() { ads::ShowRewarded({this, &Clues::UseClue}); }
 
 void Clues::SetClueButton() {
   const bool free = availableClues_ > 0;

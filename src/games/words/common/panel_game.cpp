@@ -4,9 +4,9 @@
 #include "engine/prefs/prefs.h"
 #include "games/words/common/animation_functions.h"
 #include "games/words/common/settings_panel.h"
-#include "services/ads/ads_central.h"
 #include "services/analytics/firebase_events_launcher.h"
 #include "services/rating/rate_window_system.h"
+#include "shell/frame/ads.h"
 #include "shell/frame/game_screen.h"
 #include "shell/frame/navigation.h"
 #include "shell/kit/header_bar.h"
@@ -64,7 +64,7 @@ void PanelGame::LoadNextScene() {
 }
 
 void PanelGame::OpenSettings() {
-  if (AdsCentral::instance) AdsCentral::instance->DestroyBanner();
+  ads::RemoveBanner();
   previousDifficulty_ = difficulty_;
   previousLanguage_ = CurrentLanguage();
   Settings->SetActive(true);
@@ -74,7 +74,7 @@ void PanelGame::OpenSettings() {
 void PanelGame::CloseSettings() {
   Settings->SetActive(false);
   back_key_->SetEnabled(true);
-  if (AdsCentral::instance) AdsCentral::instance->ShowBanner();
+  ads::ShowBanner();
   Prefs().Save();
 }
 
@@ -92,12 +92,12 @@ void PanelGame::PressHomeButton() {
   if (rules_.reports_abandon_first) ReportEndGame(game_result::kAbandon);
   ReportSceneButtonTap("home");
   if (!rules_.reports_abandon_first) ReportEndGame(game_result::kAbandon);
-  if (AdsCentral::instance) AdsCentral::instance->DestroyBanner();
+  ads::RemoveBanner();
   FadeIn->SetActive(true);
 }
 
 void PanelGame::PressRestartButton() {
-  ShowInterstitial();
+  ads::ShowInterstitial();
   action_ = FrameAction::Restart;
   LoadNextScene();
 }
@@ -112,7 +112,7 @@ void PanelGame::PressNextLevelButton() {
 }
 
 void PanelGame::NextLevelButtonPressed() {
-  if (!OpenRateWindowIfDue()) ShowInterstitial();
+  if (!OpenRateWindowIfDue()) ads::ShowInterstitial();
   ChangeScene(FrameAction::NextLevel);
 }
 
@@ -127,10 +127,6 @@ bool PanelGame::OpenRateWindowIfDue() {
   if (!rating || !rating->rateWindowReadyToShow_) return false;
   rating->OpenRateWindow();
   return true;
-}
-
-void PanelGame::ShowInterstitial() {
-  if (AdsCentral::instance) AdsCentral::instance->ShowInterstitial(false);
 }
 
 }  // namespace merivalo::words

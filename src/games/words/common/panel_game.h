@@ -96,7 +96,6 @@ class PanelGame : public Component {
 
   // True when the rate window was due, and so has opened.
   static bool OpenRateWindowIfDue();
-  static void ShowInterstitial();
 
   SlabButton* InGameHomeButton = nullptr;
   SlabButton* InGameSettingButton = nullptr;

@@ -7,10 +7,10 @@
 #include "engine/prefs/prefs.h"
 #include "games/words/common/clues.h"
 #include "games/words/word_search/generator.h"
-#include "services/ads/ads_central.h"
 #include "services/analytics/firebase_events_launcher.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/challenges/retos_manager.h"
+#include "shell/frame/ads.h"
 #include "shell/frame/game_screen.h"
 #include "shell/frame/pause_menu.h"
 #include "shell/kit/header_bar.h"
@@ -91,7 +91,7 @@ const Dictionary* WS_GameManager::LoadDictionary() const {
 void WS_GameManager::InitGame() {
   const Dictionary* dictionary = LoadDictionary();
   if (!dictionary) return;
-  if (AdsCentral::instance) AdsCentral::instance->ShowBanner();
+  ads::ShowBanner();
   SetWinAnimationActive(false);
   clues_->Refill();
 

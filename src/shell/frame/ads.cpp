@@ -1,0 +1,38 @@
+#include "shell/frame/ads.h"
+
+#include "services/ads/ads_central.h"
+#include "services/ads/ads_manager.h"
+
+namespace merivalo::ads {
+
+using Orvendel::AdsManager;
+
+void ShowBanner() {
+  if (AdsCentral::instance) AdsCentral::instance->ShowBanner();
+}
+
+void RemoveBanner() {
+  if (AdsCentral::instance) AdsCentral::instance->DestroyBanner();
+}
+
+void ShowInterstitial() {
+  if (AdsCentral::instance) AdsCentral::instance->ShowInterstitial();
+}
+
+void ShowRewarded(Action on_reward) {
+  if (AdsCentral::instance) AdsCentral::instance->ShowRewarded(std::move(on_reward));
+}
+
+bool RewardedReady() { return AdsManager::Instance && AdsManager::Instance->IsRewardedAdLoaded(); }
+
+bool AdFree() { return AdsCentral::instance && AdsCentral::instance->IsAdRemoved(); }
+
+void direct::ShowBanner() {
+  if (AdsManager::Instance) AdsManager::Instance->ShowBanner();
+}
+
+void direct::ShowRewarded(Action on_reward) {
+  if (AdsManager::Instance) AdsManager::Instance->ShowRewarded(std::move(on_reward));
+}
+
+}  // namespace merivalo::ads
