@@ -188,10 +188,7 @@ void Game::ClearBoard() {
 
 void Game::ClickHome() { GoHomeAtOnce(); }
 
-void Game::ClickReplay() {
-  Time::SetScale(1);
-  ReplayAtOnce();
-}
+void Game::ClickReplay() { ReplayAtOnce(); }
 
 void Game::PressHomeButton() {
   ReportSceneButtonTap("home");

@@ -47,9 +47,7 @@ void Square::ResetSquare() {
   if (contentType_ == ContentType::BLOCK) Burst();
   SetContent(ContentType::EMPTY);
   if (LightningGO_) std::exchange(LightningGO_, nullptr)->DestroyAtOnce();
-  if (std::exchange(crown, false) && PauseMenu::instance) {
-    PauseMenu::instance->MostrarCoronaGanadaInGame(Camera::WorldToScreen(object().WorldPosition()));
-  }
+  if (std::exchange(crown, false)) CollectCrown(object());
 }
 
 void Square::Burst() {

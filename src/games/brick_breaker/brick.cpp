@@ -10,6 +10,7 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/frame/pause_menu.h"
 #include "shell/kit/theme.h"
+#include "shell/rush/crown_rush_manager.h"
 
 namespace merivalo::Arkanoid {
 namespace {
@@ -95,9 +96,7 @@ bool Brick::SpawnPowerUp() {
 // Only its crumbs stay, so that a step which is under way cannot end the game.
 void Brick::Break() {
   if (IsStar()) --Game().currentPowerBlocks;
-  if (HasCrown()) {
-    PauseMenu::instance->MostrarCoronaGanadaInGame(Camera::WorldToScreen(object().WorldPosition()));
-  }
+  if (HasCrown()) CollectCrown(object());
   ParticleStyle crumbs = ParticleStyle::Burst(view_->tint);
   crumbs.shape = ParticleShape::Strip;
   crumbs.spin = {-400, 400};

@@ -12,6 +12,7 @@
 #include "shell/frame/navigation.h"
 #include "shell/frame/pause_menu.h"
 #include "shell/root/game_manager.h"
+#include "shell/rush/crown_rush_manager.h"
 #include "shell/texts/translate.h"
 
 namespace merivalo::four_in_a_row {
@@ -62,9 +63,8 @@ void FC_Ctrl_Game::Start() {
   ads::ShowBanner();
   StartRoutine(FirstTurn());
 
-  const Action run{this, [this] { _gameState = true; }};
-  PauseMenu::instance->SetTutorialActions(run, true);
-  PauseMenu::instance->SetPauseActions({this, [this] { _gameState = false; }}, run);
+  PauseMenu::instance->SetTutorialActions({this, [this] { _gameState = true; }}, true);
+  PauseMenu::instance->SetRunningFlag(*this, _gameState);
 
   modoCrownRush = JoinCrownRush(this);
   if (modoCrownRush) Invoke(RealSeconds(kCrownsDelay), [this] { Caja().PlaceCrowns(kRushCrowns); });
@@ -119,10 +119,7 @@ void FC_Ctrl_Game::FichaColocada(CtrlFicha& disc) {
       ComprobarEstado();
     }
   }
-  if (Caja().RemoveCrown(disc.cell) && disc.iJugador == Player::Human) {
-    PauseMenu::instance->MostrarCoronaGanadaInGame(
-        Camera::WorldToScreen(disc.object().WorldPosition()));
-  }
+  if (Caja().RemoveCrown(disc.cell) && disc.iJugador == Player::Human) CollectCrown(disc.object());
   PlaySoundAtOnce("four_in_a_row/land");
 }
 
@@ -236,11 +233,7 @@ void FC_Ctrl_Game::Conclude() {
 Routine FC_Ctrl_Game::Terminar() {
   ads::RemoveBanner();
   const bool won = ganador == Result::HumanWins;
-  if (won) {
-    MeetChallengeIf(Reto::etipoReto::cuatroraya_ganartiempo, [](const Reto& reto) {
-      return reto.iNumVariable <= 0 || reto.iNumVariable >= ChallengeSeconds();
-    });
-  }
+  if (won) MeetTimeChallenge(Reto::etipoReto::cuatroraya_ganartiempo);
   co_await Seconds(kEndDelay);
   if (ganador == Result::Draw) {
     parts_.result.OfferWaysOn();

@@ -18,6 +18,7 @@
 #include "shell/kit/counters.h"
 #include "shell/kit/swipe_detector.h"
 #include "shell/root/game_manager.h"
+#include "shell/rush/crown_rush_manager.h"
 #include "shell/texts/translate.h"
 
 namespace merivalo::snake {
@@ -173,7 +174,7 @@ void Ctrl_GameSnake::Eat(const Ctrl_ManzanaSnake& item) {
       ComerPizza(PizzaPoints(item.SecondsLeft()), item.pos.Center());
       break;
     case ItemKind::Crown:
-      ComerCrown(item.object().WorldPosition());
+      ComerCrown(item.object());
       break;
   }
   PlaySoundAtOnce(audioComer);
@@ -193,8 +194,8 @@ void Ctrl_GameSnake::ComerPizza(int points, Vec2 at) {
   parts_.board.ShowPoints(at, points);
 }
 
-void Ctrl_GameSnake::ComerCrown(Vec2 in_world) {
-  PauseMenu::instance->MostrarCoronaGanadaInGame(Camera::WorldToScreen(in_world));
+void Ctrl_GameSnake::ComerCrown(const Object& crown) {
+  CollectCrown(crown);
   ActualizarPuntos();
   Grow();
 }
@@ -236,8 +237,7 @@ void Ctrl_GameSnake::ContinueGame() {
 }
 
 void Ctrl_GameSnake::ComprobarRetosPuntos() const {
-  MeetChallengeIf(Reto::etipoReto::snake_puntos,
-                  [this](const Reto& reto) { return puntos >= reto.iNumVariable; });
+  MeetTargetChallenge(Reto::etipoReto::snake_puntos, puntos);
 }
 
 void Ctrl_GameSnake::Finish() {
@@ -250,9 +250,6 @@ void Ctrl_GameSnake::Finish() {
 
 void Ctrl_GameSnake::ClickHome() { GoHomeAtOnce(); }
 
-void Ctrl_GameSnake::ClickRestart() {
-  Time::SetScale(1);
-  ReplayAtOnce();
-}
+void Ctrl_GameSnake::ClickRestart() { ReplayAtOnce(); }
 
 }  // namespace merivalo::snake

@@ -67,7 +67,7 @@ class Ctrl_GameSnake : public Component, public ICrownRushGame {
   void Eat(const Ctrl_ManzanaSnake& item);
   void ComerManza(Vec2 at);
   void ComerPizza(int points, Vec2 at);
-  void ComerCrown(Vec2 in_world);
+  void ComerCrown(const Object& crown);
   void Grow();
   void ActualizarPuntos();
   void TerminarPartida();

@@ -28,8 +28,7 @@ void ReportWin() {
   const RecordResult record = SubmitRecord(kRecordKey, streak);
   GameManager::Instance->ShowEndGamePanel(EndGamePopUpType::win, streak, record.best,
                                           record.is_new);
-  MeetChallengeIf(Reto::etipoReto::ttt_seguidas,
-                  [streak](const Reto& reto) { return streak >= reto.iNumVariable; });
+  MeetTargetChallenge(Reto::etipoReto::ttt_seguidas, streak);
 }
 
 // The pop-up shows the streak that has just ended.
@@ -55,8 +54,7 @@ void TTT_GameManager::Start() {
   parts_.undo.SetShown(false);
   parts_.undo.ShowAdMark(!undo_aid_.Free());
   PauseMenu::instance->SetTutorialActions({this, &TTT_GameManager::StartMatch}, false);
-  PauseMenu::instance->SetPauseActions({this, [this] { _gameState = false; }},
-                                       {this, [this] { _gameState = true; }});
+  PauseMenu::instance->SetRunningFlag(*this, _gameState);
 }
 
 void TTT_GameManager::StartMatch() {

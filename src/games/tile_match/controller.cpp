@@ -18,6 +18,7 @@
 #include "shell/frame/pause_menu.h"
 #include "shell/root/addressable_scene_loader.h"
 #include "shell/root/game_manager.h"
+#include "shell/rush/crown_rush_manager.h"
 
 namespace merivalo::tile_match {
 namespace {
@@ -30,11 +31,7 @@ Tween FadeGroup(CanvasGroup& group, bool shown) {
   return tween::Fade(group, shown ? 1 : 0, fadeTime).Eased(Ease::Linear);
 }
 
-void ComprobarRetosTiempo() {
-  MeetChallengeIf(Reto::etipoReto::onet_tiempo, [](const Reto& reto) {
-    return reto.iNumVariable <= 0 || ChallengeSeconds() <= reto.iNumVariable;
-  });
-}
+void ComprobarRetosTiempo() { MeetTimeChallenge(Reto::etipoReto::onet_tiempo); }
 
 }  // namespace
 
@@ -48,8 +45,7 @@ void ON_Game::Start() {
   if (parts_.manager.gotBestTime_) parts_.area.ShowBestTime(parts_.manager.bestTime_);
   for (CanvasGroup* group : PanelGroups()) group->SetShown(false);
   view_.OnTilePressed.Add(this, &ON_Game::PressPiece);
-  PauseMenu::instance->SetPauseActions({this, [this] { paused_ = true; }},
-                                       {this, [this] { paused_ = false; }});
+  PauseMenu::instance->SetRunningFlag(*this, unpaused_);
   modoCrownRush = JoinCrownRush(this);
   StartRoutine(CreatePanel());
 }
@@ -123,7 +119,7 @@ void ON_Game::PickUpCrown(Pair pair) {
   const bool adjacent =
       Pathfinding::Graph::AreAdjacent(GetPieceNode(pair.first), GetPieceNode(pair.second));
   const Object& from = view_.Piece(adjacent ? pair.second : pair.first).object();
-  PauseMenu::instance->MostrarCoronaGanadaInGame(Camera::WorldToScreen(from.WorldPosition()));
+  CollectCrown(from);
 }
 
 void ON_Game::RemovePair(Pair pair, const Pathfinding::Path& corners) {

@@ -39,7 +39,7 @@ class ON_Game : public Component, public ICrownRushGame {
   const Board& Tiles() const { return board_; }
   const BoardView& View() const { return view_; }
   // The clock is running.
-  bool Playing() const { return timeRunning && !paused_; }
+  bool Playing() const { return timeRunning && unpaused_; }
   float ElapsedTime() const { return elapsedTime; }
   std::optional<int> SelectedPiece() const { return selectedPiece; }
 
@@ -90,7 +90,7 @@ class ON_Game : public Component, public ICrownRushGame {
 
   // The game and the pause menu stop the clock apart, so that neither restarts it for the other.
   bool timeRunning = false;
-  bool paused_ = false;
+  bool unpaused_ = true;
   float elapsedTime = 0;
 
   ManualSound winAS;

@@ -41,8 +41,7 @@ void Ctrl_2048::Start() {
   CrearCuadradoNumAleatorio();
   object().Add<SwipeDetectorSnake>(*this);
   PauseMenu::instance->SetTutorialActions({this, &Ctrl_2048::EnableTouch}, true);
-  PauseMenu::instance->SetPauseActions({this, [this] { touch_enabled_ = false; }},
-                                       {this, &Ctrl_2048::EnableTouch});
+  PauseMenu::instance->SetRunningFlag(*this, touch_enabled_);
 }
 
 void Ctrl_2048::Update() {
@@ -86,8 +85,7 @@ Routine Ctrl_2048::FinishMove() {
 void Ctrl_2048::ComprobarFinal() {
   if (CanMove(board_)) return;
   const int score = LargestTile(board_);
-  MeetChallengeIf(Reto::etipoReto::j2048_puntos,
-                  [score](const Reto& reto) { return score >= reto.iNumVariable; });
+  MeetTargetChallenge(Reto::etipoReto::j2048_puntos, score);
   const RecordResult record = SubmitRecord(kRecordKey, score);
   PlaySoundAtOnce(record.is_new ? audioFinRecord : audioFinNormal);
   ShowRecordResult(score, record);

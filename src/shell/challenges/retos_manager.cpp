@@ -295,6 +295,17 @@ bool MeetChallenge(Reto::etipoReto kind) {
   return MeetChallengeIf(kind, [](const Reto&) { return true; });
 }
 
+bool MeetTargetChallenge(Reto::etipoReto kind, int reached) {
+  return MeetChallengeIf(kind,
+                         [reached](const Reto& reto) { return reached >= reto.iNumVariable; });
+}
+
+bool MeetTimeChallenge(Reto::etipoReto kind) {
+  return MeetChallengeIf(kind, [](const Reto& reto) {
+    return reto.iNumVariable <= 0 || ChallengeSeconds() <= reto.iNumVariable;
+  });
+}
+
 void StartChallengeClock() {
   if (RetosManager::Instance) RetosManager::Instance->IniciarContadorTiempo();
 }

@@ -112,11 +112,15 @@ int ChallengeCrowns(int position);
 // Reports the current challenge as met if it is of `kind` and `met` says so, and tells whether it
 // did. A challenge that is met already, and waits to be paid, does not count again.
 //
-//   MeetChallengeIf(Reto::etipoReto::snake_puntos,
-//                   [&](const Reto& reto) { return points >= reto.iNumVariable; });
+//   MeetChallengeIf(Reto::etipoReto::arkanoid_points,
+//                   [&](const Reto& reto) { return points > reto.iNumVariable; });
 bool MeetChallengeIf(Reto::etipoReto kind, const std::function<bool(const Reto&)>& met);
 // For the kinds that have no target.
 bool MeetChallenge(Reto::etipoReto kind);
+// For those whose target is the least that `reached` may be.
+bool MeetTargetChallenge(Reto::etipoReto kind, int reached);
+// For those whose target is the most seconds on the clock below; 0 or less sets no limit.
+bool MeetTimeChallenge(Reto::etipoReto kind);
 
 // The manager's clock, safe without a manager.
 void StartChallengeClock();

@@ -41,6 +41,7 @@ void GoHomeAtOnce() {
 
 void ReplayAtOnce() {
   ReportSceneButtonTap("replay");
+  Time::SetScale(1);
   ads::ShowInterstitial();
   Scenes::Reload();
 }

@@ -22,8 +22,8 @@ void ReportSceneButtonTap(const std::string& button);
 // and loads the menu without the transition.
 void GoHomeAtOnce();
 
-// What a game's own replay button does: reports the tap, asks for an interstitial and loads the
-// scene again without the transition.
+// What a game's own replay button does: reports the tap, restores the time scale, asks for an
+// interstitial and loads the scene again without the transition.
 void ReplayAtOnce();
 
 class HomeButton : public Component {

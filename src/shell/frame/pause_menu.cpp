@@ -123,6 +123,11 @@ void PauseMenu::SetPauseActions(Action pause, Action unpause) {
   if (unpause) _unpause = std::move(unpause);
 }
 
+void PauseMenu::SetRunningFlag(const Component& game, bool& running) {
+  SetPauseActions({&game, [&running] { running = false; }},
+                  {&game, [&running] { running = true; }});
+}
+
 void PauseMenu::Show() {
   // Before the check, the start action would set the game running behind the panel.
   if (!first_play_checked_ || !Running()) return;

@@ -28,6 +28,8 @@ class PauseMenu : public Component {
   void SetTutorialActions(Action start, bool resetsStart);
   // An empty action keeps the one before it.
   void SetPauseActions(Action pause, Action unpause);
+  // The usual pair: a pause clears `running`, a field of `game`, and its end sets it.
+  void SetRunningFlag(const Component& game, bool& running);
 
   void Show();
   void Hide();

@@ -1,6 +1,7 @@
 #include "shell/rush/crown_rush_manager.h"
 
 #include "engine/core/calendar.h"
+#include "engine/core/camera.h"
 #include "engine/core/log.h"
 #include "engine/core/scenes.h"
 #include "engine/core/time.h"
@@ -193,6 +194,11 @@ bool JoinCrownRush(CrownRushGameRef game) {
   CrownRushManager::Instance->gameAct = std::move(game);
   CrownRushManager::Instance->JuegoCargado();
   return true;
+}
+
+void CollectCrown(const Object& source) {
+  if (!PauseMenu::instance) return;
+  PauseMenu::instance->MostrarCoronaGanadaInGame(Camera::WorldToScreen(source.WorldPosition()));
 }
 
 }  // namespace merivalo

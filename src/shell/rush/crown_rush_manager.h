@@ -99,5 +99,7 @@ bool InCrownRush();
 // What a game does at the start of play: if a run is on, it becomes the run's game and is reported
 // as loaded. `modoCrownRush = JoinCrownRush(this);`
 bool JoinCrownRush(CrownRushGameRef game);
+// The player has picked up a crown: it flies from `source` to the counter, and joins the run's.
+void CollectCrown(const Object& source);
 
 }  // namespace merivalo

@@ -27,8 +27,7 @@ void ShellGame::OnCreate() {
 void ShellGame::Start() {
   ads::ShowBanner();
   PauseMenu::instance->SetTutorialActions({this, &ShellGame::StartMatch}, false);
-  PauseMenu::instance->SetPauseActions({this, [this] { _gameState = false; }},
-                                       {this, [this] { _gameState = true; }});
+  PauseMenu::instance->SetRunningFlag(*this, _gameState);
 }
 
 bool ShellGame::TakesTap(const PlayingCard& card) const {
@@ -72,9 +71,9 @@ void ShellGame::EndMatch() {
 }
 
 void ShellGame::ClickReplay() {
-  Time::SetScale(1);
   if (hand_off_.interstitial_on_replay) return ReplayAtOnce();
   ReportSceneButtonTap("replay");
+  Time::SetScale(1);
   Reiniciar();
 }
 

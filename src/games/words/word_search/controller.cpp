@@ -15,6 +15,7 @@
 #include "shell/frame/pause_menu.h"
 #include "shell/kit/header_bar.h"
 #include "shell/root/game_manager.h"
+#include "shell/rush/crown_rush_manager.h"
 #include "shell/texts/translate.h"
 
 namespace merivalo::word_search {
@@ -143,10 +144,7 @@ void WS_GameManager::MarkWord(int index, bool clue) {
   WS_CrownWord& entry = parts_.wordsPanel.Entry(index);
   entry.Strike(LineColor(SolvedWords_++));
   parts_.goGreat.Show();
-  if (entry.crown) {
-    PauseMenu::instance->MostrarCoronaGanadaInGame(
-        Camera::WorldToScreen(entry.object().WorldPosition()));
-  }
+  if (entry.crown) CollectCrown(entry.object());
   PlaySound(clue ? clueClip : markClip);
   currentLine_->MarcarEnPalabra();
   currentLine_->Sparkle();
@@ -173,11 +171,8 @@ void WS_GameManager::Win() {
 }
 
 void WS_GameManager::ComprobarRetos() {
-  MeetChallengeIf(Reto::etipoReto::wordsearch_tamano,
-                  [this](const Reto& reto) { return puzzle_.GRID_SIZE >= reto.iNumVariable; });
-  MeetChallengeIf(Reto::etipoReto::wordsearch_tiempo, [](const Reto& reto) {
-    return reto.iNumVariable <= 0 || ChallengeSeconds() <= reto.iNumVariable;
-  });
+  MeetTargetChallenge(Reto::etipoReto::wordsearch_tamano, puzzle_.GRID_SIZE);
+  MeetTimeChallenge(Reto::etipoReto::wordsearch_tiempo);
 }
 
 void WS_GameManager::SetWinAnimationActive(bool opt) {
