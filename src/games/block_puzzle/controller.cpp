@@ -38,10 +38,7 @@ void Game::Start() {
   area_size_ = object().Size();
   ads::ShowBanner();
   InitGame();
-  if (Prefs().GetInt(kTutorialKey) == 0) {
-    Prefs().SaveInt(kTutorialKey, 1);
-    ShowTutorial();
-  }
+  parts_.tutorial.ShowOnce(kTutorialKey);
   modoCrownRush = JoinCrownRush(this);
 }
 

@@ -95,7 +95,7 @@ void BuildScene(Object& root) {
   root.Child("Manager").Add<GameManager>();
   root.Add<AdaptingEventSystemDragThreshold>();
   GameScreen& screen = root.Add<GameScreen>(
-      GameScreenLook{.title = "game_blocks", .backdrop = kBackdrop, .tutorial = TutorialPages()});
+      GameScreenLook{.title = "game_blocks", .backdrop = kBackdrop, .tutorial = Tutorial()});
   Object& stage = screen.BoardArea();
   Object& area = stage.Child("BoardAndTray");
   const StatusPlacer::Parts places{.board_and_tray = area,

@@ -74,7 +74,7 @@ void DrawLightning(Object& picture) {
 
 }  // namespace
 
-std::vector<TutorialPage> TutorialPages() {
+std::vector<TutorialPage> Tutorial() {
   return {{"blocks_tutorial_drag", DrawDrag},
           {"blocks_tutorial_lines", DrawLines},
           {"blocks_tutorial_end", DrawEnd},

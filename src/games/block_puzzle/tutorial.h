@@ -1,9 +1,9 @@
 #pragma once
 
-#include "shell/frame/generic_tutorial.h"
+#include "shell/frame/tutorial_page.h"
 
 namespace merivalo::Blocks {
 
-std::vector<TutorialPage> TutorialPages();
+std::vector<TutorialPage> Tutorial();
 
 }  // namespace merivalo::Blocks

@@ -65,9 +65,7 @@ class Example {
 void DrawSteering(Object& picture) {
   const Example example(picture, kPageRows, 5, "LLLDDRR");
   example.AddItem(ItemKind::Apple, {7, 1});
-  picture.Child("Trail").Add<Line>(kWhite.WithAlpha(0.7f), 7.f,
-                                   std::vector<Vec2>{{6, -26}, {66, -26}});
-  AddTutorialHand(picture, {66, -26});
+  AddTutorialSwipe(picture, {6, -26}, {66, -26});
 }
 
 void DrawApple(Object& picture) {

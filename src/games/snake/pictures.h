@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "shell/frame/generic_tutorial.h"
+#include "shell/frame/tutorial_page.h"
 
 // Still pictures made of the game's own pieces.
 namespace merivalo::snake {

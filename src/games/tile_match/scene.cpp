@@ -66,9 +66,7 @@ void DrawTurnsPage(Object& picture) {
 
 void DrawCluePage(Object& picture) {
   AddExample(picture, {{"penguin", "*star", "*star", "cherries"}});
-  Object& button = picture.Child("ExampleClue").At(0, -42).Sized(64, 52);
-  button.Add<Slab>(theme::kGold);
-  button.Child("Icon").At(0, 2).Sized(30, 30).Add<Image>("icons/hint", theme::kInk);
+  AddTutorialAid(picture, {0, -42}, "icons/hint");
 }
 
 }  // namespace

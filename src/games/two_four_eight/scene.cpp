@@ -34,9 +34,7 @@ std::vector<TutorialPage> Tutorial() {
       {"j2048_tutorial_slide",
        [](Object& picture) {
          AddExample(picture, {0, 0, 4, 2, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 2, 8});
-         picture.Child("Trail").Add<Line>(kWhite.WithAlpha(0.7f), 8.f,
-                                          std::vector<Vec2>{{-60, 20}, {10, 20}});
-         AddTutorialHand(picture, {10, 20});
+         AddTutorialSwipe(picture, {-60, 20}, {10, 20});
        }},
       {"j2048_tutorial_merge",
        [](Object& picture) {

@@ -15,7 +15,6 @@ namespace {
 
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kPadding = PopUpWindow::kPadding;
-constexpr float kTextHeight = 84;
 constexpr float kArrowWidth = 56;
 
 }  // namespace
@@ -71,6 +70,13 @@ void GenericTutorial::ShowTutorial() {
   ResetActiveScreen();
 }
 
+bool GenericTutorial::ShowOnce(std::string_view seen_key) {
+  if (Prefs().GetInt(seen_key) != 0) return false;
+  ShowTutorial();
+  Prefs().SaveInt(seen_key, 1);
+  return true;
+}
+
 void GenericTutorial::CerrarTutorial() {
   _shown = false;
   _group->interactable = false;
@@ -105,27 +111,6 @@ void GenericTutorial::ActualizarTutorial() {
   botAnt->SetAvailable(iPantallaAct > 0);
   botSig->SetAvailable(iPantallaAct < count - 1);
   _dots->current = iPantallaAct;
-}
-
-Object& AddTutorialPage(Object& card, const TutorialPage& page) {
-  constexpr Vec2 kPicture = TutorialPage::kPictureSize;
-  Object& root = card.Child("Page").DockTop(kPicture.y + kTextHeight,
-                                            {PopUpWindow::kTitleHeight - 4, 16, 0, 16});
-  Object& picture = root.Child("Picture").Span({0.5, 1}, {0.5, 1}).At(0, -kPicture.y / 2);
-  picture.Sized(kPicture).Add<Shape>(theme::kNight, 18.f);
-  page.draw(picture);
-  AddText(root.Child("Text").DockBottom(kTextHeight - 6, {.bottom = 2}), page.text,
-          theme::Paragraph(15));
-  return root;
-}
-
-Object& AddTutorialHand(Object& picture, Vec2 point) {
-  constexpr Vec2 kFingertip{0.4, 0.95};
-  Object& hand = picture.Child("Hand").At(point).Sized(36, 45).Rotated(18);
-  hand.pivot = kFingertip;
-  hand.Add<Image>("kit/hand");
-  tween::Scale(hand, 0.86f, 0.55f).Eased(Ease::InOutSine).Loops(kForever, Loop::Yoyo).RealTime();
-  return hand;
 }
 
 }  // namespace merivalo

@@ -1,25 +1,16 @@
 #pragma once
 
-#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/anim/tween.h"
+#include "shell/frame/tutorial_page.h"
 
 namespace merivalo {
 
 class PageDots;
 class SlabButton;
-
-struct TutorialPage {
-  // The size of the object that `draw` gets.
-  static constexpr Vec2 kPictureSize{268, 176};
-
-  // A text code: one or two short sentences.
-  std::string text;
-  // Fills the page's picture, best with the game's own pieces.
-  std::function<void(Object& picture)> draw;
-};
 
 // The objects of a tutorial's window, built on `root`. It begins unseen, and its buttons are
 // silent.
@@ -41,6 +32,8 @@ class GenericTutorial : public Component {
   explicit GenericTutorial(std::vector<TutorialPage> pages) : pages_(std::move(pages)) {}
 
   void ShowTutorial();
+  // Shows it unless the stored flag `seen_key` is set, sets that, and tells whether it did.
+  bool ShowOnce(std::string_view seen_key);
   void CerrarTutorial();
   void AvanzarTuto(int dir);
   void ResetActiveScreen();
@@ -69,11 +62,5 @@ class GenericTutorial : public Component {
   bool _shown = false;
   Tween fade_;
 };
-
-// A page in the top of a tutorial's card: its picture on a dark plate, and its text below.
-Object& AddTutorialPage(Object& card, const TutorialPage& page);
-
-// The pointing hand of tutorial pictures, bobbing, with its fingertip at `point`.
-Object& AddTutorialHand(Object& picture, Vec2 point);
 
 }  // namespace merivalo

@@ -103,13 +103,8 @@ void PauseMenu::CheckFirstPlay() {
   _game = CurrentGame();
   if (!_tutorial) return;
   const std::string key = _game ? TutorialSeenKey(_game->Game) : SeenKeyOf(Scenes::ActiveName());
-  if (Prefs().GetInt(key) != 0) {
-    _tutorial->CerrarTutorial();
-    return;
-  }
-  _tutorial->ShowTutorial();
+  if (!_tutorial->ShowOnce(key)) return _tutorial->CerrarTutorial();
   _tutorialOpen = true;
-  Prefs().SaveInt(key, 1);
   Hide();
 }
 

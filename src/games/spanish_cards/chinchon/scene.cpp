@@ -55,7 +55,7 @@ void BuildScene(Object& root) {
   auto& pause = root.Child("PausePanel").Add<Ctrl_Pausa>();
   auto& result = root.Child("ResultPanel").Add<Ctrl_Resultado>();
   auto& tutorial =
-      root.Child("TutorialPanel").Add<CardGameTutorial>("chinchon_tutorial", TutorialPages());
+      root.Child("TutorialPanel").Add<CardGameTutorial>("chinchon_tutorial", Tutorial());
   tutorial.object().Add<HoldsGame>();
 
   auto& game = root.Add<Chinchon>(table, round, pause, result);

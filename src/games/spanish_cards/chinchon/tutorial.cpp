@@ -69,7 +69,7 @@ void DrawSuits(Object& picture) {
 
 }  // namespace
 
-std::vector<TutorialPage> TutorialPages() {
+std::vector<TutorialPage> Tutorial() {
   return {{"chinchon_tutorial_turn", DrawTurn},
           {"chinchon_tutorial_melds", DrawMelds},
           {"chinchon_tutorial_close", DrawClose},

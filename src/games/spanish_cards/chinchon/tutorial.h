@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "shell/frame/generic_tutorial.h"
+#include "shell/frame/tutorial_page.h"
 
 namespace merivalo::spanish_cards::chinchon {
 
-std::vector<TutorialPage> TutorialPages();
+std::vector<TutorialPage> Tutorial();
 
 }  // namespace merivalo::spanish_cards::chinchon

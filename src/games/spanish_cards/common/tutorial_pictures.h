@@ -3,7 +3,7 @@
 #include <string>
 
 #include "games/spanish_cards/common/card.h"
-#include "shell/frame/generic_tutorial.h"
+#include "shell/frame/tutorial_page.h"
 
 // What the tutorials of the card games are drawn with.
 namespace merivalo::spanish_cards {

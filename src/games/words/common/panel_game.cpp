@@ -30,9 +30,7 @@ void PanelGame::OnCreate() {
 }
 
 void PanelGame::ShowOpening() {
-  if (Prefs().GetInt(rules_.tutorial_key) != 0) return InitialFadeOut->SetActive(true);
-  Prefs().SaveInt(rules_.tutorial_key, 1);
-  ShowTutorial();
+  if (!screen_.Tutorial()->ShowOnce(rules_.tutorial_key)) InitialFadeOut->SetActive(true);
 }
 
 void PanelGame::ShowTutorial() { screen_.Tutorial()->ShowTutorial(); }

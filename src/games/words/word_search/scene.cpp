@@ -62,9 +62,7 @@ std::vector<TutorialPage> Tutorial() {
       {"ws_tutorial_clue",
        [](Object& picture) {
          picture.Child("Example").At(-42, 0).Add<Example>(2);
-         Object& clue = picture.Child("Bulb").At(86, 8).Sized(60, 50);
-         clue.Add<Slab>(theme::kGold);
-         clue.Child("Icon").At(0, 2).Sized(26, 26).Add<Image>("icons/hint", theme::kInk);
+         AddTutorialAid(picture, {86, 8}, "icons/hint");
          AddTutorialHand(picture, {98, -2});
        }},
   };
