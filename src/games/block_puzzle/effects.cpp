@@ -8,25 +8,18 @@
 #include "engine/ui/canvas_group.h"
 #include "games/block_puzzle/controller.h"
 #include "games/block_puzzle/look.h"
+#include "shell/kit/floating_text.h"
 #include "shell/kit/text.h"
 
 namespace merivalo::Blocks {
 namespace {
 
 constexpr float kScoreSoundSeconds = 2;
-constexpr float kPointsRiseSeconds = 0.9f;
 constexpr float kComboHoldSeconds = 0.55f;
 constexpr float kFlashSeconds = 0.45f;
 constexpr float kShineSeconds = 3;
 constexpr float kReplayFadeSeconds = 0.25f;
 constexpr int kEffectLayer = 20;
-
-TextStyle Outlined(float size, Color face, Color outline) {
-  TextStyle style = theme::Bold(size, face);
-  style.outline = 3;
-  style.outline_color = outline;
-  return style;
-}
 
 }  // namespace
 
@@ -78,15 +71,11 @@ Routine PointsEffect::CR_Effect(int startValue, int pointsAmount) {
 void ScorePointsEffect::Initialize(int points) {
   // More than any piece earns without a line.
   const bool big = points >= 10;
-  object().Scaled(0.4f).draw_order = kEffectLayer;
-  auto& text =
-      object().Add<Label>("+" + std::to_string(points),
-                          Outlined(big ? 28 : 20, big ? theme::kGold : kWhite, theme::kMidnight));
-  tween::Sequence(*this)
-      .Append(tween::MoveBy(object(), {0, 36}, kPointsRiseSeconds))
-      .Join(tween::Scale(object(), 1, 0.2f).Eased(Ease::OutBack))
-      .Insert(kPointsRiseSeconds * 0.6f, tween::Fade(text, 0, kPointsRiseSeconds * 0.4f))
-      .OnComplete({this, &ScorePointsEffect::DestroyScorePointsEffect});
+  object().draw_order = kEffectLayer;
+  auto& text = object().Add<Label>(
+      "+" + std::to_string(points),
+      theme::Outlined(big ? 28 : 20, big ? theme::kGold : kWhite, theme::kMidnight));
+  FloatAway(text).OnComplete({this, &ScorePointsEffect::DestroyScorePointsEffect});
 }
 
 void ScoreTextEffect::Initialize(int lineAmount) {
@@ -101,7 +90,7 @@ void ScoreTextEffect::Initialize(int lineAmount) {
   band.Child("BottomBar").DockBottom(4).Add<Shape>(colors.barColor_);
   band.Child("Sparks").Stretch().Add<Particles>(ParticleStyle::Sparks(colors.barColor_));
   Object& text = band.Child("Text").Stretch(Insets::Sides(theme::kMargin)).Scaled(0.3f);
-  AddText(text, "blocks_combo", Outlined(38, colors.fontColor_, colors.outlineColor_));
+  AddText(text, "blocks_combo", theme::Outlined(38, colors.fontColor_, colors.outlineColor_));
   tween::Sequence(*this)
       .Append(tween::Scale(band, 1, 0.12f))
       .Join(tween::Scale(text, 1, 0.3f).Eased(Ease::OutBack))

@@ -135,9 +135,7 @@ Label& AddLightningMark(Object& parent) {
   Object& glow = parent.Child("Glow").Span({-0.6, -0.6}, {1.6, 1.6});
   tween::Fade(glow.Add<Image>("kit/glow", theme::kGold), 0.3f, 0.45f).Loops(kForever, Loop::Yoyo);
   parent.Child("Bolt").Stretch().Add<Image>(kLightningSprite);
-  TextStyle style = theme::Bold(17);
-  style.outline = 2;
-  style.outline_color = theme::kMidnight;
+  const TextStyle style = theme::Outlined(17, kWhite, theme::kMidnight, 2);
   return parent.Child("Countdown").Span({0.78, 0.27}, {0.78, 0.27}).Add<Label>("", style);
 }
 

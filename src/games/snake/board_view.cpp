@@ -5,6 +5,7 @@
 #include "engine/render/label.h"
 #include "engine/render/mask.h"
 #include "engine/render/painter.h"
+#include "shell/kit/floating_text.h"
 #include "shell/kit/theme.h"
 
 namespace merivalo::snake {
@@ -16,10 +17,8 @@ constexpr Color kLightGrass = Color::Hex(0x219668);
 constexpr float kGrassRadius = 7;
 constexpr float kFrameRadius = kGrassRadius + Lawn::kFrame;
 
-constexpr float kPointsSeconds = 0.8f;
-constexpr float kPointsRise = 30;
 // Keeps a "+n" at the edge within the board.
-constexpr Insets kPointsMargin{.top = kPointsRise + 20, .right = 30, .left = 30};
+constexpr Insets kPointsMargin{.top = kFloatRise + 20, .right = 30, .left = 30};
 constexpr float kShakeSeconds = 0.35f;
 
 }  // namespace
@@ -41,13 +40,8 @@ void Lawn::Draw(Painter& painter) const {
 }
 
 void Ctrl_PuntosSnake::OnCreate() {
-  txtPuntos = &object().Add<Label>(
-      "", TextStyle{.size = 24, .outline = 2.5f, .outline_color = kFrameColor.Darker(0.4f)});
-  tween::Sequence(*this)
-      .Append(tween::MoveBy(object(), {0, kPointsRise}, kPointsSeconds))
-      .Join(tween::Fade(*txtPuntos, 0, kPointsSeconds).Eased(Ease::InQuart))
-      .RealTime()
-      .OnComplete({this, &Ctrl_PuntosSnake::Destruir});
+  txtPuntos = &object().Add<Label>("", theme::Outlined(24, kWhite, kFrameColor.Darker(0.4f), 2.5f));
+  FloatAway(*txtPuntos).RealTime().OnComplete({this, &Ctrl_PuntosSnake::Destruir});
 }
 
 void Ctrl_PuntosSnake::SetPuntos(int num) { txtPuntos->SetText("+" + std::to_string(num)); }

@@ -63,6 +63,10 @@ constexpr TextStyle Bold(float size, Color color = kWhite, Align align = Align::
   return {.size = size, .color = color, .align = align};
 }
 
+// For a text that lies on a picture.
+constexpr TextStyle Outlined(float size, Color color, Color outline_color, float outline = 3) {
+  return {.size = size, .color = color, .outline = outline, .outline_color = outline_color};
+}
 constexpr TextStyle Plain(float size, Color color = kWhite, Align align = Align::Center) {
   return {.size = size, .color = color, .font = Font::SemiBold, .align = align};
 }

@@ -55,10 +55,8 @@ void Table::ShowChinchon(const Cards& run) const {
   Object& notice = middle.Child("ChinchonNotice").Sized(300, 170);
   AddSunburst(notice, 300);
   AddFan(notice.Child("Run").At(0, -28).Sized(300, 104), run, 12);
-  TextStyle style = theme::Bold(42, theme::kGold);
-  style.outline = 3;
-  style.outline_color = theme::kInk;
-  AddText(notice.Child("Title").DockTop(54), "chinchon_made", style);
+  AddText(notice.Child("Title").DockTop(54), "chinchon_made",
+          theme::Outlined(42, theme::kGold, theme::kInk));
   tween::Scale(notice.Scaled(0), 1, kNoticeSeconds).Eased(Ease::OutBack);
 }
 
