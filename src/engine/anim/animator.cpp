@@ -1,6 +1,7 @@
 #include "engine/anim/animator.h"
 
 #include "engine/core/log.h"
+#include "engine/core/object.h"
 
 namespace merivalo {
 
@@ -73,6 +74,10 @@ void Animator::PlayCurrent() {
                                      if (!next.empty()) Trigger(next);
                                      OnFinished(name);
                                    }});
+}
+
+void PlayWhenActive(Object& object, Animator::Clip clip, bool real_time) {
+  object.Add<Animator>(real_time).Define("Shown", std::move(clip)).SetDefault("Shown");
 }
 
 }  // namespace merivalo

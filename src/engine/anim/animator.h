@@ -70,4 +70,7 @@ class Animator : public Component {
   Tween tween_;
 };
 
+// Gives `object` an animator whose only clip plays each time that the object becomes active.
+void PlayWhenActive(Object& object, Animator::Clip clip, bool real_time = false);
+
 }  // namespace merivalo

@@ -108,7 +108,6 @@ class Game : public Component, public ICrownRushGame {
   void Start() override;
   void Update() override;
   void OnAppFocus(bool focused) override;
-  void OnDestroy() override { thunder_.Release(); }
 
   void PlaceAndScore();
   void ClearBoard();

@@ -116,7 +116,7 @@ void ReplayFade::OnCreate() {
         .Append(tween::Fade(cover, 0, kReplayFadeSeconds))
         .OnComplete({this, &ReplayFade::DisableFade});
   };
-  object().Add<Animator>(true).Define("Fade", fade).SetDefault("Fade");
+  PlayWhenActive(object(), fade, true);
 }
 
 void ReplayFade::RestartBoard() { Game::Instance->InitGame(); }

@@ -23,7 +23,6 @@ class PointsEffect : public Component {
   static constexpr int maxIncrements = 5;
 
   void Update() override;
-  void OnDestroy() override { sound_.Release(); }
   Routine CR_Effect(int startValue, int pointsAmount);
   void JumpTo(int score);
 

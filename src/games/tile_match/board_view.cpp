@@ -16,7 +16,6 @@ namespace {
 
 using Pathfinding::GetPieceNode;
 
-constexpr float kTrayLip = 4;
 constexpr float kTrayRadius = 22;
 // Between one diagonal of tiles and the next.
 constexpr float kWaveSeconds = 0.018f;
@@ -24,14 +23,12 @@ constexpr float kWaveSeconds = 0.018f;
 const Sprite spriteCrown = "kit/crown";
 
 // The slab under the tiles, with a dot wherever one has stood.
-class Tray : public Graphic {
+class Tray : public Slab {
  public:
+  Tray() : Slab(kTrayColor, kTrayRadius) {}
+
   void Draw(Painter& painter) const override {
-    // It covers most of the screen, so only the foot of its lip is drawn.
-    const Rect face = object().LocalRect().Inset({.bottom = kTrayLip});
-    const Rect foot{face.min, {face.max.x, face.min.y + 2 * kTrayRadius}};
-    painter.FillRect(foot.Moved({0, -kTrayLip}), kTrayRadius, kTrayColor.Darker(0.27f));
-    painter.FillRect(face, kTrayRadius, kTrayColor);
+    Slab::Draw(painter);
     for (int tile = 0; tile < kTileCount; ++tile) {
       painter.FillCircle(PositionOf(GetPieceNode(tile)), 2.5f, kTrayColor.Lighter(0.1f));
     }

@@ -54,7 +54,6 @@ class ON_Game : public Component, public ICrownRushGame {
  private:
   void Start() override;
   void Update() override;
-  void OnDestroy() override { winAS.Release(); }
 
   Routine CreatePanel();
   Routine StartGame();

@@ -4,9 +4,14 @@
 
 namespace merivalo {
 
-// A sound that its owner can cut short. Its source outlives the scene unless it is released.
+// A sound that its owner can cut short. It also ends with its owner.
 class ManualSound {
  public:
+  ManualSound() = default;
+  ManualSound(const ManualSound&) = delete;
+  ManualSound& operator=(const ManualSound&) = delete;
+  ~ManualSound() { Release(); }
+
   void Play(const Clip& clip, float pitch = 1) {
     Release();
     if (AudioManager::Instance) source_ = AudioManager::Instance->PlayManualSound(clip);

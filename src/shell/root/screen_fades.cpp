@@ -20,7 +20,7 @@ void PlayWhenActive(Object& fade, float first_alpha, Action on_clear) {
         .Append(tween::Fade(veil, 0, kFadeSeconds))
         .AppendCallback(on_clear);
   };
-  fade.Add<Animator>(true).Define("Fade", clip).SetDefault("Fade");
+  PlayWhenActive(fade, clip, true);
 }
 
 }  // namespace

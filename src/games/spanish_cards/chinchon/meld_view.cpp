@@ -25,7 +25,7 @@ void Ctrl_GrupoHechoChinchon::OnCreate() {
 
 void Ctrl_GrupoHechoChinchon::IniciarConCartas(Cards cards) {
   lCartas = std::move(cards);
-  row_->Clear();
+  row_->object().DestroyChildren();
   for (const Carta carta : lCartas) AddCardPicture(row_->object(), carta.ObtSpriteCarta());
   row_->SettleAll();
 }

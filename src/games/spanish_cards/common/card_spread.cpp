@@ -23,10 +23,6 @@ void CardSpread::SettleAll() const {
   for (Object* card : object().Children()) Settle(*card);
 }
 
-void CardSpread::Clear() const {
-  while (object().ChildCount() > 0) object().Children().back()->DestroyAtOnce();
-}
-
 void CardSpread::Update() {
   const float t = Time::FrameFraction(kGlidePerFrame);
   for (int i = 0; i < object().ChildCount(); ++i) {

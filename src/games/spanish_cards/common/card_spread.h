@@ -24,8 +24,6 @@ class CardSpread : public Component {
   // Puts a child in its place at once.
   void Settle(Object& card) const;
   void SettleAll() const;
-  // Destroys the cards at once, so that they take no room from those added next.
-  void Clear() const;
 
  private:
   struct Place {

@@ -22,7 +22,7 @@ class Hand : public Component {
 
   void CambiarCartas(const Cards& lCartasIni) {
     lCartas.clear();
-    spread_->Clear();
+    object().DestroyChildren();
     for (const Carta carta : lCartasIni) AddCarta(carta);
   }
 

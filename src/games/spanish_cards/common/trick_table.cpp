@@ -22,21 +22,16 @@ constexpr float kAppearSeconds = 0.3f;
 Image& AddTrumpCard(Object& pile) {
   Image& trump = AddCardPicture(pile, {});
   Object& card = trump.object().Rotated(-90).Inactive();
-  card.Add<Animator>()
-      .Define("SlideOut",
-              [&card] { return tween::Move(card.At(kStockPlace), kTrumpPlace, kAppearSeconds); })
-      .SetDefault("SlideOut");
+  PlayWhenActive(
+      card, [&card] { return tween::Move(card.At(kStockPlace), kTrumpPlace, kAppearSeconds); });
   return trump;
 }
 
 SlabButton& AddSwapButton(Object& parent) {
   Object& swap = parent.Child("Swap").Sized(164, theme::kButtonHeight).Inactive();
-  swap.Add<Animator>()
-      .Define("PopUp",
-              [&swap] {
-                return tween::Scale(swap.Scaled(0.5f), 1, kAppearSeconds).Eased(Ease::OutBack);
-              })
-      .SetDefault("PopUp");
+  PlayWhenActive(swap, [&swap] {
+    return tween::Scale(swap.Scaled(0.5f), 1, kAppearSeconds).Eased(Ease::OutBack);
+  });
   return swap.Add<SlabButton>(ButtonLook{.face = theme::kGold,
                                          .text = "cards_swap_trump",
                                          .icon = "icons/shuffle",

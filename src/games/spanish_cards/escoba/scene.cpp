@@ -70,14 +70,11 @@ Object& AddBanner(Object& parent, const char* name, const char* text, Sprite emb
   AddText(ribbon.Child("Text").Stretch({0, 12, theme::kLip, 12}), text,
           theme::Bold(30, theme::kInk));
   banner.Add<Particles>(ParticleStyle::Sparks(theme::kCream));
-  banner.Add<Animator>()
-      .Define("PopUp",
-              [&banner, &picture] {
-                return tween::Sequence(banner)
-                    .Append(tween::Scale(banner.Scaled(0), 1, 0.4f).Eased(Ease::OutBack))
-                    .Append(tween::PunchRotation(picture, 24, 1.6f, 4));
-              })
-      .SetDefault("PopUp");
+  PlayWhenActive(banner, [&banner, &picture] {
+    return tween::Sequence(banner)
+        .Append(tween::Scale(banner.Scaled(0), 1, 0.4f).Eased(Ease::OutBack))
+        .Append(tween::PunchRotation(picture, 24, 1.6f, 4));
+  });
   return banner;
 }
 

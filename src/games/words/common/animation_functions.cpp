@@ -19,10 +19,6 @@ constexpr float kMarkSeconds = 0.25f;
 
 const Clip kSelectClip = "words/select";
 
-void PlayWhenActive(Object& object, Animator::Clip clip) {
-  object.Add<Animator>(true).Define("Shown", std::move(clip)).SetDefault("Shown");
-}
-
 // The parts that all fades have.
 struct Fade {
   Fade(PanelGame& game, std::string name)
@@ -73,16 +69,18 @@ void AnimationFunctions::GoToSceneWithName(std::string_view sceneName) { Scenes:
 
 Object& AddInitialFadeOut(PanelGame& game) {
   const Fade fade(game, "InitialFadeOut");
-  PlayWhenActive(fade.object, [fade] { return fade.Clear(tween::Sequence(fade.veil)); });
+  const auto clip = [fade] { return fade.Clear(tween::Sequence(fade.veil)); };
+  PlayWhenActive(fade.object, clip, true);
   return fade.object;
 }
 
 Object& AddActionFade(PanelGame& game) {
   const Fade fade(game, "FadeInOut");
   fade.object.Add<PointerArea>();
-  PlayWhenActive(fade.object, [fade] {
+  const auto clip = [fade] {
     return fade.Clear(fade.Cover(tween::Sequence(fade.veil), &AnimationFunctions::LoadNextScene));
-  });
+  };
+  PlayWhenActive(fade.object, clip, true);
   return fade.object;
 }
 
@@ -90,19 +88,21 @@ Object& AddHomeFade(PanelGame& game) {
   const Fade fade(game, "FadeIn");
   fade.object.Add<PointerArea>();
   fade.hooks.sceneToGo = kMenuScene;
-  PlayWhenActive(fade.object, [fade] {
+  const auto clip = [fade] {
     return fade.Cover(tween::Sequence(fade.veil), &AnimationFunctions::GoToScene);
-  });
+  };
+  PlayWhenActive(fade.object, clip, true);
   return fade.object;
 }
 
 Object& MakeSelector(Object& mark, PanelGame& game) {
   auto& hooks = mark.Inactive().Add<AnimationFunctions>(game, kSelectClip);
-  PlayWhenActive(mark, [&mark, &hooks] {
+  const auto clip = [&mark, &hooks] {
     return tween::Sequence(mark)
         .AppendCallback({&hooks, &AnimationFunctions::PlaySound})
         .Append(tween::Scale(mark.Scaled(0.8f), 1, kMarkSeconds).Eased(Ease::OutBack));
-  });
+  };
+  PlayWhenActive(mark, clip, true);
   return mark;
 }
 

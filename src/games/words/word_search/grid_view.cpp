@@ -153,9 +153,8 @@ void GridView::OnCreate() {
 }
 
 void GridView::Show(const Puzzle& puzzle, const Dictionary& dictionary) {
-  for (Object* panel : {linesPanel, gamePanel2}) {
-    while (panel->ChildCount() > 0) panel->Children().back()->DestroyAtOnce();
-  }
+  linesPanel->DestroyChildren();
+  gamePanel2->DestroyChildren();
   size_ = puzzle.GRID_SIZE;
   cellSize2_ = CellSizeOf(size_, dictionary.language_);
   letters_.clear();
