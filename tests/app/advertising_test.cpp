@@ -44,7 +44,7 @@ class AdvertisingTest : public AppTest {
   void PlayATurn() {
     const auto& board = TTT_GameManager::Instance->View();
     const auto marks = board.Marks();
-    session->Tap(board.Cell(std::ranges::find(marks, Mark::Empty) - marks.begin()).object());
+    session->Tap(board.At(std::ranges::find(marks, Mark::Empty) - marks.begin()).object());
     session->Wait(1.2f);
   }
 

@@ -208,6 +208,16 @@ void Session::Key(merivalo::Key key, float held_seconds) {
   Step();
 }
 
+void Session::ArrowKey(Cell step) {
+  using enum merivalo::Key;
+  Key(step.column < 0 ? Left : step.column > 0 ? Right : step.row < 0 ? Up : Down);
+}
+
+void Session::Swipe(Cell step) {
+  constexpr float kReach = 40, kSeconds = 0.02f;
+  Drag({}, Vec2{step.column, -step.row} * kReach, kSeconds);
+}
+
 bool Session::Shot(const std::string& file) { return Screen::SavePng(file); }
 
 }  // namespace merivalo

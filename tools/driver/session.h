@@ -8,6 +8,7 @@
 
 #include "engine/core/calendar.h"
 #include "engine/core/engine.h"
+#include "engine/core/grid.h"
 #include "engine/core/scenes.h"
 #include "engine/input/input.h"
 #include "shell/root/mini_games.h"
@@ -61,6 +62,9 @@ class Session {
   void Move(Vec2 point, float seconds = 0);
   void Release();
   void Key(merivalo::Key key, float held_seconds = 0);
+  // One step to the left, right, top or bottom: by its arrow key, or by a quick swipe.
+  void ArrowKey(Cell step);
+  void Swipe(Cell step);
   // The presses and keys so far.
   int Gestures() const { return gestures_; }
 

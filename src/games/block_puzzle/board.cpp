@@ -25,12 +25,10 @@ void Board::OnCreate() {
 void Board::GetSquares() {
   const float margin = resizer_.squareOffset;
   Object& grid = object().Child("Squares").Span({margin, margin}, {1 - margin, 1 - margin});
-  for (int row = 0; row < kSide; ++row) {
-    for (int col = 0; col < kSide; ++col) {
-      const Vec2 corner{col, kSide - 1 - row};
-      Object& square = grid.Child("Square").Span(corner / kSide, (corner + Vec2{1, 1}) / kSide);
-      squares_[IndexOf({row, col})] = &square.Add<Square>(Cell{row, col});
-    }
+  for (const Cell cell : kBoard.Cells()) {
+    const Vec2 corner{cell.column, kSide - 1 - cell.row};
+    Object& square = grid.Child("Square").Span(corner / kSide, (corner + Vec2{1, 1}) / kSide);
+    squares_[kBoard.IndexOf(cell)] = &square.Add<Square>(cell);
   }
 }
 
@@ -90,8 +88,8 @@ bool Board::RemoveFilledRowsAndCols(const Lines& lines) {
     defused |= At(cell).HasLightning();
     At(cell).ResetSquare();
   }
-  for (const int row : lines.rows) ShineAlong({row, 0}, {row, kSide - 1});
-  for (const int col : lines.cols) ShineAlong({kSide - 1, col}, {0, col});
+  for (const int row : lines.rows) ShineAlong({0, row}, {kSide - 1, row});
+  for (const int col : lines.cols) ShineAlong({col, kSide - 1}, {col, 0});
   return defused;
 }
 
@@ -108,7 +106,7 @@ void Board::ResetBoard() {
 bool Board::IsPieceOverBoard(const DraggingPiece& piece) const {
   const Version& shape = piece.Info().GetSquares();
   return IsPointOverBoard(piece.WorldPositionOf({0, 0})) &&
-         IsPointOverBoard(piece.WorldPositionOf({shape.rows - 1, shape.cols - 1}));
+         IsPointOverBoard(piece.WorldPositionOf({shape.cols - 1, shape.rows - 1}));
 }
 
 Square* Board::GetSquareUnderPoint(Vec2 point) const {

@@ -29,7 +29,7 @@ class Board : public Component {
   // In the last frame the preview fitted, so releasing the piece places it.
   bool shadowPiecePlaced = false;
 
-  Square& At(Cell cell) const { return *squares_[IndexOf(cell)]; }
+  Square& At(Cell cell) const { return *squares_[kBoard.IndexOf(cell)]; }
   // The squares that hold a block.
   Grid Blocks() const;
   // All the squares together, in world space.

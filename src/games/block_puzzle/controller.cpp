@@ -150,7 +150,7 @@ void Game::SetLightning() {
     return;
   }
   Grid candidates = parts_.board.Blocks();
-  for (const Square* square : activeLightnings_) candidates.reset(IndexOf(square->cell));
+  for (const Square* square : activeLightnings_) candidates.reset(kBoard.IndexOf(square->cell));
   const std::optional<Cell> cell = PickLightningSquare(candidates, Random());
   if (!cell) return;
   Square& struck = parts_.board.At(*cell);

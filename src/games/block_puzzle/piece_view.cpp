@@ -20,7 +20,7 @@ void PieceView::SetBlockSize(float size) {
 
 Vec2 PieceView::CenterOf(Cell cell) const {
   return object().LocalRect().At(anchor::kTopLeft) +
-         Vec2{cell.col + 0.5, -cell.row - 0.5} * blockSize_;
+         Vec2{cell.column + 0.5, -cell.row - 0.5} * blockSize_;
 }
 
 void PieceView::Draw(Painter& painter) const {

@@ -9,7 +9,7 @@ Version::Version(std::string_view picture) {
       cols = 0;
       continue;
     }
-    if (mark == '1') cells.push_back({rows - 1, cols});
+    if (mark == '1') cells.push_back({cols, rows - 1});
     ++cols;
   }
 }

@@ -3,19 +3,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/grid.h"
 #include "engine/core/random.h"
 
 namespace merivalo::Blocks {
 
 enum class BlockColor { RED, YELLOW, PINK, BLUE, CYAN, PURPLE, GREEN };
-
-// Row 0 is the top one.
-struct Cell {
-  int row = 0;
-  int col = 0;
-
-  bool operator==(const Cell&) const = default;
-};
 
 // One orientation of a piece.
 struct Version {

@@ -12,28 +12,23 @@ constexpr int kLongestPiece = 5;
 
 Grid GridOf(const Cells& cells) {
   Grid grid;
-  for (const Cell cell : cells) grid.set(IndexOf(cell));
+  for (const Cell cell : cells) grid.set(kBoard.IndexOf(cell));
   return grid;
 }
 
 std::optional<Cells> CanBePlacedInSquare(const Grid& taken, const Version& shape, Cell corner) {
-  if (corner.row + shape.rows > kSide || corner.col + shape.cols > kSide) return std::nullopt;
-  const auto moved = [corner](Cell cell) {
-    return Cell{corner.row + cell.row, corner.col + cell.col};
-  };
+  if (!kBoard.Contains(corner + Cell{shape.cols - 1, shape.rows - 1})) return std::nullopt;
   for (const Cell cell : shape.cells) {
-    if (taken[IndexOf(moved(cell))]) return std::nullopt;
+    if (taken[kBoard.IndexOf(corner + cell)]) return std::nullopt;
   }
   Cells covered = shape.cells;
-  for (Cell& cell : covered) cell = moved(cell);
+  for (Cell& cell : covered) cell = corner + cell;
   return covered;
 }
 
 std::optional<Cells> CanBePLaced(const Grid& taken, const Version& shape) {
-  for (int row = 0; row < kSide; ++row) {
-    for (int col = 0; col < kSide; ++col) {
-      if (auto covered = CanBePlacedInSquare(taken, shape, {row, col})) return covered;
-    }
+  for (const Cell corner : kBoard.Cells()) {
+    if (auto covered = CanBePlacedInSquare(taken, shape, corner)) return covered;
   }
   return std::nullopt;
 }
@@ -41,10 +36,10 @@ std::optional<Cells> CanBePLaced(const Grid& taken, const Version& shape) {
 Cells Lines::Squares() const {
   Cells squares;
   for (const int row : rows) {
-    for (int col = 0; col < kSide; ++col) squares.push_back({row, col});
+    for (int col = 0; col < kSide; ++col) squares.push_back({col, row});
   }
   for (const int col : cols) {
-    for (int row = 0; row < kSide; ++row) squares.push_back({row, col});
+    for (int row = 0; row < kSide; ++row) squares.push_back({col, row});
   }
   return squares;
 }
@@ -54,8 +49,8 @@ Lines FullLines(const Grid& blocks) {
   for (int line = 0; line < kSide; ++line) {
     int in_row = 0, in_col = 0;
     for (int along = 0; along < kSide; ++along) {
-      in_row += blocks[IndexOf({line, along})];
-      in_col += blocks[IndexOf({along, line})];
+      in_row += blocks[kBoard.IndexOf({along, line})];
+      in_col += blocks[kBoard.IndexOf({line, along})];
     }
     if (in_row == kSide) full.rows.push_back(line);
     if (in_col == kSide) full.cols.push_back(line);
@@ -108,7 +103,7 @@ std::optional<Cell> PickLightningSquare(const Grid& candidates, Rng& rng) {
   for (const int row : rows) {
     Cells in_row;
     for (int col = 0; col < kSide; ++col) {
-      if (candidates[IndexOf({row, col})]) in_row.push_back({row, col});
+      if (candidates[kBoard.IndexOf({col, row})]) in_row.push_back({col, row});
     }
     if (!in_row.empty()) return rng.Pick(in_row);
   }

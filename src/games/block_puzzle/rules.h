@@ -10,12 +10,11 @@
 namespace merivalo::Blocks {
 
 inline constexpr int kSide = 10;
-inline constexpr int kSquareCount = kSide * kSide;
+inline constexpr GridShape kBoard{kSide, kSide};
+inline constexpr int kSquareCount = kBoard.Count();
 inline constexpr int kTraySize = 3;
 
-constexpr int IndexOf(Cell cell) { return cell.row * kSide + cell.col; }
-
-// A set of the board's squares, by IndexOf.
+// A set of the board's squares, by their numbers.
 using Grid = std::bitset<kSquareCount>;
 using Cells = std::vector<Cell>;
 

@@ -61,7 +61,7 @@ void Square::Burst() {
   spray.draw_order = kMarkLayer;
   auto& particles = spray.Add<Particles>(std::move(crumbs), false);
   tween::Sequence(remains)
-      .AppendInterval(kWaveSecondsPerSquare * static_cast<float>(cell.row + cell.col))
+      .AppendInterval(kWaveSecondsPerSquare * static_cast<float>(cell.row + cell.column))
       .Append(tween::Scale(remains, 0, kBurstSeconds).Eased(Ease::InBack))
       .AppendCallback({&particles, &Particles::Play})
       .AppendInterval(particles.style.lifetime.max)

@@ -16,20 +16,18 @@ constexpr float kCell = 24;
 // stone, '!' a lightning, and '+' the preview of a pink piece.
 void AddBoardPart(Object& picture, float y, const std::vector<std::string_view>& rows) {
   constexpr std::string_view kColors = "RYPBCVG";
-  const Vec2 cells{rows[0].size(), rows.size()};
-  Object& board = picture.Child("Example").At(0, y).Sized(cells * kCell + Vec2{8, 8});
+  const GridShape part{static_cast<int>(rows[0].size()), static_cast<int>(rows.size())};
+  Object& board =
+      picture.Child("Example").At(0, y).Sized(Vec2{part.columns, part.rows} * kCell + Vec2{8, 8});
   board.Add<Shape>(kBoardColor, 9.f);
-  for (size_t row = 0; row < rows.size(); ++row) {
-    for (size_t col = 0; col < rows[row].size(); ++col) {
-      const Vec2 place{col - (cells.x - 1) / 2, (cells.y - 1) / 2 - row};
-      Object& square = board.Child("Cell").At(place * kCell).Sized(kCell, kCell);
-      const char mark = rows[row][col];
-      const size_t color = kColors.find(mark);
-      const Sprite bare = mark == '#' ? kStoneSprite : emptyBlockSprite;
-      square.Add<Image>(color != kColors.npos ? blocks[color].sprite_ : bare);
-      if (mark == '+') square.Add<Image>(GetBlockSprite(BlockColor::PINK), kWhite.WithAlpha(0.4f));
-      if (mark == '!') AddLightningMark(square).SetNumber(5);
-    }
+  for (const Cell cell : part.Cells()) {
+    Object& square = board.Child("Cell").At(part.CenterOf(cell, kCell)).Sized(kCell, kCell);
+    const char mark = rows[cell.row][cell.column];
+    const size_t color = kColors.find(mark);
+    const Sprite bare = mark == '#' ? kStoneSprite : emptyBlockSprite;
+    square.Add<Image>(color != kColors.npos ? blocks[color].sprite_ : bare);
+    if (mark == '+') square.Add<Image>(GetBlockSprite(BlockColor::PINK), kWhite.WithAlpha(0.4f));
+    if (mark == '!') AddLightningMark(square).SetNumber(5);
   }
   if (Object* bolt = board.FindDescendant("Bolt")) bolt->Parent()->BringToFront();
 }

@@ -151,10 +151,7 @@ Routine Ctrl_Caja::Marcar4Raya(std::vector<Cell> fours) {
 }
 
 void Ctrl_Caja::PlaceCrowns(int count) {
-  std::vector<Cell> cells;
-  for (int column = 0; column < numPosicionesX; ++column) {
-    for (int row = 0; row < numPosicionesY; ++row) cells.push_back({column, row});
-  }
+  std::vector<Cell> cells = kBoard.Cells();
   Random().Shuffle(cells);
   cells.resize(count);
   for (const Cell cell : cells) {

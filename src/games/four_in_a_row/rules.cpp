@@ -5,16 +5,11 @@
 namespace merivalo::four_in_a_row {
 namespace {
 
-bool OnBoard(Cell cell) {
-  return cell.column >= 0 && cell.column < numPosicionesX && cell.row >= 0 &&
-         cell.row < numPosicionesY;
-}
-
 std::vector<std::vector<Cell>> MakeLines() {
   std::vector<std::vector<Cell>> lines;
   const auto add = [&lines](Cell cell, int right, int up) {
     std::vector<Cell> line;
-    for (; OnBoard(cell); cell = {cell.column + right, cell.row + up}) line.push_back(cell);
+    for (; kBoard.Contains(cell); cell = cell + Cell{right, up}) line.push_back(cell);
     if (line.size() >= 4) lines.push_back(std::move(line));
   };
   constexpr int kTop = numPosicionesY - 1;
@@ -69,7 +64,8 @@ Verdict Comprobar4Raya(const Board& board) {
 std::vector<Cell> BlastOf(const Board& board, Cell bomb) {
   const auto [column, row] = bomb;
   std::vector<Cell> hit{{column, row - 1}, {column - 1, row}, {column + 1, row}};
-  std::erase_if(hit, [&](Cell cell) { return !OnBoard(cell) || board[cell] == Player::None; });
+  std::erase_if(hit,
+                [&](Cell cell) { return !kBoard.Contains(cell) || board[cell] == Player::None; });
   return hit;
 }
 

@@ -4,10 +4,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/grid.h"
+
 namespace merivalo::four_in_a_row {
 
 inline constexpr int numPosicionesX = 7;
 inline constexpr int numPosicionesY = 6;
+// Row 0 is at the bottom.
+inline constexpr GridShape kBoard{numPosicionesX, numPosicionesY};
 
 enum class Player : std::uint8_t { None, Human, Computer };
 
@@ -15,23 +19,16 @@ constexpr Player Other(Player player) {
   return player == Player::Human ? Player::Computer : Player::Human;
 }
 
-// Row 0 is at the bottom.
-struct Cell {
-  int column = 0;
-  int row = 0;
-
-  bool operator==(const Cell&) const = default;
-};
-
+// Something for each cell.
 template <class T>
 class Grid {
  public:
-  T& operator[](Cell cell) { return cells_[cell.column][cell.row]; }
-  const T& operator[](Cell cell) const { return cells_[cell.column][cell.row]; }
+  T& operator[](Cell cell) { return cells_[kBoard.IndexOf(cell)]; }
+  const T& operator[](Cell cell) const { return cells_[kBoard.IndexOf(cell)]; }
   bool operator==(const Grid&) const = default;
 
  private:
-  std::array<std::array<T, numPosicionesY>, numPosicionesX> cells_{};
+  std::array<T, kBoard.Count()> cells_{};
 };
 
 // Only ordinary discs are ever on it.

@@ -49,7 +49,7 @@ const Ctrl_SnakeCasillaController* Ctrl_GameSnake::Snake() const {
 
 void Ctrl_GameSnake::Start() {
   object().Add<SwipeDetector>(
-      Callback<BoardStep>{this, [this](BoardStep step) { CambiarDireccion(step.x, step.y); }});
+      Callback<Cell>{this, [this](Cell step) { CambiarDireccion(step.column, step.row); }});
   PauseMenu::instance->SetTutorialActions({this, &Ctrl_GameSnake::IniciarSnake}, false);
   PauseMenu::instance->SetPauseActions(
       {this, [this] { gameState = false; }},
@@ -62,7 +62,7 @@ void Ctrl_GameSnake::Start() {
 }
 
 void Ctrl_GameSnake::Update() {
-  if (const auto step = ArrowKeyPressed()) CambiarDireccion(step->x, step->y);
+  if (const auto step = ArrowKeyPressed()) CambiarDireccion(step->column, step->row);
 }
 
 // After the frame's input, so that a turn at the last moment still counts.
@@ -159,7 +159,7 @@ void Ctrl_GameSnake::UpdateItems(float seconds) {
 }
 
 void Ctrl_GameSnake::ManzanaComida(Ctrl_ManzanaSnake& item) {
-  parts_.board.ShowCrumbs(item.pos.Center(), item.CrumbColor());
+  parts_.board.ShowCrumbs(CenterOf(item.pos), item.CrumbColor());
   std::erase(lPosManzanas, &item);
   item.object().Destroy();
 }
@@ -168,10 +168,10 @@ void Ctrl_GameSnake::Eat(const Ctrl_ManzanaSnake& item) {
   ++size;
   switch (item.kind) {
     case ItemKind::Apple:
-      ComerManza(item.pos.Center());
+      ComerManza(CenterOf(item.pos));
       break;
     case ItemKind::Pizza:
-      ComerPizza(PizzaPoints(item.SecondsLeft()), item.pos.Center());
+      ComerPizza(PizzaPoints(item.SecondsLeft()), CenterOf(item.pos));
       break;
     case ItemKind::Crown:
       ComerCrown(item.object());

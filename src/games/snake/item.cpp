@@ -27,7 +27,7 @@ const ItemLook& LookOf(ItemKind kind) { return kLooks[static_cast<int>(kind)]; }
 
 void Ctrl_ManzanaSnake::OnCreate() {
   const ItemLook& look = LookOf(kind);
-  object().At(pos.Center());
+  object().At(CenterOf(pos));
   object().Child("Glow").Sized(56, 56).Add<Image>("kit/glow", kWhite.WithAlpha(0.35f));
   Object& picture = object().Child("Picture").At(0, 1).Sized(look.size, look.size);
   picture.Add<Image>(look.picture);
@@ -36,7 +36,7 @@ void Ctrl_ManzanaSnake::OnCreate() {
 
   if (kind != ItemKind::Pizza) return;
   // Below the pizza, unless that is off the board.
-  const float bar_y = (pos + kDown).OnBoard() ? -21 : 22;
+  const float bar_y = kBoard.Contains(pos + step::kDown) ? -21 : 22;
   imgBarraTiempo = &object().Child("TimeBar").At(0, bar_y).Sized(32, 6).Add<ProgressBar>();
   imgBarraTiempo->value = 1;
 }

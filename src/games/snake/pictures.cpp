@@ -26,11 +26,14 @@ class Example {
     Object& lawn = picture.Child("Lawn").At(0, Lawn::kLip / 2);
     lawn.Add<Lawn>(kColumns, rows);
     const Cell far_corner = kCorner + Cell{kColumns - 1, rows - 1};
-    board_ = &lawn.Child("Cells").At(-(kCorner.Center() + far_corner.Center()) / 2);
+    board_ = &lawn.Child("Cells").At(-(CenterOf(kCorner) + CenterOf(far_corner)) / 2);
 
     Ctrl_SnakeCasillaController snake(size);
     for (const char move : "D" + std::string(moves)) {
-      snake.Turn(move == 'L' ? kLeft : move == 'R' ? kRight : move == 'U' ? kUp : kDown);
+      snake.Turn(move == 'L'   ? step::kLeft
+                 : move == 'R' ? step::kRight
+                 : move == 'U' ? step::kUp
+                               : step::kDown);
       snake.ActualizarObjetivo();
       snake.Glide(1);
     }
@@ -39,7 +42,7 @@ class Example {
 
   FaceView& Face() const { return view_->Face(); }
   // Cells are counted from the top left of the piece.
-  Object& On(Cell cell) const { return board_->Child("Mark").At((kCorner + cell).Center()); }
+  Object& On(Cell cell) const { return board_->Child("Mark").At(CenterOf(kCorner + cell)); }
 
   Ctrl_ManzanaSnake& AddItem(ItemKind kind, Cell cell) const {
     return board_->Child("Item").Add<Ctrl_ManzanaSnake>(kind, kCorner + cell);

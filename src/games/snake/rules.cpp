@@ -53,7 +53,7 @@ void Ctrl_SnakeCasillaController::Glide(float seconds) {
 bool Ctrl_SnakeCasillaController::ActualizarObjetivo() {
   puedoCambiarDireccion = true;
   const Cell next = Next();
-  if (!next.OnBoard()) return false;
+  if (!kBoard.Contains(next)) return false;
   // The body moves on first, so the cell that the tail leaves is free.
   cells_.pop_back();
   const bool free = !EstaCasillaOcupada(next);
@@ -76,7 +76,7 @@ bool Ctrl_SnakeCasillaController::Spent(const Ctrl_TripaLlena& bulge) const {
 
 bool Ctrl_SnakeCasillaController::Touches(Cell cell) const {
   for (int segment = 0; segment <= Size(); ++segment) {
-    if (Distance(SegmentPosition(segment), cell.Center()) < kEatDistance) return true;
+    if (Distance(SegmentPosition(segment), CenterOf(cell)) < kEatDistance) return true;
   }
   return false;
 }
@@ -94,7 +94,7 @@ Vec2 Ctrl_SnakeCasillaController::SegmentPosition(int index) const {
 }
 
 Vec2 Ctrl_SnakeCasillaController::TrailAt(int index) const {
-  return trail_[std::clamp(index, 0, static_cast<int>(trail_.size()) - 1)].Center();
+  return CenterOf(trail_[std::clamp(index, 0, static_cast<int>(trail_.size()) - 1)]);
 }
 
 Vec2 Ctrl_SnakeCasillaController::PointAt(float along) const {
@@ -118,12 +118,8 @@ Vec2 Ctrl_SnakeCasillaController::CurveAt(float along) const {
 float Ctrl_SnakeCasillaController::Angle() const { return (TrailAt(0) - TrailAt(1)).Angle() + 90; }
 
 std::optional<Cell> GetRandomPosSinSnake(const Ctrl_SnakeCasillaController& snake, Rng& rng) {
-  std::vector<Cell> free;
-  for (int y = 0; y < numFilas; ++y) {
-    for (int x = 0; x < numColumnas; ++x) {
-      if (!snake.EstaCasillaOcupada({x, y})) free.push_back({x, y});
-    }
-  }
+  std::vector<Cell> free = kBoard.Cells();
+  std::erase_if(free, [&](Cell cell) { return snake.EstaCasillaOcupada(cell); });
   if (free.empty()) return std::nullopt;
   return rng.Pick(free);
 }

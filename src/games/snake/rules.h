@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/grid.h"
 #include "engine/core/math.h"
 #include "engine/core/random.h"
 
@@ -11,25 +12,13 @@ namespace merivalo::snake {
 
 inline constexpr int numColumnas = 13;
 inline constexpr int numFilas = 20;
+inline constexpr GridShape kBoard{numColumnas, numFilas};
 // The side of a cell, in board units.
 inline constexpr float kCellSize = 26;
 
-// A cell, counted from the top left, or a step from one cell to the next.
-struct Cell {
-  int x = 0;
-  int y = 0;
+// In board units from the middle of the board.
+constexpr Vec2 CenterOf(Cell cell) { return kBoard.CenterOf(cell, kCellSize); }
 
-  constexpr bool operator==(const Cell&) const = default;
-  constexpr Cell operator+(Cell step) const { return {x + step.x, y + step.y}; }
-  constexpr Cell operator-() const { return {-x, -y}; }
-  constexpr bool OnBoard() const { return x >= 0 && x < numColumnas && y >= 0 && y < numFilas; }
-  // In board units from the middle of the board, with y pointing up.
-  constexpr Vec2 Center() const {
-    return Vec2{x - (numColumnas - 1) / 2.f, (numFilas - 1) / 2.f - y} * kCellSize;
-  }
-};
-
-inline constexpr Cell kLeft{-1, 0}, kRight{1, 0}, kUp{0, -1}, kDown{0, 1};
 inline constexpr Cell kStartCell{6, 1};
 inline constexpr int kStartSize = 3;
 
@@ -91,7 +80,7 @@ class Ctrl_SnakeCasillaController {
   std::deque<Cell> cells_;
   // The cells that the head has passed, its own first, to a little beyond the tail.
   std::deque<Cell> trail_;
-  Cell dirActV2 = kDown;
+  Cell dirActV2 = step::kDown;
   bool puedoCambiarDireccion = true;
   // In board units a second.
   float vel;

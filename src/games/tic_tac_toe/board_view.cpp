@@ -19,7 +19,7 @@ constexpr float kStrikeSeconds = 0.3f;
 const Clip kMarkClip = "tic_tac_toe/mark";
 
 Vec2 CenterOf(int cell) {
-  return Vec2{cell % 3 - 1, 1 - cell / 3} * kCellPitch + Vec2{0, kBoardLip / 2};
+  return kBoard.CenterOf(kBoard.CellAt(cell), kCellPitch) + Vec2{0, kBoardLip / 2};
 }
 
 }  // namespace

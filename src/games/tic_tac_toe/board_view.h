@@ -31,7 +31,7 @@ class BoardView : public Component {
   // With the index of the cell.
   Event<int> OnCellTapped;
 
-  TTT_Cell& Cell(int index) const { return *_cells[index]; }
+  TTT_Cell& At(int index) const { return *_cells[index]; }
   Board Marks() const;
   // Without animation.
   void Show(const Board& board);

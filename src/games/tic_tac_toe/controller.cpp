@@ -65,7 +65,7 @@ void TTT_GameManager::StartMatch() {
 }
 
 void TTT_GameManager::PressCell(int cell) {
-  TTT_Cell& pressed = parts_.board.Cell(cell);
+  TTT_Cell& pressed = parts_.board.At(cell);
   if (pressed.Value() != Mark::Empty) return;
   pressed.SetValue(_activePlayer);
   pressed.PlayMarking();
@@ -117,7 +117,7 @@ void TTT_GameManager::Undo() {
 void TTT_GameManager::UndoLastPair() {
   if (!_gameState || _activePlayer != Mark::Human || _movements.empty()) return;
   for (int undone = 0; undone < 2; ++undone) {
-    parts_.board.Cell(_movements.back()).SetValue(Mark::Empty);
+    parts_.board.At(_movements.back()).SetValue(Mark::Empty);
     _movements.pop_back();
   }
   parts_.board.SetInteractable(true);

@@ -4,12 +4,15 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/grid.h"
+
 namespace merivalo::tic_tac_toe {
 
 // The human plays O and the bot X.
 enum class Mark { Empty = 0, Human = 1, Bot = -1 };
 
-inline constexpr int kCellCount = 9;
+inline constexpr GridShape kBoard{3, 3};
+inline constexpr int kCellCount = kBoard.Count();
 
 // Row by row from the top left.
 using Board = std::array<Mark, kCellCount>;

@@ -27,9 +27,7 @@ constexpr std::array kTileColors{theme::kCream,        Color::Hex(0xFFE3B0), Col
                                  theme::kGreen,        theme::kGold,         theme::kMidnight};
 
 Vec2 CenterOf(int cell) {
-  constexpr float kMiddle = (numCuadrados - 1) / 2.f;
-  const int column = cell % numCuadrados, row = cell / numCuadrados;
-  return Vec2{column - kMiddle, kMiddle - row} * kCellPitch + Vec2{0, kBoardLip / 2};
+  return kBoard.CenterOf(kBoard.CellAt(cell), kCellPitch) + Vec2{0, kBoardLip / 2};
 }
 
 }  // namespace

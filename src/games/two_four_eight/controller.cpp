@@ -26,7 +26,8 @@ const Clip audioFinRecord = "two_four_eight/record";
 class SwipeDetectorSnake : public SwipeDetector {
  public:
   explicit SwipeDetectorSnake(Ctrl_2048& game)
-      : SwipeDetector({&game, [&game](BoardStep step) { game.SwipeDirection(step.x, step.y); }}) {}
+      : SwipeDetector({&game, [&game](Cell step) { game.SwipeDirection(step.column, step.row); }}) {
+  }
 };
 
 }  // namespace
@@ -45,7 +46,7 @@ void Ctrl_2048::Start() {
 }
 
 void Ctrl_2048::Update() {
-  if (const auto step = ArrowKeyPressed()) SwipeDirection(step->x, step->y);
+  if (const auto step = ArrowKeyPressed()) SwipeDirection(step->column, step->row);
 }
 
 void Ctrl_2048::SwipeDirection(int swipeX, int swipeY) {

@@ -9,22 +9,12 @@ namespace {
 
 constexpr int kPercentOfFours = 20;
 
-// A cell's column and row, or a step from one cell to the next.
-struct Position {
-  int x, y;
-
-  int Cell() const { return x + y * numCuadrados; }
-  Position operator+(Position step) const { return {x + step.x, y + step.y}; }
-};
-
-bool EsCuadradoValido(Position at) {
-  return at.x >= 0 && at.x < numCuadrados && at.y >= 0 && at.y < numCuadrados;
-}
+bool EsCuadradoValido(Cell at) { return kBoard.Contains(at); }
 
 // The first occupied cell beyond `from`; none when the way to the edge is free.
-std::optional<int> ObtCuadradoFondoPrimeroOcupado(const Board& board, Position from, Position dir) {
-  for (Position at = from + dir; EsCuadradoValido(at); at = at + dir) {
-    if (board[at.Cell()] != 0) return at.Cell();
+std::optional<int> ObtCuadradoFondoPrimeroOcupado(const Board& board, Cell from, Cell dir) {
+  for (Cell at = from + dir; EsCuadradoValido(at); at = at + dir) {
+    if (board[kBoard.IndexOf(at)] != 0) return kBoard.IndexOf(at);
   }
   return std::nullopt;
 }
@@ -35,18 +25,19 @@ bool HasAbsorbed(const Move& move, int cell) {
 }
 
 // Slides the tile on `from` as far as it goes. Those ahead of it have moved already.
-void MoverCuadrado(Move& move, Position from, Position dir) {
+void MoverCuadrado(Move& move, Cell from, Cell dir) {
   Board& board = move.board;
   const std::optional<int> ahead = ObtCuadradoFondoPrimeroOcupado(board, from, dir);
-  const bool merges = ahead && board[*ahead] == board[from.Cell()] && !HasAbsorbed(move, *ahead);
-  Position last_free = from;
-  while (EsCuadradoValido(last_free + dir) && (last_free + dir).Cell() != ahead) {
+  const bool merges =
+      ahead && board[*ahead] == board[kBoard.IndexOf(from)] && !HasAbsorbed(move, *ahead);
+  Cell last_free = from;
+  while (EsCuadradoValido(last_free + dir) && kBoard.IndexOf(last_free + dir) != ahead) {
     last_free = last_free + dir;
   }
-  const int to = merges ? *ahead : last_free.Cell();
-  if (to == from.Cell()) return;
-  board[to] += std::exchange(board[from.Cell()], 0);
-  move.glides.push_back({from.Cell(), to, merges});
+  const int to = merges ? *ahead : kBoard.IndexOf(last_free);
+  if (to == kBoard.IndexOf(from)) return;
+  board[to] += std::exchange(board[kBoard.IndexOf(from)], 0);
+  move.glides.push_back({kBoard.IndexOf(from), to, merges});
 }
 
 }  // namespace
@@ -59,8 +50,8 @@ Move Slide(const Board& board, int x, int y) {
     // From the edge that the tiles slide to, backwards.
     for (int depth = 1; depth < numCuadrados; ++depth) {
       const int along = x + y < 0 ? depth : numCuadrados - 1 - depth;
-      const Position from = x != 0 ? Position{along, line} : Position{line, along};
-      if (board[from.Cell()] != 0) MoverCuadrado(move, from, {x, y});
+      const Cell from = x != 0 ? Cell{along, line} : Cell{line, along};
+      if (board[kBoard.IndexOf(from)] != 0) MoverCuadrado(move, from, {x, y});
     }
   }
   return move;

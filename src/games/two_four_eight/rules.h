@@ -3,12 +3,14 @@
 #include <array>
 #include <vector>
 
+#include "engine/core/grid.h"
 #include "engine/core/random.h"
 
 namespace merivalo::two_four_eight {
 
 inline constexpr int numCuadrados = 4;
-inline constexpr int kCellCount = numCuadrados * numCuadrados;
+inline constexpr GridShape kBoard{numCuadrados, numCuadrados};
+inline constexpr int kCellCount = kBoard.Count();
 
 // The tiles' values, row by row from the top left; 0 is an empty cell.
 using Board = std::array<int, kCellCount>;

@@ -6,11 +6,11 @@
 
 namespace merivalo {
 
-std::optional<BoardStep> ArrowKeyPressed() {
-  if (KeyPressed(Key::Left)) return BoardStep{-1, 0};
-  if (KeyPressed(Key::Right)) return BoardStep{1, 0};
-  if (KeyPressed(Key::Up)) return BoardStep{0, -1};
-  if (KeyPressed(Key::Down)) return BoardStep{0, 1};
+std::optional<Cell> ArrowKeyPressed() {
+  if (KeyPressed(Key::Left)) return step::kLeft;
+  if (KeyPressed(Key::Right)) return step::kRight;
+  if (KeyPressed(Key::Up)) return step::kUp;
+  if (KeyPressed(Key::Down)) return step::kDown;
   return std::nullopt;
 }
 
@@ -28,13 +28,13 @@ void SwipeDetector::checkSwipe() {
   const int dx = RoundToEven(fingerDown.x - fingerUp->x);
   const int dy = RoundToEven(fingerDown.y - fingerUp->y);
   if (std::abs(dy) > SWIPE_THRESHOLD && std::abs(dy) > std::abs(dx)) {
-    dy > 0 ? Report("UP", {0, -1}) : Report("Down", {0, 1});
+    dy > 0 ? Report("UP", step::kUp) : Report("Down", step::kDown);
   } else if (std::abs(dx) > SWIPE_THRESHOLD && std::abs(dx) > std::abs(dy)) {
-    dx > 0 ? Report("Right", {1, 0}) : Report("Left", {-1, 0});
+    dx > 0 ? Report("Right", step::kRight) : Report("Left", step::kLeft);
   }
 }
 
-void SwipeDetector::Report(const char* name, BoardStep step) {
+void SwipeDetector::Report(const char* name, Cell step) {
   Log("Swipe {}", name);
   fingerUp = fingerDown;
   on_swipe_(step);

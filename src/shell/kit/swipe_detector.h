@@ -2,25 +2,18 @@
 
 #include <optional>
 
+#include "engine/core/grid.h"
 #include "engine/core/object.h"
 
 namespace merivalo {
 
-// A step on a board, whose rows grow downwards: up is {0, -1}.
-struct BoardStep {
-  int x = 0;
-  int y = 0;
-
-  bool operator==(const BoardStep&) const = default;
-};
-
-// The first of left, right, up and down that went down in this frame.
-std::optional<BoardStep> ArrowKeyPressed();
+// The step of the first of left, right, up and down that went down in this frame.
+std::optional<Cell> ArrowKeyPressed();
 
 // Turns the pointer's travel, anywhere on the screen, into swipes. One long drag can give several.
 class SwipeDetector : public Component {
  public:
-  explicit SwipeDetector(Callback<BoardStep> on_swipe) : on_swipe_(std::move(on_swipe)) {}
+  explicit SwipeDetector(Callback<Cell> on_swipe) : on_swipe_(std::move(on_swipe)) {}
 
   // In pixels.
   float SWIPE_THRESHOLD = 20;
@@ -29,9 +22,9 @@ class SwipeDetector : public Component {
  private:
   void Update() override;
   void checkSwipe();
-  void Report(const char* name, BoardStep step);
+  void Report(const char* name, Cell step);
 
-  Callback<BoardStep> on_swipe_;
+  Callback<Cell> on_swipe_;
   // The latest point, and the one that the swipe is measured from, in screen space.
   Vec2 fingerDown;
   std::optional<Vec2> fingerUp;

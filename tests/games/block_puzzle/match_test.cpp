@@ -36,7 +36,7 @@ class BlockMatch : public AppTest {
     game().InitGame();
     for (int i = 0; i < kSquareCount; ++i) {
       if (!blocks[i]) continue;
-      board().At({i / kSide, i % kSide}).SetContent(ContentType::BLOCK, BlockColor::BLUE);
+      board().At(kBoard.CellAt(i)).SetContent(ContentType::BLOCK, BlockColor::BLUE);
     }
     AwaitTray();
   }
@@ -81,18 +81,18 @@ TEST_F(BlockMatch, SixLinesAtOnceAreClearedScoredAndCountedUp) {
 }
 
 TEST_F(BlockMatch, APieceGoesBackFromABlockFromATapAndWhenTheFocusIsLost) {
-  Arrange("11", GridOf({{4, 5}}));
+  Arrange("11", GridOf({{5, 4}}));
   Drop({4, 4});
   AwaitTray();
   session->Tap(tray()[0]->object().WorldPosition());
 
-  Hold({9, 0});
-  EXPECT_EQ(board().At({9, 1}).Content(), ContentType::TEMP_BLOCK);
+  Hold({0, 9});
+  EXPECT_EQ(board().At({1, 9}).Content(), ContentType::TEMP_BLOCK);
   Engine::Current().SetAppFocused(false);
   Engine::Current().SetAppFocused(true);
   session->Release();
   AwaitTray();
-  EXPECT_EQ(board().At({9, 1}).Content(), ContentType::EMPTY);
+  EXPECT_EQ(board().At({1, 9}).Content(), ContentType::EMPTY);
   EXPECT_EQ(game().Score(), 0);
   EXPECT_EQ(Scenes::Find("DraggingPiece"), nullptr);
 }
@@ -153,9 +153,9 @@ class BlockStorm : public BlockMatch {
 };
 
 TEST_F(BlockStorm, ACountdownThatRunsOutEndsTheMatchAfterTheExplosion) {
-  Drop({3, 0});
+  Drop({0, 3});
   EXPECT_EQ(Lightnings(), 1);
-  Drop({5, 0});
+  Drop({0, 5});
   session->Wait(0.9f);
   EXPECT_FALSE(game().MatchEnded() || game().IsInteractable());
   session->Wait(0.2f);
@@ -166,10 +166,10 @@ TEST_F(BlockStorm, ACountdownThatRunsOutEndsTheMatchAfterTheExplosion) {
 
 TEST_F(BlockStorm, ClearingItsLineOnTheLastMoveDefusesIt) {
   for (int col = 1; col < 5; ++col) {
-    board().At({0, col}).SetContent(ContentType::BLOCK, BlockColor::RED);
+    board().At({col, 0}).SetContent(ContentType::BLOCK, BlockColor::RED);
   }
-  Drop({3, 0});
-  Drop({0, 5});
+  Drop({0, 3});
+  Drop({5, 0});
   AwaitTray();
   EXPECT_FALSE(board().At({0, 0}).HasLightning());
   // The second refill may plant the next.
@@ -177,8 +177,8 @@ TEST_F(BlockStorm, ClearingItsLineOnTheLastMoveDefusesIt) {
 }
 
 TEST_F(BlockStorm, ARestartCallsTheExplosionOff) {
-  Drop({3, 0});
-  Drop({5, 0});
+  Drop({0, 3});
+  Drop({0, 5});
   ASSERT_TRUE(session->Tap("Restart"));
   session->Wait(4);
   EXPECT_FALSE(game().MatchEnded());
@@ -192,8 +192,8 @@ TEST_F(BlockStorm, TheFirstClearIsFreeAndTheNextCostsAnAdvertisement) {
   EXPECT_EQ(Prefs().GetInt("iombngf78al\xEF\xBF\xBDhifpwna8mx", 1), 0);
 
   settings().ratioAparicionRayo_ = 0;
-  Drop({3, 0});
-  Drop({5, 0});
+  Drop({0, 3});
+  Drop({0, 5});
   ASSERT_TRUE(session->TapWhenReady("Clear"));
   EXPECT_EQ(board().Blocks().count(), 10u);
   ASSERT_TRUE(session->WatchAd());

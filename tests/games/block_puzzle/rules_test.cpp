@@ -10,17 +10,17 @@ Grid FullBut(std::string_view holes) { return ~GridOf(Version(holes).cells); }
 
 TEST(BlockRules, AShapeFitsAroundBlocksButNeverOverTheEdge) {
   const Grid taken = FullBut("0000000001/0000000011/1000000000");
-  EXPECT_EQ(CanBePLaced(taken, {"01/11"}), (Cells{{0, 9}, {1, 8}, {1, 9}}));
-  EXPECT_EQ(CanBePLaced(taken, {"1"}), (Cells{{0, 9}}));
+  EXPECT_EQ(CanBePLaced(taken, {"01/11"}), (Cells{{9, 0}, {8, 1}, {9, 1}}));
+  EXPECT_EQ(CanBePLaced(taken, {"1"}), (Cells{{9, 0}}));
   EXPECT_FALSE(CanBePLaced(taken, {"10/11"}));
   EXPECT_FALSE(CanBePLaced(taken, {"111"}));
-  EXPECT_TRUE(CanBePlacedInSquare({}, {"1/1/1/1/1"}, {5, 9}));
-  EXPECT_FALSE(CanBePlacedInSquare({}, {"1/1/1/1/1"}, {6, 9}));
+  EXPECT_TRUE(CanBePlacedInSquare({}, {"1/1/1/1/1"}, {9, 5}));
+  EXPECT_FALSE(CanBePlacedInSquare({}, {"1/1/1/1/1"}, {9, 6}));
 }
 
 TEST(BlockRules, CrossingLinesBothCountAndTheBonusGrows) {
   Grid blocks = GridOf(Lines{{2, 7}, {4}}.Squares());
-  blocks.reset(IndexOf({7, 0}));
+  blocks.reset(kBoard.IndexOf({0, 7}));
   const Lines full = FullLines(blocks);
   EXPECT_EQ(full.rows, std::vector{2});
   EXPECT_EQ(full.cols, std::vector{4});
@@ -71,7 +71,7 @@ TEST(BlockRules, LightningPicksARowFirst) {
   int on_the_lone_block = 0;
   for (int i = 0; i < 1000; ++i) {
     const Cell cell = *PickLightningSquare(candidates, rng);
-    ASSERT_TRUE(candidates[IndexOf(cell)]);
+    ASSERT_TRUE(candidates[kBoard.IndexOf(cell)]);
     on_the_lone_block += cell.row;
   }
   EXPECT_NEAR(on_the_lone_block, 500, 60);

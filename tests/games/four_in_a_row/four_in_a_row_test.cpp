@@ -81,10 +81,8 @@ class FourInARowMatch : public ChallengeTest {
     ASSERT_TRUE(StartGame("Conecta4"));
     ASSERT_TRUE(session->WaitUntil([] { return Game().AwaitsDrop(); }));
     const Board board = Picture(rows);
-    for (int column = 0; column < numPosicionesX; ++column) {
-      for (Cell cell{column, 0}; cell.row < numPosicionesY; ++cell.row) {
-        if (board[cell] != Player::None) Game().Caja().Place(cell, board[cell]);
-      }
+    for (const Cell cell : kBoard.Cells()) {
+      if (board[cell] != Player::None) Game().Caja().Place(cell, board[cell]);
     }
   }
   void Drop(int column) {

@@ -27,7 +27,7 @@ class SnakeMatch : public ChallengeTest {
   static Ctrl_GameSnake& Game() { return *Scenes::FindComponent<Ctrl_GameSnake>(); }
   static const Ctrl_SnakeCasillaController& Snake() { return *Game().Snake(); }
   bool ReachRow(int row) {
-    return session->WaitUntil([row] { return Snake().Head().y == row; });
+    return session->WaitUntil([row] { return Snake().Head().row == row; });
   }
   std::optional<Outcome> WaitForResult() {
     const auto bot = MakeBot("Snake", *session);
@@ -119,7 +119,7 @@ TEST_F(SnakeMatch, ThePagerDoesNotStartARunningGameAgain) {
   ASSERT_NO_FATAL_FAILURE(Begin());
   ASSERT_TRUE(ReachRow(4));
   Scenes::Root().GetInChildren<Ctrl_TutorialBuscaminas>()->CerrarTutorial();
-  EXPECT_EQ(Snake().Head().y, 4);
+  EXPECT_EQ(Snake().Head().row, 4);
   EXPECT_EQ(Game().Items().size(), 1u);
 }
 

@@ -12,7 +12,10 @@ constexpr float kFrame = 1.f / 60;
 // Goes one cell for each letter of "LRUD". False on a crash.
 bool Go(Snake& snake, std::string_view moves) {
   for (const char move : moves) {
-    snake.Turn(move == 'L' ? kLeft : move == 'R' ? kRight : move == 'U' ? kUp : kDown);
+    snake.Turn(move == 'L'   ? step::kLeft
+               : move == 'R' ? step::kRight
+               : move == 'U' ? step::kUp
+                             : step::kDown);
     if (!snake.ActualizarObjetivo()) return false;
     while (!snake.Arrived()) {
       snake.Glide(kFrame);
@@ -48,14 +51,14 @@ TEST(SnakeRules, FollowingTheTailRoundCornersIsSafeUntilTheSnakeGrows) {
 
 TEST(SnakeRules, OneTurnIsTakenForEachCellAndNeverAReversal) {
   Snake snake;
-  EXPECT_FALSE(snake.Turn(kDown));
-  EXPECT_FALSE(snake.Turn(kUp));
-  EXPECT_TRUE(snake.Turn(kLeft));
-  EXPECT_FALSE(snake.Turn(kUp));
+  EXPECT_FALSE(snake.Turn(step::kDown));
+  EXPECT_FALSE(snake.Turn(step::kUp));
+  EXPECT_TRUE(snake.Turn(step::kLeft));
+  EXPECT_FALSE(snake.Turn(step::kUp));
   snake.ActualizarObjetivo();
   EXPECT_EQ(snake.Head(), (Cell{5, 1}));
   EXPECT_FLOAT_EQ(snake.Angle(), 270);
-  EXPECT_TRUE(snake.Turn(kUp));
+  EXPECT_TRUE(snake.Turn(step::kUp));
 }
 
 TEST(SnakeRules, TheTailWaitsForANewSegment) {

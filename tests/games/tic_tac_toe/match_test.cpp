@@ -16,7 +16,7 @@ class TicTacToeMatch : public AppTest {
   static const TTT_GameManager& Game() { return *TTT_GameManager::Instance; }
   static size_t Marked() { return kCellCount - EmptyCells(Game().View().Marks()).size(); }
 
-  void TapCell(int cell) { ASSERT_TRUE(session->Tap(Game().View().Cell(cell).object())); }
+  void TapCell(int cell) { ASSERT_TRUE(session->Tap(Game().View().At(cell).object())); }
   void PlayPair() {
     const Board board = Game().View().Marks();
     TapCell(CompletingCell(board, Mark::Human).value_or(rng_.Pick(EmptyCells(board))));

@@ -35,7 +35,7 @@ class BlockPuzzleBot : public Bot {
     std::optional<Choice> best;
     for (const DraggablePiece* piece : tray_->Pieces()) {
       for (int i = 0; piece->Placeable() && i < kSquareCount; ++i) {
-        const Cell corner{i / kSide, i % kSide};
+        const Cell corner = kBoard.CellAt(i);
         const auto covered = CanBePlacedInSquare(taken, piece->Info().GetSquares(), corner);
         if (!covered) continue;
         const int worth =
@@ -51,7 +51,8 @@ class BlockPuzzleBot : public Bot {
     int worth = 100 * FullLines(after).Count();
     for (const Cell cell : covered) {
       for (int along = 0; along < kSide; ++along) {
-        worth += after[IndexOf({cell.row, along})] + after[IndexOf({along, cell.col})];
+        worth +=
+            after[kBoard.IndexOf({along, cell.row})] + after[kBoard.IndexOf({cell.column, along})];
       }
     }
     return worth;

@@ -13,11 +13,8 @@ class FourInARowBot : public Bot {
     const FC_Ctrl_Game& game = *FC_Ctrl_Game::Instance;
     if (!game.AwaitsDrop()) return;
     Board swapped = game.Caja().State();
-    for (int column = 0; column < numPosicionesX; ++column) {
-      for (int row = 0; row < numPosicionesY; ++row) {
-        Player& disc = swapped[{column, row}];
-        if (disc != Player::None) disc = Other(disc);
-      }
+    for (const Cell cell : kBoard.Cells()) {
+      if (swapped[cell] != Player::None) swapped[cell] = Other(swapped[cell]);
     }
     const int column = Ctrl_IA4Raya(Ctrl_IA4Raya::nivelMax).CalcularMovIa(swapped, rng).iColumna;
     if (rng.Chance(0.04f)) session.Tap(rng.Chance(0.5f) ? "Bomb" : "Hammer");

@@ -9,12 +9,7 @@
 namespace merivalo::snake {
 namespace {
 
-struct Way {
-  Cell step;
-  Key key;
-};
-constexpr Way kWays[] = {
-    {kLeft, Key::Left}, {kRight, Key::Right}, {kUp, Key::Up}, {kDown, Key::Down}};
+constexpr Cell kWays[] = {step::kLeft, step::kRight, step::kUp, step::kDown};
 
 // Heads for the nearest item, by swipes and keys alike, until it has eaten its fill; then it lets
 // the snake run into whatever lies ahead.
@@ -27,11 +22,9 @@ class SnakeBot : public Bot {
     const Ctrl_SnakeCasillaController& snake = *game_->Snake();
     // Once for each cell, and early enough for a swipe to arrive.
     if (std::exchange(planned_at_, snake.Head()) == snake.Head()) return;
-    const Way& way = *std::ranges::max_element(
-        kWays, {}, [&](const Way& candidate) { return Worth(snake, candidate.step); });
-    if (way.step == snake.Direction()) return;
-    if (rng.Chance(0.7f)) return session.Key(way.key);
-    session.Drag({}, Vec2{way.step.x, -way.step.y} * 40, 0.02f);
+    const Cell way = std::ranges::max(kWays, {}, [&](Cell step) { return Worth(snake, step); });
+    if (way == snake.Direction()) return;
+    rng.Chance(0.7f) ? session.ArrowKey(way) : session.Swipe(way);
   }
 
   // It takes the first offer to keep playing.
@@ -52,20 +45,21 @@ class SnakeBot : public Bot {
   // Room to move comes first, then a short way to an item, then going straight on.
   std::tuple<int, int, bool> Worth(const Ctrl_SnakeCasillaController& snake, Cell step) const {
     if (step == -snake.Direction()) return {-1, 0, false};
-    std::map<std::pair<int, int>, int> distances;
+    // By the number of the cell.
+    std::map<int, int> distances;
     std::queue<Cell> open;
     const auto reach = [&](Cell cell, int distance) {
-      if (!cell.OnBoard() || snake.EstaCasillaOcupada(cell)) return;
-      if (distances.try_emplace({cell.x, cell.y}, distance).second) open.push(cell);
+      if (!kBoard.Contains(cell) || snake.EstaCasillaOcupada(cell)) return;
+      if (distances.try_emplace(kBoard.IndexOf(cell), distance).second) open.push(cell);
     };
     for (reach(snake.Head() + step, 1); !open.empty(); open.pop()) {
       const Cell cell = open.front();
-      for (const Way& way : kWays) reach(cell + way.step, distances[{cell.x, cell.y}] + 1);
+      for (const Cell way : kWays) reach(cell + way, distances[kBoard.IndexOf(cell)] + 1);
     }
 
-    int nearest = numColumnas * numFilas;
+    int nearest = kBoard.Count();
     for (const Ctrl_ManzanaSnake* item : game_->Items()) {
-      const auto found = distances.find({item->pos.x, item->pos.y});
+      const auto found = distances.find(kBoard.IndexOf(item->pos));
       if (found != distances.end()) nearest = std::min(nearest, found->second);
     }
     const int room = std::min(static_cast<int>(distances.size()), 2 * snake.Size());

@@ -15,7 +15,7 @@ class TicTacToeBot : public Bot {
     if (!game.GameState() || game.GetActivePlayer() != Mark::Human) return;
     const Board board = game.View().Marks();
     const int cell = CompletingCell(board, Mark::Human).value_or(rng.Pick(EmptyCells(board)));
-    session.Tap(game.View().Cell(cell).object());
+    session.Tap(game.View().At(cell).object());
   }
 
   bool MidMatch() override {

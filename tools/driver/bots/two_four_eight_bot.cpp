@@ -10,17 +10,11 @@ class TwoFourEightBot : public Bot {
   using Bot::Bot;
 
   void Move() override {
-    struct Way {
-      int x, y;
-      Key key;
-    };
-    constexpr Way kByPreference[] = {
-        {0, 1, Key::Down}, {-1, 0, Key::Left}, {1, 0, Key::Right}, {0, -1, Key::Up}};
+    using namespace step;
     if (!game_ || !game_->TakesInput()) return;
-    for (const Way& way : kByPreference) {
-      if (Slide(game_->Tiles(), way.x, way.y).glides.empty()) continue;
-      if (rng.Chance(0.5f)) return session.Key(way.key);
-      return session.Drag({}, Vec2{way.x, -way.y} * 40, 0.05f);
+    for (const Cell way : {kDown, kLeft, kRight, kUp}) {
+      if (Slide(game_->Tiles(), way.column, way.row).glides.empty()) continue;
+      return rng.Chance(0.5f) ? session.ArrowKey(way) : session.Swipe(way);
     }
   }
 

@@ -2,6 +2,7 @@
 
 #include "engine/anim/particles.h"
 #include "engine/anim/tween.h"
+#include "engine/core/grid.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/render/painter.h"
@@ -183,8 +184,7 @@ WS_LineBehavior& GridView::AddLine(WS_Square start, Color color) {
 }
 
 Vec2 GridView::CenterOf(WS_Square square) const {
-  const float middle = (size_ - 1) / 2.f;
-  return Vec2{square.col_ - middle, middle - square.row_} * cellSize2_;
+  return GridShape{size_, size_}.CenterOf({square.col_, square.row_}, cellSize2_);
 }
 
 }  // namespace merivalo::word_search
