@@ -1,6 +1,7 @@
 #include "shell/audio/audio_manager.h"
 
 #include "engine/core/time.h"
+#include "shell/audio/manual_sound.h"
 #include "shell/root/root_test.h"
 
 namespace merivalo {
@@ -95,6 +96,16 @@ TEST_F(AudioManagerTest, AManualSourceIsKeptUntilItIsDeleted) {
   EXPECT_FALSE(audio.PlayManualSound(kEffect, source));
   audio.SetVolume(false);
   EXPECT_FALSE(audio.PlayManualSound(kEffect));
+  Step();
+  EXPECT_EQ(Effects(), 0);
+}
+
+TEST_F(AudioManagerTest, AManualSoundTakesItsSourceWithIt) {
+  {
+    ManualSound sound;
+    sound.Play(kEffect);
+    EXPECT_EQ(Effects(), 1);
+  }
   Step();
   EXPECT_EQ(Effects(), 0);
 }
