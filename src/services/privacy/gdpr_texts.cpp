@@ -12,19 +12,13 @@ struct Wording {
   std::string_view accept;
 };
 
-constexpr Wording kEnglish{
-    "EN",
-    "We take the protection of your personal data very seriously so we don't collect any "
-    "sensitive data. You can play and have fun in a safe way.<br><br>We use identifiers to "
-    "provide product support, analyze errors, offer game statistics and serve relevant "
-    "ads.<br><br>To continue, please accept our ",
-    "Usage Data Policy", "Accept"};
-
-constexpr Wording InEnglishWithButton(std::string_view language, std::string_view accept) {
-  return {language, kEnglish.before_link, kEnglish.link, accept};
-}
-
 constexpr Wording kWordings[] = {
+    {"EN",
+     "We take the protection of your personal data very seriously so we don't collect any "
+     "sensitive data. You can play and have fun in a safe way.<br><br>We use identifiers to "
+     "provide product support, analyze errors, offer game statistics and serve relevant "
+     "ads.<br><br>To continue, please accept our ",
+     "Usage Data Policy", "Accept"},
     {"ES",
      "Nos tomamos muy en serio la protección de tus datos personales, por lo que no recopilamos "
      "datos confidenciales. Puedes jugar y divertirte de forma segura.<br><br>Usamos "
@@ -50,16 +44,13 @@ constexpr Wording kWordings[] = {
      "fornire supporto tecnico, analizzare errori, offrire statistiche sui giochi e mostrare "
      "annunci pertinenti.<br><br>Per continuare, si prega di accettare la nostra ",
      "politica di utilizzo dei dati", "Accettare"},
-    InEnglishWithButton("RU", "Принять"),
-    InEnglishWithButton("DE", "Akzeptieren"),
-    InEnglishWithButton("ID", "Terima"),
 };
 
 const Wording& WordingFor(std::string_view language) {
   for (const Wording& wording : kWordings) {
     if (wording.language == language) return wording;
   }
-  return kEnglish;
+  return kWordings[0];
 }
 
 }  // namespace

@@ -49,11 +49,11 @@ TEST_F(PrivacyTest, WhoeverStartsOutsideTheListIsNeverAsked) {
   }
 }
 
-TEST_F(PrivacyTest, LanguagesWithoutAWordingGetTheEnglishOverTheirOwnButton) {
+TEST_F(PrivacyTest, LanguagesWithoutAWordingGetTheEnglishOne) {
   NewRun("en_GB", "IT");
   EXPECT_EQ(accept->Text(), "Accettare");
   NewRun("en_GB", "DE");
-  EXPECT_EQ(accept->Text(), "Akzeptieren");
+  EXPECT_EQ(accept->Text(), "Accept");
   EXPECT_THAT(text->Text(), HasSubstr("accept our <link=https://"));
 }
 
