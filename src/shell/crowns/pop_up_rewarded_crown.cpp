@@ -68,8 +68,7 @@ void PopUpRewardedCrown::OnCreate() {
                 .Add<SlabButton>(
                     ButtonLook{.face = theme::kGold, .text = "crowns_watch", .icon = "icons/ad"},
                     Action{this, &PopUpRewardedCrown::RewardedYes});
-  card.Child("Close")
-      .DockBottom(kDeclineHeight, {0, kPadding, kPadding + 2, kPadding})
+  window_->AddBottomRow("Close", 0, kDeclineHeight)
       .Add<SlabButton>(
           ButtonLook{
               .face = theme::kLilac, .text = "kit_no_thanks", .text_size = 16, .silent = true},

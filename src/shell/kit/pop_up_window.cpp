@@ -28,10 +28,10 @@ void PopUpWindow::OnCreate() {
   }
 }
 
-Object& PopUpWindow::AddBottomRow(std::string name, float above) const {
+Object& PopUpWindow::AddBottomRow(std::string name, float above, float height) const {
   // A little more room below, where the card's lip is.
   return card_->Child(std::move(name))
-      .DockBottom(theme::kButtonHeight, {0, kPadding, kPadding + 2 + above, kPadding});
+      .DockBottom(height, {0, kPadding, kPadding + 2 + above, kPadding});
 }
 
 SlabButton& PopUpWindow::AddCloseButton(Action on_close) {

@@ -33,7 +33,8 @@ class PopUpWindow : public Component {
   // The content goes here.
   Object& Card() const { return *card_; }
   // A place for buttons across the foot of the card, `above` its usual one.
-  Object& AddBottomRow(std::string name, float above = 0) const;
+  Object& AddBottomRow(std::string name, float above = 0,
+                       float height = theme::kButtonHeight) const;
   // A button named "Close" on the card's top right corner.
   SlabButton& AddCloseButton(Action on_close);
 

@@ -34,9 +34,8 @@ Routine Admit(GDPR* notice, Object* waiting) {
 }  // namespace
 
 SlabButton& AddPolicyButton(const PopUpWindow& window) {
-  return window.Card()
-      .Child("PrivacyPolicy")
-      .DockBottom(theme::kSmallButton, {0, kPad, kPad + theme::kButtonHeight + theme::kGap, kPad})
+  return window
+      .AddBottomRow("PrivacyPolicy", theme::kButtonHeight + theme::kGap, theme::kSmallButton)
       .Add<SlabButton>(
           ButtonLook{.face = theme::kLilac, .text = "privacy_policy", .text_size = 14});
 }
