@@ -8,6 +8,7 @@
 #include "services/ads/ads_central.h"
 #include "shell/challenges/retos_manager.h"
 #include "shell/crowns/crown_pop_up.h"
+#include "shell/frame/ads.h"
 #include "shell/kit/slab_button.h"
 #include "shell/kit/text.h"
 
@@ -76,7 +77,7 @@ void RetoBox::Start() {
 void RetoBox::StartLast() {
   StartRoutine(CountToMidnight());
   if (Manager().GetAdditionalReto()) AddAdditionalBox();
-  if (AdsCentral::instance && AdsCentral::instance->IsRewardedReady()) OfferAdChallenge();
+  if (ads::RewardedReady()) OfferAdChallenge();
   if (Manager().DayCompleted()) Show();
 }
 
@@ -157,9 +158,7 @@ void RetoBox::ShowOffer(bool shown) {
   _retoInfo->SetActive(!shown);
 }
 
-void RetoBox::WatchAd() {
-  if (AdsCentral::instance) AdsCentral::instance->ShowRewarded({this, &RetoBox::LoadChallenge});
-}
+void RetoBox::WatchAd() { ads::ShowRewarded({this, &RetoBox::LoadChallenge}); }
 
 void RetoBox::LoadChallenge() {
   ShowOffer(false);

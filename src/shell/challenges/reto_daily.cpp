@@ -1,8 +1,8 @@
 #include "shell/challenges/reto_daily.h"
 
 #include "engine/anim/tween.h"
-#include "services/ads/ads_central.h"
 #include "shell/challenges/retos_manager.h"
+#include "shell/frame/ads.h"
 #include "shell/kit/game_icon.h"
 
 namespace merivalo {
@@ -35,14 +35,11 @@ void RetoDaily::LoadReto() {
 
 Routine RetoDaily::OfferReload() {
   _ReloadRetoButton->SetActive(false);
-  co_await Until([] { return AdsCentral::instance && AdsCentral::instance->IsRewardedReady(); });
+  co_await Until(ads::RewardedReady);
   _ReloadRetoButton->SetActive(true);
 }
 
-void RetoDaily::ReloadRetoByReward() {
-  if (!AdsCentral::instance) return;
-  AdsCentral::instance->ShowRewarded({this, &RetoDaily::ChangeActualReto});
-}
+void RetoDaily::ReloadRetoByReward() { ads::ShowRewarded({this, &RetoDaily::ChangeActualReto}); }
 
 void RetoDaily::ChangeActualReto() {
   RetosManager::Instance->ChangeActualRetoToRandom();

@@ -23,12 +23,20 @@ void ShowRewarded(Action on_reward) {
   if (AdsCentral::instance) AdsCentral::instance->ShowRewarded(std::move(on_reward));
 }
 
-bool RewardedReady() { return AdsManager::Instance && AdsManager::Instance->IsRewardedAdLoaded(); }
+bool RewardedReady() { return AdsCentral::instance && AdsCentral::instance->IsRewardedReady(); }
 
 bool AdFree() { return AdsCentral::instance && AdsCentral::instance->IsAdRemoved(); }
 
+void SkipOnReturn() {
+  if (AdsCentral::instance) AdsCentral::instance->PauseInternally();
+}
+
 void direct::ShowBanner() {
   if (AdsManager::Instance) AdsManager::Instance->ShowBanner();
+}
+
+void direct::RemoveBanner() {
+  if (AdsManager::Instance) AdsManager::Instance->DestroyBanner();
 }
 
 void direct::ShowRewarded(Action on_reward) {

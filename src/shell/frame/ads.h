@@ -2,8 +2,8 @@
 
 #include "engine/core/event.h"
 
-// What a game asks of the advertising services. Without those, a request does nothing and a
-// question answers false.
+// What the games and the shell ask of the advertising services. Without those, a request does
+// nothing and a question answers false.
 namespace merivalo::ads {
 
 // Through the front, AdsCentral, which holds back banners and interstitials in the ad-free state
@@ -15,11 +15,14 @@ void ShowInterstitial();
 void ShowRewarded(Action on_reward);
 bool RewardedReady();
 bool AdFree();
+// The player is about to be sent away, and should not come back to an advertisement.
+void SkipOnReturn();
 
-// Straight to the manager, for the games that go past the front.
+// Straight to the manager, for those who go past the front.
 namespace direct {
 
 void ShowBanner();
+void RemoveBanner();
 void ShowRewarded(Action on_reward);
 
 }  // namespace direct

@@ -15,6 +15,7 @@
 #include "services/remote/remote_values.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/challenges/retos_manager.h"
+#include "shell/frame/ads.h"
 #include "shell/kit/counters.h"
 #include "shell/kit/slab_button.h"
 #include "shell/menu/game_button.h"
@@ -85,7 +86,7 @@ Routine MenuManager::Open() {
   if (const auto& retos = RetosManager::Instance; retos && retos->_retoSuperado) {
     retos->RetoCompletado();
   }
-  if (const auto& ads = Orvendel::AdsManager::Instance) ads->DestroyBanner();
+  ads::direct::RemoveBanner();
   if (ratebanner && Prefs().GetInt(GameManager::kRatedKey) == 1) ratebanner->SetActive(false);
   co_await NextFrame();
 
@@ -143,7 +144,7 @@ void MenuManager::RemoveAdsIfEarned() {
   if (CrownsHeld() < coronasToRemoveAds) return;
   if (!AdsCentral::instance || AdsCentral::instance->IsAdRemoved()) return;
   if (const auto& launcher = FirebaseEventsLauncher::Instance) launcher->CrownUnlockAdsEvent();
-  if (const auto& ads = Orvendel::AdsManager::Instance) ads->RemoveAds();
+  if (const auto& manager = Orvendel::AdsManager::Instance) manager->RemoveAds();
 }
 
 void MenuManager::ClickGame(const GameButton& tile) {
@@ -201,7 +202,7 @@ Routine MenuManager::SwitchSettings(bool open) {
 
 void MenuManager::ClickRanking() {
   ReportButtonTap("leaderboard", "home");
-  if (AdsCentral::instance) AdsCentral::instance->PauseInternally();
+  ads::SkipOnReturn();
   ShowLeaderboardUI(GameManager::Instance->sRanking);
 }
 

@@ -1,9 +1,8 @@
 #include "shell/root/addressable_scene_loader.h"
 
 #include "engine/core/scenes.h"
-#include "services/ads/ads_central.h"
-#include "services/ads/ads_manager.h"
 #include "shell/challenges/retos_manager.h"
+#include "shell/frame/ads.h"
 #include "shell/root/catalogue.h"
 #include "shell/root/transition_view.h"
 
@@ -25,7 +24,7 @@ void AddressableSceneLoader::FadeIn(std::nullptr_t, MiniGames game, std::string_
 }
 
 Routine AddressableSceneLoader::Depart(MiniGames game, std::string scene) {
-  if (const auto& ads = Orvendel::AdsManager::Instance) ads->DestroyBanner();
+  ads::direct::RemoveBanner();
   const std::optional<MiniGames> destination = scene.empty() ? game : GameOfScene(scene);
   view_->Close(destination ? Engine::Get<Catalogue>().Find(*destination) : nullptr);
 
@@ -46,7 +45,7 @@ Routine AddressableSceneLoader::Depart(MiniGames game, std::string scene) {
 void AddressableSceneLoader::CloseTransition() {
   if (!_transitionShown) return;
   const bool may_advertise = RetosManager::Instance && !RetosManager::Instance->_retoSuperado;
-  if (may_advertise && AdsCentral::instance) AdsCentral::instance->ShowInterstitial();
+  if (may_advertise) ads::ShowInterstitial();
   _transitionShown = false;
   // A later transition keeps the curtain closed until its own scene has come.
   if (!Leaving()) view_->Open();

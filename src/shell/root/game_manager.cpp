@@ -5,7 +5,6 @@
 #include "engine/prefs/prefs.h"
 #include "engine/render/label.h"
 #include "engine/resources/deployment.h"
-#include "services/ads/ads_central.h"
 #include "services/analytics/firebase_events_launcher.h"
 #include "services/leaderboard/games_service_front.h"
 #include "services/rating/rate_nativo.h"
@@ -14,6 +13,7 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/challenges/retos_manager.h"
 #include "shell/crowns/doubler_store.h"
+#include "shell/frame/ads.h"
 #include "shell/frame/end_game_pop_up.h"
 #include "shell/frame/pause_menu.h"
 #include "shell/kit/theme.h"
@@ -44,11 +44,6 @@ void WriteFirstRunDefaults() {
   prefs.SetInt(GameManager::PP_Onet_gotRecord______, 0);
   prefs.SetFloat(GameManager::PP_Onet_Record_________, 0);
   prefs.Save();
-}
-
-// The player is about to be sent away, and should not come back to an advertisement.
-void PauseAds() {
-  if (AdsCentral::instance) AdsCentral::instance->PauseInternally();
 }
 
 }  // namespace
@@ -181,7 +176,7 @@ void GameManager::DebugPrint(std::string_view text) {
 
 void GameManager::PressRateButton() {
   Prefs().SaveInt(kRatedKey, 1);
-  PauseAds();
+  ads::SkipOnReturn();
   if (RateNativo::Instance) RateNativo::Instance->Rate();
   if (const auto& window = RateWindowSystem::Instance; window && window->mandarEvento) {
     if (PopUpsManager::Instance) PopUpsManager::Instance->EventoUsed();
@@ -195,7 +190,7 @@ void GameManager::PressMoreGamesButton() {
 }
 
 void GameManager::OpenOutside(const std::string& link) {
-  PauseAds();
+  ads::SkipOnReturn();
   Device::OpenLink(link);
 }
 

@@ -4,7 +4,7 @@
 #include "engine/core/scenes.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/label.h"
-#include "services/ads/ads_central.h"
+#include "shell/frame/ads.h"
 #include "shell/root/game_manager.h"
 #include "shell/texts/set_text.h"
 
@@ -33,7 +33,7 @@ void IntroController::GoToMainMenu() { m_introAnimator.Trigger("GoToMenu"); }
 
 void AnimationFunctions::GoToScene() {
   bool& later_pass = GameManager::Instance->canShowInterstitial_firstSelectedGame;
-  if (later_pass && AdsCentral::instance) AdsCentral::instance->ShowInterstitial();
+  if (later_pass) ads::ShowInterstitial();
   later_pass = true;
   Scenes::Load(sceneToGo);
 }
