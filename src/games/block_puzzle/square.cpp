@@ -62,7 +62,7 @@ void Square::Burst() {
   auto& particles = spray.Add<Particles>(std::move(crumbs), false);
   tween::Sequence(remains)
       .AppendInterval(kWaveSecondsPerSquare * static_cast<float>(cell.row + cell.column))
-      .Append(tween::Scale(remains, 0, kBurstSeconds).Eased(Ease::InBack))
+      .Append(tween::PopOut(remains, kBurstSeconds))
       .AppendCallback({&particles, &Particles::Play})
       .AppendInterval(particles.style.lifetime.max)
       .OnComplete({this, [&remains, &spray] {
@@ -136,7 +136,7 @@ Label& AddLightningMark(Object& parent) {
   tween::Fade(glow.Add<Image>("kit/glow", theme::kGold), 0.3f, 0.45f).Loops(kForever, Loop::Yoyo);
   parent.Child("Bolt").Stretch().Add<Image>(kLightningSprite);
   const TextStyle style = theme::Outlined(17, kWhite, theme::kMidnight, 2);
-  return parent.Child("Countdown").Span({0.78, 0.27}, {0.78, 0.27}).Add<Label>("", style);
+  return parent.Child("Countdown").Pin({0.78, 0.27}).Add<Label>("", style);
 }
 
 }  // namespace merivalo::Blocks

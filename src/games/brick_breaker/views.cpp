@@ -99,7 +99,7 @@ std::vector<Object*> DrawPaddle(Object& paddle) {
 
   std::vector<Object*> guns;
   for (const float side : {0.f, 1.f}) {
-    Object& gun = paddle.Child("Gun").Span({side, 1}, {side, 1}).Sized(12, 24);
+    Object& gun = paddle.Child("Gun").Pin({side, 1}).Sized(12, 24);
     gun.At((0.5f - side) * kUnit, 0).Add<Image>("brick_breaker/gun");
     guns.push_back(&gun);
   }

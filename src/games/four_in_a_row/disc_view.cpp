@@ -63,9 +63,7 @@ void Ctrl_FichaActual::OnCreate() {
 }
 
 void Ctrl_FichaActual::OnEnable() {
-  appearing_ = tween::Scale(object().Scaled(0), 1, kAppearSeconds)
-                   .Eased(Ease::OutBack)
-                   .OnComplete({this, &Ctrl_FichaActual::Ready});
+  appearing_ = tween::PopIn(object(), kAppearSeconds).OnComplete({this, &Ctrl_FichaActual::Ready});
 }
 
 void Ctrl_FichaActual::OnDisable() {

@@ -19,7 +19,7 @@ void Ctrl_CasillaSelect::OnCreate() {
 // In real time, since a stage of crown rush begins with the game's clock stopped.
 void Ctrl_PosCoronaConecta4::OnCreate() {
   object().Sized(28, 28).Add<Image>("kit/crown");
-  tween::Scale(object().Scaled(0), 1, kCrownAppearSeconds).Eased(Ease::OutBack).RealTime();
+  tween::PopIn(object(), kCrownAppearSeconds).RealTime();
 }
 
 void Ctrl_Marcador4Raya::OnCreate() { object().Sized(27, 27).Add<Image>("four_in_a_row/star"); }

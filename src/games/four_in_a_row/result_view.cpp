@@ -30,7 +30,7 @@ void ResultView::Show(Result result, bool celebrate) {
   txtGanador->SetText(Translate(result == Result::HumanWins      ? "FC_has_ganado"
                                 : result == Result::ComputerWins ? "FC_has_perdido"
                                                                  : "FC_ttt_draw"));
-  tween::Scale(txtGanador->object().Scaled(0), 1, 0.3f).Eased(Ease::OutBack).RealTime();
+  tween::PopIn(txtGanador->object(), 0.3f).RealTime();
   goCorona->SetActive(celebrate);
   goParticulasWin->SetActive(celebrate);
 }

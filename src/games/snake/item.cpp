@@ -32,7 +32,7 @@ void Ctrl_ManzanaSnake::OnCreate() {
   Object& picture = object().Child("Picture").At(0, 1).Sized(look.size, look.size);
   picture.Add<Image>(look.picture);
   tween::Scale(picture, 0.88f, kPulseSeconds).Eased(Ease::InOutSine).Loops(kForever, Loop::Yoyo);
-  tween::Scale(object().Scaled(0), 1, kAppearSeconds).Eased(Ease::OutBack).RealTime();
+  tween::PopIn(object(), kAppearSeconds).RealTime();
 
   if (kind != ItemKind::Pizza) return;
   // Below the pizza, unless that is off the board.

@@ -43,7 +43,7 @@ void TTT_Cell::SetValue(Mark value) {
 
 void TTT_Cell::PlayMarking() {
   AudioManager::Instance->PlaySound(kMarkClip, 1, EffectsRandom().Range(0.8f, 1.2f));
-  tween::Scale(mark_->Scaled(0), 1, kMarkSeconds).Eased(Ease::OutBack);
+  tween::PopIn(*mark_, kMarkSeconds);
 }
 
 void BoardView::OnCreate() {

@@ -58,7 +58,7 @@ void ON_Piece::MarkAsClue(bool marked) {
 }
 
 void ON_Piece::PopIn(float delay) {
-  body_motion_ = tween::Scale(body_->Scaled(0), 1, kPopInSeconds).Eased(Ease::OutBack).Delay(delay);
+  body_motion_ = tween::PopIn(*body_, kPopInSeconds).Delay(delay);
 }
 
 void ON_Piece::PressPiece() {

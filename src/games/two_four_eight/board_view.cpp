@@ -55,9 +55,7 @@ void Ctrl_CuadradoNum::SetNumIndex(int numIndex) {
 }
 
 // It grows only once the gliding tiles have mostly left its cell.
-void Ctrl_CuadradoNum::Appear() {
-  tween::Scale(object().Scaled(0), 1, kPopSeconds).Eased(Ease::OutBack).Delay(kMoveSeconds / 2);
-}
+void Ctrl_CuadradoNum::Appear() { tween::PopIn(object(), kPopSeconds).Delay(kMoveSeconds / 2); }
 
 void Ctrl_CuadradoNum::Double() {
   SetNumIndex(indexNum + 1);

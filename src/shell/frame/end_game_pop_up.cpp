@@ -192,7 +192,7 @@ Routine EndGamePopUp::PayAgainAndReplay() {
 Routine EndGamePopUp::Close(Action leave) {
   view_->emblem->StopSwords();
   view_->_group->interactable = false;
-  co_await tween::Scale(*view_->_window, 0, kScaleSeconds).Eased(Ease::InBack).RealTime();
+  co_await tween::PopOut(*view_->_window, kScaleSeconds).RealTime();
   co_await tween::Fade(*view_->_group, 0, kFadeOutSeconds).RealTime();
   leave();
 }

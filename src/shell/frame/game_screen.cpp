@@ -97,11 +97,11 @@ void GameScreen::ArrangeAids(bool in_header, float bottom) {
     Object& aid = *aids_->Children()[i];
     if (in_header) {
       const float from_right = header_->RightWidth() + (count - 1 - i) * header_step;
-      aid.Span(anchor::kTopRight, anchor::kTopRight)
+      aid.Pin(anchor::kTopRight)
           .Sized(kHeaderAidSize)
           .At(-from_right - kHeaderAidSize.x / 2, -theme::kHeaderHeight / 2 - 2);
     } else {
-      aid.Span(anchor::kBottom, anchor::kBottom)
+      aid.Pin(anchor::kBottom)
           .Sized(kAidSize)
           .At((i - (count - 1) / 2.f) * (kAidSize.x + kAidSpacing), bottom + kAidSize.y / 2);
     }

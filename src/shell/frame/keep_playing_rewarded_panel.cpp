@@ -49,7 +49,7 @@ void KeepPlayingRewardedPanel::Hide() {
   motion_.Kill();
   motion_ = tween::Sequence(*this)
                 .RealTime()
-                .Append(tween::Scale(*_window, 0, kStepSeconds).Eased(Ease::InBack))
+                .Append(tween::PopOut(*_window, kStepSeconds))
                 .Append(tween::Fade(*_group, 0, kStepSeconds))
                 .OnComplete({this, [this] { _group->blocks_pointer = false; }});
 }

@@ -80,7 +80,7 @@ void PauseMenu::BuildPanel() {
   // The card goes first and the dimming lifts slowly, so that the player can find their place.
   _anim->Define("Out", [&whole, &card] {
     return tween::Sequence(card)
-        .Append(tween::Scale(card, 0, 0.3f).Eased(Ease::InBack))
+        .Append(tween::PopOut(card, 0.3f))
         .Append(tween::Fade(whole, 0, kCloseSeconds - 0.3f));
   });
   _panel->SetActive(false);

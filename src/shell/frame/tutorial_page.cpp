@@ -17,7 +17,7 @@ Object& AddTutorialPage(Object& card, const TutorialPage& page) {
   constexpr Vec2 kPicture = TutorialPage::kPictureSize;
   Object& root = card.Child("Page").DockTop(kPicture.y + kTextHeight,
                                             {PopUpWindow::kTitleHeight - 4, 16, 0, 16});
-  Object& picture = root.Child("Picture").Span({0.5, 1}, {0.5, 1}).At(0, -kPicture.y / 2);
+  Object& picture = root.Child("Picture").Pin(anchor::kTop).At(0, -kPicture.y / 2);
   picture.Sized(kPicture).Add<Shape>(theme::kNight, 18.f);
   page.draw(picture);
   AddText(root.Child("Text").DockBottom(kTextHeight - 6, {.bottom = 2}), page.text,

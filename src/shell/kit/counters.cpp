@@ -55,7 +55,7 @@ class StatLine : public Label {
 
 void PillCounter::OnCreate() {
   object().Add<Slab>(face_, Shape::kRound, 3.f);
-  icon_ = &object().Child("Icon").Span({0, 0.5}, {0, 0.5}).At(26, 2).Sized(30, 30);
+  icon_ = &object().Child("Icon").Pin(anchor::kLeft).At(26, 2).Sized(30, 30);
   icon_->Add<Image>("kit/crown");
   number_ = &object()
                  .Child("Number")

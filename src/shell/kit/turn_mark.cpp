@@ -17,7 +17,7 @@ void TurnMark::OnCreate() {
   object().Add<Shape>(theme::kPanel, kRadius);
   frame_ = &object().Child("Frame").Stretch().Inactive();
   frame_->Add<Shape>(theme::kGold, kRadius).stroke = 2.5f;
-  piece_ = &object().Child("Piece").Span({0, 0.5}, {0, 0.5}).At(29, 0).Sized(34, 34);
+  piece_ = &object().Child("Piece").Pin(anchor::kLeft).At(29, 0).Sized(34, 34);
   piece_->Add<Image>(sprite_);
   name_ = &object().Child("Name").Add<Label>("", theme::Bold(16, kWhite, Align::Left));
   status_ = &object()

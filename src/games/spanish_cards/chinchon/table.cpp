@@ -57,7 +57,7 @@ void Table::ShowChinchon(const Cards& run) const {
   AddFan(notice.Child("Run").At(0, -28).Sized(300, 104), run, 12);
   AddText(notice.Child("Title").DockTop(54), "chinchon_made",
           theme::Outlined(42, theme::kGold, theme::kInk));
-  tween::Scale(notice.Scaled(0), 1, kNoticeSeconds).Eased(Ease::OutBack);
+  tween::PopIn(notice, kNoticeSeconds);
 }
 
 void AddFan(Object& area, const Cards& cards, float fan_degrees) {

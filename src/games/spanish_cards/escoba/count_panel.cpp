@@ -51,7 +51,7 @@ void Ctrl_ContetoEscoba::OnCreate() {
   lTxtCards = AddColumn("escoba/cards", "escoba_count_cards");
   lTxtTotal = AddColumn("escoba/total", "escoba_count_total");
 
-  Object& next = object().Child("NextHand").Span(anchor::kTop, anchor::kTop).At(0, 36);
+  Object& next = object().Child("NextHand").Pin(anchor::kTop).At(0, 36);
   next_hand_ =
       &next.Sized(180, theme::kButtonHeight).Add<SlabButton>(ButtonLook{.text = "kit_continue"});
 }

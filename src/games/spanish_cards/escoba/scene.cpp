@@ -72,7 +72,7 @@ Object& AddBanner(Object& parent, const char* name, const char* text, Sprite emb
   banner.Add<Particles>(ParticleStyle::Sparks(theme::kCream));
   PlayWhenActive(banner, [&banner, &picture] {
     return tween::Sequence(banner)
-        .Append(tween::Scale(banner.Scaled(0), 1, 0.4f).Eased(Ease::OutBack))
+        .Append(tween::PopIn(banner, 0.4f))
         .Append(tween::PunchRotation(picture, 24, 1.6f, 4));
   });
   return banner;

@@ -170,8 +170,7 @@ void GridView::Show(const Puzzle& puzzle, const Dictionary& dictionary) {
 
 void GridView::PlayEntrance() {
   for (int index = 0; index < size_ * size_; ++index) {
-    tween::Scale(letters_[index]->Text().object().Scaled(0), 1, kEntranceSeconds)
-        .Eased(Ease::OutBack)
+    tween::PopIn(letters_[index]->Text().object(), kEntranceSeconds)
         .Delay((index / size_ + index % size_) * kEntranceLag)
         .RealTime();
   }
