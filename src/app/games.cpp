@@ -18,18 +18,18 @@ namespace merivalo {
 const std::vector<GameScene>& GameScenes() {
   // clang-format off
   static const std::vector<GameScene> kScenes = {
+      {"TicTacToe", tic_tac_toe::BuildScene},
+      {"2048", two_four_eight::BuildScene},
+      {"Conecta4", four_in_a_row::BuildScene},
+      {"Snake", snake::BuildScene},
+      {"WordSearch", word_search::BuildScene},
+      {"Blocks", Blocks::BuildScene},
+      {"Onet", tile_match::BuildScene},
       {"Arkanoid", Arkanoid::BuildScene},
       {"Brisca", spanish_cards::brisca::BuildScene},
       {"Escoba", spanish_cards::escoba::BuildScene},
-      {"TicTacToe", tic_tac_toe::BuildScene},
-      {"Blocks", Blocks::BuildScene},
-      {"Snake", snake::BuildScene},
-      {"Onet", tile_match::BuildScene},
-      {"2048", two_four_eight::BuildScene},
-      {"Conecta4", four_in_a_row::BuildScene},
-      {"WordSearch", word_search::BuildScene},
-      {"Chinchon", spanish_cards::chinchon::BuildScene},
       {"Tute", spanish_cards::tute::BuildScene},
+      {"Chinchon", spanish_cards::chinchon::BuildScene},
   };
   // clang-format on
   return kScenes;

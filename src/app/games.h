@@ -12,7 +12,7 @@ struct GameScene {
   void (*build)(Object& root);
 };
 
-// Every game that is built into the app.
+// Every game that is built into the app, in catalogue order; those without a record come last.
 const std::vector<GameScene>& GameScenes();
 
 }  // namespace merivalo
