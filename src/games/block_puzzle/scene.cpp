@@ -136,8 +136,7 @@ void BuildScene(Object& root) {
   clear.OnClick.Add(&game, &Game::ClickRewarded);
   screen.AddHomeButton({&game, &Game::ClickHome});
   // Emptying the board pays out its crowns, so in a run a restart would mint them without end.
-  if (!InCrownRush())
-    screen.Header().AddRight("Restart", "icons/replay", {&game, &Game::PlayAgain});
+  if (!InCrownRush()) screen.AddRestartButton({&game, &Game::PlayAgain});
 }
 
 }  // namespace merivalo::Blocks

@@ -1,7 +1,5 @@
 #include "games/brick_breaker/score.h"
 
-#include <fmt/core.h>
-
 #include "engine/prefs/prefs.h"
 #include "games/brick_breaker/controller.h"
 #include "games/brick_breaker/events.h"
@@ -25,10 +23,8 @@ void Score::AddScore(int score) {
 }
 
 void Score::ShowScore() {
-  _CurrentScoreText.Show(_currentScore);
-  if (!Game().ModoCrownRush()) return;
-  _CurrentScoreText.Value().SetText(
-      fmt::format("{}/{}", _currentScore, Game().tuning.iPuntosCrownRush));
+  if (!Game().ModoCrownRush()) return _CurrentScoreText.Show(_currentScore);
+  _CurrentScoreText.ShowOutOf(_currentScore, Game().tuning.iPuntosCrownRush);
 }
 
 }  // namespace merivalo::Arkanoid

@@ -206,10 +206,9 @@ void Ctrl_GameSnake::Grow() {
 }
 
 void Ctrl_GameSnake::ActualizarPuntos() {
-  const std::string target = modoCrownRush ? "/" + std::to_string(iPuntosCrownRush) : "";
-  parts_.score.Show(puntos);
-  parts_.score.Value().SetText(std::to_string(puntos) + target);
-  if (modoCrownRush && puntos >= iPuntosCrownRush && !std::exchange(rush_passed_, true)) {
+  if (!modoCrownRush) return parts_.score.Show(puntos);
+  parts_.score.ShowOutOf(puntos, iPuntosCrownRush);
+  if (puntos >= iPuntosCrownRush && !std::exchange(rush_passed_, true)) {
     CrownRushManager::Instance->Superado();
   }
 }

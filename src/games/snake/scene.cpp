@@ -27,7 +27,7 @@ void BuildScene(Object& root) {
                             .score = stage.Score().Add<StatBox>("kit_score", kBackdrop.Panel()),
                             .txtRecord = AddStatLine(stage.Best(), kBackdrop.Panel())});
   screen.AddHomeButton({&game, &Ctrl_GameSnake::ClickHome});
-  screen.Header().AddRight("Restart", "icons/replay", {&game, &Ctrl_GameSnake::ClickRestart});
+  screen.AddRestartButton({&game, &Ctrl_GameSnake::ClickRestart});
   root.Child("RewardedPanel").Add<SnakeRewardedPanel>(game);
   root.Child("Pager").Add<Ctrl_TutorialBuscaminas>(Tutorial(),
                                                    Action{&game, &Ctrl_GameSnake::IniciarSnake});

@@ -8,6 +8,7 @@
 #include "shell/frame/game_screen.h"
 #include "shell/kit/counters.h"
 #include "shell/kit/header_bar.h"
+#include "shell/kit/row.h"
 
 namespace merivalo::two_four_eight {
 namespace {
@@ -55,15 +56,13 @@ void BuildScene(Object& root) {
                                                            .backdrop = kBackdrop,
                                                            .tutorial = Tutorial(),
                                                            .status_height = StatBox::kHeight});
-  Object& status = screen.Status();
-  status.Add<HorizontalLayout>(
-      LayoutOptions{.spacing = theme::kGap, .expand_width = true, .expand_height = true});
+  Object& status = ShareWidth(screen.Status());
   auto& game = root.Add<Ctrl_2048>(Ctrl_2048::Parts{
       .board = screen.AddBoard(BoardView::kSize).Add<BoardView>(),
       .largest = status.Child("Largest").Add<StatBox>("j2048_largest", kBackdrop.Panel()),
       .txtPuntos = AddStatLine(status.Child("Best"), kBackdrop.Panel())});
   screen.AddHomeButton({&game, &Ctrl_2048::ClickMenu});
-  screen.Header().AddRight("Restart", "icons/replay", {&game, &Ctrl_2048::ClickRestart});
+  screen.AddRestartButton({&game, &Ctrl_2048::ClickRestart});
 }
 
 }  // namespace merivalo::two_four_eight

@@ -10,6 +10,7 @@
 #include "shell/kit/counters.h"
 #include "shell/kit/game_icon.h"
 #include "shell/kit/pop_up_window.h"
+#include "shell/kit/row.h"
 #include "shell/kit/slab_button.h"
 #include "shell/kit/text.h"
 
@@ -160,9 +161,7 @@ EndGameView::EndGameView(Object& root, EndGameTemplate look) {
   AddText(rows->Child("Title").Sized(0, 40), TitleOf(look.type), theme::Bold(30, theme::kInk));
 
   Object& stats = rows->Child("Stats").Sized(0, measures.plate_height);
-  Object& plates = stats.Child("Plates").Stretch();
-  plates.Add<HorizontalLayout>(
-      LayoutOptions{.spacing = theme::kGap, .expand_width = true, .expand_height = true});
+  Object& plates = ShareWidth(stats.Child("Plates").Stretch());
   _score = &AddStatLine(plates.Child("Score"), theme::kPaleLilac, measures.value_size);
   _hiScore = &AddStatLine(plates.Child("Record"), theme::kPaleLilac, measures.value_size);
   _newHiScore = &AddNewRecord(stats);

@@ -67,6 +67,12 @@ SlabButton& GameScreen::AddHomeButton(Action on_click) {
   return home;
 }
 
+SlabButton& GameScreen::AddRestartButton(Action on_click) {
+  SlabButton& restart = header_->AddRight("Restart", "icons/replay", std::move(on_click));
+  Arrange();
+  return restart;
+}
+
 void GameScreen::LateUpdate() {
   if (object().Size() != arranged_for_ || header_->RightWidth() != arranged_beside_) Arrange();
   if (rush_crowns_) header_->Title().SetActive(!rush_crowns_->ActiveSelf());

@@ -45,6 +45,8 @@ class GameScreen : public Component {
   AidButton& AddAid(std::string name, Sprite icon, Color face = theme::kSky);
   // A button in the header for a game that has a way home of its own.
   SlabButton& AddHomeButton(Action on_click);
+  // Beside that one, so it is added after it.
+  SlabButton& AddRestartButton(Action on_click);
   // For a game without the pause menu that takes part in crown rush: the menu can never be opened,
   // but its crown counter works.
   void AddRushCounter() { AddPauseMenu(nullptr); }

@@ -75,9 +75,15 @@ void StatBox::OnCreate() {
                 .Add<Label>("0", theme::Bold(24, theme::InkOn(face_)));
 }
 
-void StatBox::Show(int number) {
-  if (value_->Text() == std::to_string(number)) return;
-  value_->SetNumber(number);
+void StatBox::Show(int number) { ShowText(std::to_string(number)); }
+
+void StatBox::ShowOutOf(int number, int target) {
+  ShowText(std::to_string(number) + "/" + std::to_string(target));
+}
+
+void StatBox::ShowText(std::string text) {
+  if (value_->Text() == text) return;
+  value_->SetText(std::move(text));
   tween::PunchScale(value_->object(), 0.15f, 0.2f);
 }
 

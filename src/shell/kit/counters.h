@@ -40,11 +40,15 @@ class StatBox : public Component {
   Label& Value() const { return *value_; }
   // Shows `number`, with a little pop when it differs from the one shown.
   void Show(int number);
+  // Likewise, as "7/20".
+  void ShowOutOf(int number, int target);
 
  protected:
   void OnCreate() override;
 
  private:
+  void ShowText(std::string text);
+
   std::string caption_;
   Color face_;
   Label* value_ = nullptr;

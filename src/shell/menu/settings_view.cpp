@@ -3,6 +3,7 @@
 #include "engine/ui/layout.h"
 #include "services/ads/modify_consent_button.h"
 #include "shell/kit/pop_up_window.h"
+#include "shell/kit/row.h"
 #include "shell/kit/slab_button.h"
 #include "shell/kit/text.h"
 #include "shell/menu/language_flags.h"
@@ -18,12 +19,6 @@ constexpr float kRowsTop = 58;
 constexpr float kBottomPadding = 12;
 constexpr float kRowWidth = theme::kWindowWidth - 2 * PopUpWindow::kPadding;
 constexpr int kFlagsPerRow = 4;
-
-Object& ShareWidth(Object& row) {
-  row.Add<HorizontalLayout>(
-      LayoutOptions{.spacing = theme::kGap, .expand_width = true, .expand_height = true});
-  return row;
-}
 
 // One state of the sound button: a speaker, its wording, and a switch in that position.
 Object& AddSoundMark(Object& face, bool on) {

@@ -49,7 +49,7 @@ class Windows : public Component {
 void BuildScene(Object& root) {
   AddBackdrop(root, kFeltBackdrop);
   const Table table(root.Child("Body").Stretch({.top = theme::kHeaderHeight}));
-  auto& header = root.Child("Header").Add<HeaderBar>("game_chinchon");
+  auto& header = root.Child("Header").Add<HeaderBar>("game_chinchon", kFeltPanel);
 
   auto& round = root.Child("HandResult").Add<Ctrl_RondaChinchon>();
   auto& pause = root.Child("PausePanel").Add<Ctrl_Pausa>();
@@ -60,9 +60,8 @@ void BuildScene(Object& root) {
 
   auto& game = root.Add<Chinchon>(table, round, pause, result);
   root.Add<Windows>(tutorial, pause, result);
-  header.AddLeft("Pause", "icons/pause", {&game, &Chinchon::ClickPausa}).Body().face = kFeltPanel;
-  header.AddRight("Help", "icons/help", {&tutorial, &CardGameTutorial::OpenTutorial}).Body().face =
-      kFeltPanel;
+  header.AddLeft("Pause", "icons/pause", {&game, &Chinchon::ClickPausa});
+  header.AddRight("Help", "icons/help", {&tutorial, &CardGameTutorial::OpenTutorial});
 }
 
 }  // namespace merivalo::spanish_cards::chinchon

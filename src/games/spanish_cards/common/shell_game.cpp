@@ -21,7 +21,7 @@ ShellGame::ShellGame(const CardTable& table, StockView& stock, HandOff hand_off)
 
 void ShellGame::OnCreate() {
   screen_.AddHomeButton({this, &ShellGame::ClickHome});
-  screen_.Header().AddRight("Redeal", "icons/replay", {this, &ShellGame::ClickReplay});
+  screen_.AddRestartButton({this, &ShellGame::ClickReplay});
 }
 
 void ShellGame::Start() {

@@ -6,6 +6,7 @@
 #include "games/words/common/settings_panel.h"
 #include "shell/kit/backdrop.h"
 #include "shell/kit/header_bar.h"
+#include "shell/kit/row.h"
 #include "shell/kit/text.h"
 #include "shell/menu/language_flags.h"
 #include "shell/root/game_manager.h"
@@ -22,13 +23,6 @@ constexpr int kFlagsPerRow = 4;
 
 Object& AddRow(Object& card, std::string name, float height = kRowHeight) {
   return card.Child(std::move(name)).Sized(kRowWidth, height);
-}
-
-Object& AddButtonRow(Object& card, std::string name) {
-  Object& row = AddRow(card, std::move(name));
-  row.Add<HorizontalLayout>(
-      LayoutOptions{.spacing = theme::kGap, .expand_width = true, .expand_height = true});
-  return row;
 }
 
 void AddHeading(Object& card, std::string text) {
@@ -94,7 +88,7 @@ Object& SettingsPanel::AddChoice(Object& row, std::string name, ButtonLook look,
 
 void SettingsPanel::BuildDifficultyRow(Object& card) {
   AddHeading(card, "difficulty_sm");
-  Object& row = AddButtonRow(card, "Difficulty");
+  Object& row = ShareWidth(AddRow(card, "Difficulty"));
   for (const DifficultyChoice& choice : game_.Rules().difficulties) {
     const int value = choice.value;
     Object& mark = AddChoice(row, choice.name, {.text = choice.text},
@@ -118,7 +112,7 @@ void SettingsPanel::BuildFlags(Object& card) {
 
 void SettingsPanel::BuildSoundRow(Object& card) {
   AddHeading(card, "words_sound");
-  Object& row = AddButtonRow(card, "Sound");
+  Object& row = ShareWidth(AddRow(card, "Sound"));
   sound_ = {{true, &AddChoice(row, "Yes", {.text = "kit_yes", .icon = "icons/sound_on"},
                               {this, &SettingsPanel::PressVolumeOn})},
             {false, &AddChoice(row, "No", {.text = "kit_no", .icon = "icons/sound_off"},

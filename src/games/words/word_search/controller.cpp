@@ -59,8 +59,7 @@ void WS_GameManager::OnCreate() {
   if (Instance) return object().Destroy();
   Instance = this;
   PanelGame::OnCreate();
-  InGameRestartButton = &parts_.screen.Header().AddRight("Restart", "icons/replay",
-                                                         {this, &PanelGame::PressRestartButton});
+  InGameRestartButton = &parts_.screen.AddRestartButton({this, &PanelGame::PressRestartButton});
   clues_ = &object().Add<words::Clues>(parts_.ClueButton, cluesAtStart,
                                        Action{this, &WS_GameManager::SolveNextWord});
   parts_.grid.OnPress.Add(this, &WS_GameManager::PressLetter);
