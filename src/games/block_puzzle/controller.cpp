@@ -11,6 +11,7 @@
 #include "games/block_puzzle/effects.h"
 #include "games/block_puzzle/game_manager.h"
 #include "games/block_puzzle/look.h"
+#include "games/block_puzzle/score_counter.h"
 #include "games/block_puzzle/tray.h"
 #include "services/analytics/firebase_events_launcher.h"
 #include "shell/frame/ads.h"

@@ -14,59 +14,12 @@
 namespace merivalo::Blocks {
 namespace {
 
-constexpr float kScoreSoundSeconds = 2;
 constexpr float kComboHoldSeconds = 0.55f;
 constexpr float kFlashSeconds = 0.45f;
 constexpr float kShineSeconds = 3;
-constexpr float kReplayFadeSeconds = 0.25f;
 constexpr int kEffectLayer = 20;
 
 }  // namespace
-
-void PointsEffect::Reset(bool activate) {
-  scoreText_.style.color = kWhite;
-  JumpTo(0);
-  activated_ = activate;
-}
-
-void PointsEffect::Update() {
-  if (activated_) CheckScore(Game::Instance->Score());
-}
-
-void PointsEffect::CheckScore(int score) {
-  if (score == targetScore_) return;
-  if (score < targetScore_) return JumpTo(score);
-  JumpTo(targetScore_);
-  const int start = std::exchange(targetScore_, score);
-  count_ = StartRoutine(CR_Effect(start, score - start));
-}
-
-void PointsEffect::JumpTo(int score) {
-  count_.Stop();
-  targetScore_ = score;
-  scoreText_.SetNumber(score);
-  scoreText_.object().Scaled(1);
-}
-
-Routine PointsEffect::CR_Effect(int startValue, int pointsAmount) {
-  sound_.Play(scoreClip_, EffectsRandom().Range(0.8f, 1.1f));
-  Object& text = scoreText_.object();
-  const int pulses = std::min(pointsAmount, maxIncrements);
-  const float unit = effectDuration_ / static_cast<float>(pulses);
-  for (int pulse = 1; pulse < pulses; ++pulse) {
-    scoreText_.SetNumber(startValue + pulse * (pointsAmount / pulses));
-    for (float t = 0; t < 1; t += Time::Delta() / unit) {
-      text.Scaled(Lerp(maxScale_, 1.f, t));
-      co_await NextFrame();
-    }
-  }
-  scoreText_.SetNumber(startValue + pointsAmount);
-  text.Scaled(maxScale_);
-  co_await NextFrame();
-  text.Scaled(1);
-  co_await Seconds(kScoreSoundSeconds);
-  sound_.Release();
-}
 
 void ScorePointsEffect::Initialize(int points) {
   // More than any piece earns without a line.
@@ -104,21 +57,5 @@ void Shine::Start() {
   tween::Fade(object().Add<Shape>(kWhite.WithAlpha(0.8f), 8.f), 0, kFlashSeconds);
   Invoke(Seconds(kShineSeconds), [this] { object().Destroy(); });
 }
-
-void ReplayFade::OnCreate() {
-  object().Stretch().draw_order = theme::layer::kWindow;
-  object().Add<PointerArea>();
-  auto& cover = object().Add<Shape>(theme::kMidnight.WithAlpha(0));
-  const auto fade = [this, &cover] {
-    return tween::Sequence(*this)
-        .Append(tween::Fade(cover, 1, kReplayFadeSeconds))
-        .AppendCallback({this, &ReplayFade::RestartBoard})
-        .Append(tween::Fade(cover, 0, kReplayFadeSeconds))
-        .OnComplete({this, &ReplayFade::DisableFade});
-  };
-  PlayWhenActive(object(), fade, true);
-}
-
-void ReplayFade::RestartBoard() { Game::Instance->InitGame(); }
 
 }  // namespace merivalo::Blocks

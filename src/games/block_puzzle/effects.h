@@ -1,37 +1,8 @@
 #pragma once
 
 #include "engine/core/object.h"
-#include "shell/audio/manual_sound.h"
-
-namespace merivalo {
-class Label;
-}
 
 namespace merivalo::Blocks {
-
-// The score's label. It follows the match's score upwards in a few pulses.
-class PointsEffect : public Component {
- public:
-  explicit PointsEffect(Label& scoreText) : scoreText_(scoreText) {}
-
-  void Reset(bool activate);
-  void CheckScore(int score);
-
- private:
-  static constexpr float maxScale_ = 1.5f;
-  static constexpr float effectDuration_ = 0.5f;
-  static constexpr int maxIncrements = 5;
-
-  void Update() override;
-  Routine CR_Effect(int startValue, int pointsAmount);
-  void JumpTo(int score);
-
-  Label& scoreText_;
-  int targetScore_ = 0;
-  bool activated_ = false;
-  RoutineHandle count_;
-  ManualSound sound_;
-};
 
 // The points of a placement, which rise from where the piece landed and fade away.
 class ScorePointsEffect : public Component {
@@ -51,16 +22,6 @@ class ScoreTextEffect : public Component {
 class Shine : public Component {
  private:
   void Start() override;
-};
-
-// Covers the screen when it is activated, and starts a new match behind the cover.
-class ReplayFade : public Component {
- public:
-  void RestartBoard();
-  void DisableFade() { object().SetActive(false); }
-
- private:
-  void OnCreate() override;
 };
 
 }  // namespace merivalo::Blocks

@@ -8,8 +8,11 @@
 #include "games/block_puzzle/effects.h"
 #include "games/block_puzzle/explosion.h"
 #include "games/block_puzzle/game_manager.h"
+#include "games/block_puzzle/replay_fade.h"
 #include "games/block_puzzle/resizers.h"
 #include "games/block_puzzle/rewarded_button.h"
+#include "games/block_puzzle/score_counter.h"
+#include "games/block_puzzle/status_placer.h"
 #include "games/block_puzzle/tray.h"
 #include "games/block_puzzle/tutorial.h"
 #include "shell/frame/game_screen.h"
@@ -21,58 +24,9 @@ namespace merivalo::Blocks {
 namespace {
 
 constexpr BackdropColors kBackdrop{Color::Hex(0x3450C8), Color::Hex(0x1D2472)};
-// The tray's part of the height that it shares with the board.
-constexpr float kTrayShare = 0.26f;
 constexpr float kSquareOffset = 0.016f;
 // From the right edge to where new pieces wait, out of sight.
 constexpr float kSpawnDistance = 100;
-
-// The two plates and the clear button stand in a row above the board. On a short canvas, where the
-// board is narrow, they stand in a column beside it and leave it their height.
-class StatusPlacer : public Component {
- public:
-  struct Parts {
-    Object& board_and_tray;
-    Object& board_slot;
-    Object& score;
-    Object& best;
-    Object& clear;
-  };
-
-  explicit StatusPlacer(Parts parts) : parts_(parts) {}
-
- private:
-  static constexpr float kHeight = StatBox::kHeight;
-  static constexpr float kStep = kHeight + theme::kGap;
-  static constexpr float kButtonWidth = 60;
-  static constexpr float kColumnWidth = 76;
-  static constexpr float kMargin = 4;
-
-  void OnCreate() override { LateUpdate(); }
-  void LateUpdate() override {
-    const Vec2 area = object().Size();
-    const float column = kColumnWidth + theme::kGap;
-    const bool beside = (area.y - kStep) * (1 - kTrayShare) < area.x - column;
-    parts_.board_and_tray.Stretch({.top = beside ? 0 : kStep});
-    parts_.board_slot.Span({0, kTrayShare}, {1, 1}, {.right = beside ? column : 0, .bottom = 6});
-    if (beside) {
-      const float left = area.x - kColumnWidth;
-      Place(parts_.score, left, 0, kColumnWidth);
-      Place(parts_.best, left, kStep, kColumnWidth);
-      Place(parts_.clear, left, 2 * kStep, kColumnWidth);
-    } else {
-      const float plate = (area.x - kButtonWidth) / 2 - kMargin - theme::kGap;
-      Place(parts_.score, kMargin, 0, plate);
-      Place(parts_.best, kMargin + plate + theme::kGap, 0, plate);
-      Place(parts_.clear, area.x - kMargin - kButtonWidth, 0, kButtonWidth);
-    }
-  }
-  static void Place(Object& item, float left, float top, float width) {
-    item.Anchor(anchor::kTopLeft).At(left, -top).Sized(width, kHeight);
-  }
-
-  Parts parts_;
-};
 
 AidButton& AddClearButton(Object& place) {
   Object& holder = place.Child("Clear");

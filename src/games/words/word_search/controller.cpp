@@ -7,6 +7,7 @@
 #include "engine/prefs/prefs.h"
 #include "games/words/common/clues.h"
 #include "games/words/word_search/generator.h"
+#include "games/words/word_search/palette.h"
 #include "services/analytics/firebase_events_launcher.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/challenges/retos_manager.h"

@@ -8,27 +8,16 @@
 #include "engine/render/painter.h"
 #include "engine/render/shape.h"
 #include "shell/kit/slab.h"
+#include "shell/kit/theme.h"
 
 namespace merivalo::word_search {
 namespace {
 
 constexpr float kLip = 6;
-// Parts of a square's side.
-constexpr float kTypeSize = 0.6f;
-constexpr float kLineWidth = 0.78f;
 constexpr float kLineAlpha = 0.85f;
 
-constexpr float kHopSeconds = 0.3f;
-constexpr float kHopRestSeconds = 2;
 constexpr float kEntranceSeconds = 0.25f;
 constexpr float kEntranceLag = 0.02f;
-
-// The letters under a line, and all others.
-constexpr Color lColoresLetras[] = {theme::kMidnight, Color::Hex(0x463C86)};
-
-constexpr Color lineColor[] = {theme::kGold,         Color::Hex(0x5CC0FF), Color::Hex(0xFF8585),
-                               Color::Hex(0x4AD991), Color::Hex(0xB69DFF), theme::kOrange,
-                               Color::Hex(0x45DCD4), Color::Hex(0xFF93D2), Color::Hex(0xB4DE45)};
 
 float CellSizeOf(int grid_size, Texts::LanguageCode language) {
   constexpr float kDpPerUnit = 68;
@@ -39,108 +28,6 @@ float CellSizeOf(int grid_size, Texts::LanguageCode language) {
 }
 
 }  // namespace
-
-Color LineColor(int found) { return lineColor[found % std::size(lineColor)]; }
-
-void WS_WordSearchLetter::OnCreate() {
-  textComponent_ = &object().Child("Text").Add<Label>(
-      "", theme::Bold(grid_.CellSize() * kTypeSize, lColoresLetras[1]));
-  OnDown.Add(this, [this](const PointerEvent&) { PressLetter(); });
-  OnEnter.Add(this, [this](const PointerEvent&) { PointerEnter(); });
-  OnUp.Add(this, [this](const PointerEvent&) { PointerRelease(); });
-}
-
-void WS_WordSearchLetter::SetLetter(char32_t letter, const Dictionary& dictionary) {
-  textComponent_->SetText(dictionary.InAlphabet(letter));
-}
-
-void WS_WordSearchLetter::PressLetter() { grid_.OnPress(square_); }
-
-void WS_WordSearchLetter::PointerEnter() { grid_.OnEnter(square_); }
-
-void WS_WordSearchLetter::PointerRelease() { grid_.OnRelease(); }
-
-void WS_WordSearchLetter::ColorearTexto(Color color) {
-  if (!usadoEnPalabra) textComponent_->style.color = color;
-}
-
-void WS_WordSearchLetter::AnimarLetra() {
-  if (Time::RealNow() <= fUltimoAnim + kHopRestSeconds) return;
-  fUltimoAnim = Time::RealNow();
-  tween::PunchScale(textComponent_->object(), 0.35f, kHopSeconds, 3).RealTime();
-}
-
-void WS_Letter::OnCreate() {
-  imageComponent_ = &object().Child("Image").Stretch();
-  imageComponent_->Add<Shape>(LineColor(0), Shape::kRound);
-  textComponent_ = &object().Child("Text").Add<Label>(
-      "", theme::Bold(object().Size().y * kTypeSize, lColoresLetras[1]));
-  OnDown.Add(this, [this](const PointerEvent&) { PressLetter(); });
-}
-
-void WS_Letter::Initialize(char32_t letter, WS_Square square) {
-  square_ = square;
-  SetLetter(letter);
-  imageComponent_->SetActive(false);
-}
-
-void WS_Letter::SetLetter(char32_t letter) {
-  letter_ = letter;
-  textComponent_->SetText(Unicode::Encode(letter));
-}
-
-void WS_Letter::PressLetter() {
-  imageComponent_->SetActive(true);
-  on_press_(square_);
-}
-
-void WS_LineBehavior::OnCreate() { tip_ = grid_.CenterOf(startPointPosition_); }
-
-std::optional<Run> WS_LineBehavior::Extent() const {
-  if (!endPointPosition_) return std::nullopt;
-  return Run{startPointPosition_, *endPointPosition_};
-}
-
-std::vector<WS_WordSearchLetter*> WS_LineBehavior::Letters() const {
-  const std::optional<Run> run = Extent();
-  if (!run) return {};
-  Log("<<<<<<<PintarLetras {} {} >>{} {}", run->start.row_, run->start.col_, run->end.row_,
-      run->end.col_);
-  std::vector<WS_WordSearchLetter*> letters;
-  for (const WS_Square square : run->Squares()) letters.push_back(&grid_.Letter(square));
-  return letters;
-}
-
-void WS_LineBehavior::PintarLetras(bool blanco) {
-  for (WS_WordSearchLetter* letter : Letters()) {
-    letter->ColorearTexto(lColoresLetras[blanco ? 0 : 1]);
-    if (blanco) letter->AnimarLetra();
-  }
-}
-
-void WS_LineBehavior::MarcarEnPalabra() {
-  for (WS_WordSearchLetter* letter : Letters()) letter->usadoEnPalabra = true;
-}
-
-void WS_LineBehavior::Sparkle() {
-  ParticleStyle sparks = ParticleStyle::Sparks(color.WithAlpha(1));
-  sparks.burst = 5;
-  sparks.real_time = true;
-  for (const WS_Square square : Extent()->Squares()) {
-    Particles::PlayOnce(object(), grid_.CenterOf(square), sparks);
-  }
-}
-
-void WS_LineBehavior::Update() {
-  const float ease = Time::FrameFraction(0.35f);
-  tip_ = Lerp(tip_, grid_.CenterOf(endPointPosition_.value_or(startPointPosition_)), ease);
-  width_ = Lerp(width_, grid_.CellSize() * kLineWidth, ease);
-}
-
-void WS_LineBehavior::Draw(Painter& painter) const {
-  const Vec2 ends[] = {grid_.CenterOf(startPointPosition_), tip_};
-  painter.StrokeLine(ends, width_, kWhite);
-}
 
 void GridView::OnCreate() {
   object().Sized(kSize).Add<Slab>(theme::kCream, theme::kCardRadius, kLip);

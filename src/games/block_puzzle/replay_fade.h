@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/object.h"
+
+namespace merivalo::Blocks {
+
+// Covers the screen when it is activated, and starts a new match behind the cover.
+class ReplayFade : public Component {
+ public:
+  void RestartBoard();
+  void DisableFade() { object().SetActive(false); }
+
+ private:
+  void OnCreate() override;
+};
+
+}  // namespace merivalo::Blocks
