@@ -1,6 +1,7 @@
 #pragma once
 
 #include "driver/session.h"
+#include "shell/frame/end_game_pop_up.h"
 #include "support/engine_test.h"
 
 namespace merivalo {
@@ -26,6 +27,9 @@ class AppTest : public ::testing::Test {
     if (!session) Launch();
     return session->Open(scene) && session->Settle();
   }
+
+  // Null while the match has no result.
+  static EndGamePopUp* EndPopUp() { return Scenes::FindComponent<EndGamePopUp>(); }
 
   // These are read at the next launch.
   void WriteRemote(std::string_view json) const { data.Write("remote.json", json); }

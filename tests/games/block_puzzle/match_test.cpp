@@ -1,4 +1,3 @@
-#include "driver/bot.h"
 #include "engine/anim/animator.h"
 #include "engine/core/camera.h"
 #include "engine/prefs/prefs.h"
@@ -24,7 +23,6 @@ class BlockMatch : public AppTest {
   static GameManager& settings() { return *GameManager::Instance; }
   static Board& board() { return *Scenes::FindComponent<Board>(); }
   static const auto& tray() { return Scenes::FindComponent<DraggablePieceManager>()->Pieces(); }
-  std::optional<Outcome> Result() { return MakeBot("Blocks", *session)->Result(); }
 
   void AwaitTray() {
     ASSERT_TRUE(session->WaitUntil([] { return !tray().empty() && game().IsInteractable(); }));
@@ -115,7 +113,8 @@ TEST_F(BlockMatch, OnlyABeatenRecordWinsWhetherOrNotTheCountdownIsSkipped) {
       EXPECT_EQ(Prefs().GetInt(kRecordKey), 2);
       if (skip) ASSERT_TRUE(session->TapWhenReady("NoThanks"));
       session->Wait(skip ? 1.3f : 2.8f);
-      EXPECT_EQ(Result(), record == 1 ? Outcome::Win : Outcome::Loss);
+      ASSERT_TRUE(EndPopUp());
+      EXPECT_EQ(EndPopUp()->Type(), record == 1 ? EndGamePopUpType::win : EndGamePopUpType::lose);
       ASSERT_TRUE(StartGame("Blocks"));
     }
   }
@@ -131,7 +130,7 @@ TEST_F(BlockMatch, ANewChanceCarriesTheMatchOnWithPiecesThatFit) {
   pop_up.afterHideAction_ = NoMoreMoves::AfterHideAction::NEW_CHANCE;
   pop_up.Hide();
   session->Wait(4);
-  EXPECT_FALSE(Result());
+  EXPECT_FALSE(EndPopUp());
   EXPECT_TRUE(game().IsInteractable());
   EXPECT_TRUE(tray()[0]->Placeable());
   EXPECT_EQ(game().Score(), 2);

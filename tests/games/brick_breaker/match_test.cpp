@@ -4,7 +4,6 @@
 #include "games/brick_breaker/drifters.h"
 #include "games/brick_breaker/paddle.h"
 #include "games/brick_breaker/spawner.h"
-#include "shell/frame/end_game_pop_up.h"
 #include "shell/kit/counters.h"
 #include "support/challenge_test.h"
 
@@ -25,7 +24,6 @@ class BrickBreakerMatch : public AppTest {
   static Player& Paddle() { return *All<Player>().front(); }
   static Ball& TheBall() { return *All<Ball>().front(); }
   static BrickSpawner& Spawner() { return *All<BrickSpawner>().front(); }
-  static EndGamePopUp* PopUp() { return Scenes::FindComponent<EndGamePopUp>(); }
   static Vec2 OnTrack(float x) { return Game().field.object().ToWorld()({x, kPaddleY}); }
   static std::vector<Brick*> InRow(int row) {
     std::vector<Brick*> bricks = All<Brick>();
@@ -51,8 +49,8 @@ TEST_F(BrickBreakerMatch, OnlyABeatenRecordIsAWin) {
     Events().BrickBroken(score);
     Serve();
     Throw({140, kPaddleY}, {0, -1});
-    ASSERT_TRUE(session->WaitUntil(PopUp, 1));
-    EXPECT_EQ(PopUp()->Type(), result);
+    ASSERT_TRUE(session->WaitUntil(EndPopUp, 1));
+    EXPECT_EQ(EndPopUp()->Type(), result);
     EXPECT_EQ(Prefs().GetInt(kRecordKey), record);
     ASSERT_TRUE(StartGame("Arkanoid"));
   }
@@ -76,7 +74,7 @@ TEST_F(BrickBreakerMatch, ACrownRushStageIsWonOnceAtFortyPointsAndKeepsNoRecord)
   Events().BrickArrivedDown();
   session->Wait(1);
   EXPECT_EQ(rush.iJuego, 1);
-  EXPECT_FALSE(PopUp());
+  EXPECT_FALSE(EndPopUp());
   EXPECT_EQ(Prefs().GetInt(kRecordKey), 0);
 }
 
@@ -89,7 +87,7 @@ TEST_F(BrickBreakerMatch, UnloadingTheSceneIsNoGameOver) {
 
 TEST_F(BrickBreakerMatch, TheWallEndsTheGameWithItsTwelfthStep) {
   ASSERT_EQ(All<Brick>().size(), 54u);
-  ASSERT_TRUE(session->WaitUntil(PopUp, 200));
+  ASSERT_TRUE(session->WaitUntil(EndPopUp, 200));
   EXPECT_EQ(InRow(-12).size(), 9u);
   session->Wait(20);
   EXPECT_EQ(All<Brick>().size(), 54u + 11 * 9);
@@ -102,7 +100,7 @@ TEST_F(BrickBreakerMatch, ABrickThatBreaksDuringItsLastStepEndsNothing) {
   session->Wait(0.5f);
   for (Brick* brick : InRow(-11)) brick->CheckBallCollision();
   session->Wait(2);
-  EXPECT_FALSE(PopUp());
+  EXPECT_FALSE(EndPopUp());
 }
 
 TEST_F(BrickBreakerMatch, EachHitScoresTheStateBeforeItAndAShieldScoresNothing) {

@@ -1,6 +1,5 @@
 #include "engine/prefs/prefs.h"
 #include "games/four_in_a_row/controller.h"
-#include "shell/frame/end_game_pop_up.h"
 #include "support/challenge_test.h"
 
 namespace merivalo::four_in_a_row {
@@ -123,7 +122,7 @@ TEST_F(FourInARowMatch, AFullColumnKeepsTheTurnAndAWinRaisesTheLevel) {
   EXPECT_TRUE(Game().AwaitsDrop());
   Drop(4);
   session->Wait(3);
-  EXPECT_TRUE(Scenes::FindComponent<EndGamePopUp>());
+  EXPECT_TRUE(EndPopUp());
   EXPECT_EQ(Prefs().GetInt("IA_nivel"), 3);
 }
 
@@ -136,7 +135,7 @@ TEST_F(FourInARowMatch, TwoFoursAtOnceAreADrawWithAWayOnButNoPopUp) {
   EXPECT_FALSE(session->CanTap("PlayAgain")) << "the fours are still being shown";
   EXPECT_FALSE(session->CanTap("Bomb"));
   session->Wait(3);
-  EXPECT_FALSE(Scenes::FindComponent<EndGamePopUp>());
+  EXPECT_FALSE(EndPopUp());
   EXPECT_FALSE(Prefs().HasKey("IA_nivel"));
   ASSERT_TRUE(session->Tap("PlayAgain"));
   session->Wait(1);
@@ -163,7 +162,7 @@ TEST_F(FourInARowMatch, InCrownRushALossKeepsTheLevelAndAWinShowsItsFourAndRaise
   Drop(6);
   ASSERT_TRUE(session->WaitUntil([] { return !FindAll("RushLose").empty(); }, 2));
   session->Wait(2);
-  EXPECT_FALSE(Scenes::FindComponent<EndGamePopUp>());
+  EXPECT_FALSE(EndPopUp());
   EXPECT_EQ(Prefs().GetInt("IA_nivel"), 4);
 
   ASSERT_TRUE(Launch().ReachMenu());

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "driver/bot.h"
 #include "engine/core/time.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/label.h"
@@ -29,10 +28,9 @@ class SnakeMatch : public ChallengeTest {
   bool ReachRow(int row) {
     return session->WaitUntil([row] { return Snake().Head().row == row; });
   }
-  std::optional<Outcome> WaitForResult() {
-    const auto bot = MakeBot("Snake", *session);
-    session->WaitUntil([&] { return bot->Result().has_value(); });
-    return bot->Result();
+  std::optional<EndGamePopUpType> WaitForResult() {
+    if (!session->WaitUntil(EndPopUp)) return std::nullopt;
+    return EndPopUp()->Type();
   }
 };
 
@@ -90,7 +88,7 @@ TEST_F(SnakeMatch, ThereAreThreeContinuesEvenOntoAnItem) {
     ASSERT_TRUE(session->WaitUntil(ads::RewardedReady));
     ASSERT_TRUE(session->TapWhenReady("Resume"));
   }
-  EXPECT_EQ(WaitForResult(), Outcome::Win);
+  EXPECT_EQ(WaitForResult(), EndGamePopUpType::win);
   EXPECT_EQ(Prefs().GetInt("record_snake"), Game().Points());
 }
 
@@ -100,7 +98,7 @@ TEST_F(SnakeMatch, DecliningEndsTheGameAndAnUnbeatenRecordIsALoss) {
   ASSERT_NO_FATAL_FAILURE(Begin());
   EXPECT_EQ(FindAll("Best")[0]->GetInChildren<Label>()->Text(), "Best: 40");
   ASSERT_TRUE(session->TapWhenReady("RewardedPanel/Window/Close"));
-  EXPECT_EQ(WaitForResult(), Outcome::Loss);
+  EXPECT_EQ(WaitForResult(), EndGamePopUpType::lose);
   EXPECT_EQ(Prefs().GetInt("record_snake"), 40);
 }
 

@@ -3,7 +3,6 @@
 #include "games/tic_tac_toe/board_view.h"
 #include "games/tic_tac_toe/controller.h"
 #include "shell/frame/ads.h"
-#include "shell/frame/end_game_pop_up.h"
 #include "support/app_test.h"
 
 namespace merivalo::tic_tac_toe {
@@ -25,7 +24,7 @@ class TicTacToeMatch : public AppTest {
   EndGamePopUpType PlayToTheEnd() {
     while (Game().GameState() && !HasFatalFailure()) PlayPair();
     session->Wait(0.1f);
-    return Scenes::FindComponent<EndGamePopUp>()->Type();
+    return EndPopUp()->Type();
   }
 
  private:

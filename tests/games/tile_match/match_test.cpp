@@ -5,7 +5,6 @@
 #include "games/tile_match/piece_view.h"
 #include "games/tile_match/scene_manager.h"
 #include "services/ads/ads_manager.h"
-#include "shell/frame/end_game_pop_up.h"
 #include "shell/root/game_manager.h"
 #include "support/challenge_test.h"
 
@@ -117,7 +116,7 @@ TEST_F(TileMatch, TheClockCountsNeitherPausesNorRedeals) {
   ASSERT_TRUE(session->Tap("Resume"));
   ClearTheBoard();
   EXPECT_LT(Game().ElapsedTime(), 30);
-  EXPECT_TRUE(Scenes::FindComponent<EndGamePopUp>());
+  EXPECT_TRUE(EndPopUp());
 }
 
 TEST_F(TileMatch, OnlyABetterTimeReplacesABelievableBest) {
@@ -188,7 +187,7 @@ TEST_F(TileMatch, InCrownRushAPairOfCrownsPaysOneAndNoTimeIsStored) {
   ClearTheBoard();
   EXPECT_EQ(rush.iJuego, 1);
   EXPECT_EQ(Prefs().GetInt(kGotBestKey), 0);
-  EXPECT_FALSE(Scenes::FindComponent<EndGamePopUp>());
+  EXPECT_FALSE(EndPopUp());
 }
 
 }  // namespace

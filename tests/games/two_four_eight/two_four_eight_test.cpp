@@ -1,4 +1,5 @@
 #include "driver/bot.h"
+#include "driver/match.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/camera.h"
 #include "engine/prefs/prefs.h"
@@ -115,9 +116,7 @@ TEST_F(TwoFourEightMatch, FastPlayLeavesEveryTileInShapeAndNoSoundBehind) {
 TEST_F(TwoFourEightMatch, OnlyABeatenRecordWins) {
   for (const int record : {0, 1 << 14}) {
     Prefs().SetInt("record_2048", record);
-    const auto bot = MakeBot("2048", *session);
-    for (int frame = 0; frame < 100'000 && !bot->Result(); ++frame, session->Step()) bot->Move();
-    EXPECT_EQ(bot->Result(), record == 0 ? Outcome::Win : Outcome::Loss);
+    EXPECT_EQ(Match(*session, "2048").Finish(), record == 0 ? Outcome::Win : Outcome::Loss);
     EXPECT_EQ(Prefs().GetInt("record_2048"), std::max(record, LargestTile(Tiles())));
     ASSERT_TRUE(StartGame("2048"));
   }

@@ -7,7 +7,6 @@
 #include "games/spanish_cards/common/trick_rules.h"
 #include "games/spanish_cards/notation.h"
 #include "games/spanish_cards/tute/controller.h"
-#include "shell/frame/end_game_pop_up.h"
 #include "support/app_test.h"
 
 namespace merivalo::spanish_cards {
@@ -21,7 +20,6 @@ class TrickMatch : public AppTest, public testing::WithParamInterface<std::strin
 
   static TrickGame& Game() { return *Scenes::Root().Get<TrickGame>(); }
   static const auto& OwnCards() { return Game().HandOf(kHuman).lCartas; }
-  static const EndGamePopUp* PopUp() { return Scenes::FindComponent<EndGamePopUp>(); }
 
   // The bot plays, and starts new matches, until `done`.
   [[nodiscard]] bool PlayUntil(const std::function<bool()>& done) {
@@ -29,7 +27,7 @@ class TrickMatch : public AppTest, public testing::WithParamInterface<std::strin
     return session->WaitUntil(
         [&] {
           if (done()) return true;
-          if (PopUp() && !StartGame(GetParam())) return false;
+          if (EndPopUp() && !StartGame(GetParam())) return false;
           bot->Move();
           return false;
         },
@@ -55,13 +53,13 @@ TEST_P(TrickMatch, EveryCardIsPlayedOnceByTheRulesAndThePointsMake120) {
             ObtValorCarta(trick[0]) + ObtValorCarta(trick[1]);
         played.insert(played.end(), trick.begin(), trick.end());
       }
-      return PopUp() != nullptr;
+      return EndPopUp() != nullptr;
     }));
     EXPECT_THAT(played, testing::UnorderedElementsAreArray(Baraja().lCartasRestantes));
     if (GetParam() == "Tute") EXPECT_EQ(tute::Tute::Instance->Opponent().lCartasTiradas, played);
     EXPECT_EQ(Game().Score(kHuman), points[kHuman]);
     EXPECT_EQ(Game().Score(kComputer), 120 - points[kHuman]);
-    EXPECT_EQ(PopUp()->Type(),
+    EXPECT_EQ(EndPopUp()->Type(),
               points[kHuman] > 60 ? EndGamePopUpType::win : EndGamePopUpType::lose);
     best = std::max(best, points[kHuman]);
     EXPECT_EQ(Prefs().GetInt("Record_" + GetParam()), best);

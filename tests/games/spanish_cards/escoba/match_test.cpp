@@ -5,7 +5,6 @@
 #include "engine/render/label.h"
 #include "games/spanish_cards/escoba/controller.h"
 #include "games/spanish_cards/notation.h"
-#include "shell/frame/end_game_pop_up.h"
 #include "support/app_test.h"
 
 namespace merivalo::spanish_cards::escoba {
@@ -18,7 +17,6 @@ class EscobaMatch : public AppTest {
   static Escoba& Game() { return *Escoba::Instance; }
   static const auto& OwnCards() { return Game().HandOf(kHuman).lCartas; }
   static bool MayPlay() { return !OwnCards().empty() && Game().TakesTap(*OwnCards().front()); }
-  static const EndGamePopUp* PopUp() { return Scenes::FindComponent<EndGamePopUp>(); }
 
   // Waits for the human's turn, turns the first cards into these, selects them and plays.
   void Play(const char* own, const char* selected) {
@@ -54,7 +52,7 @@ class EscobaMatch : public AppTest {
         [&] {
           each_frame();
           bot->Move();
-          return PopUp() != nullptr;
+          return EndPopUp() != nullptr;
         },
         600));
   }
@@ -71,7 +69,7 @@ TEST_F(EscobaMatch, EveryCardEndsWithExactlyOnePlayerAndTheShellGetsTheScore) {
     const int score = Game().Score(kHuman);
     best = std::max(best, score);
     EXPECT_EQ(Prefs().GetInt("Record_Escoba"), best);
-    EXPECT_EQ(PopUp()->Type() == EndGamePopUpType::win, score > Game().Score(kComputer));
+    EXPECT_EQ(EndPopUp()->Type() == EndGamePopUpType::win, score > Game().Score(kComputer));
     EXPECT_EQ(Scenes::FindComponent<Ctrl_ContetoEscoba>()->lTxtTotal[kHuman]->Text(),
               std::to_string(score));
     EXPECT_FALSE(session->CanTap("NextHand"));
@@ -114,14 +112,14 @@ TEST_F(EscobaMatch, WhenNobodyTakesTheCardsStayOnTheTableAndNobodyScores) {
   }
   EXPECT_EQ(Game().Score(kHuman), 0);
   EXPECT_EQ(Game().Score(kComputer), 0);
-  EXPECT_EQ(PopUp()->Type(), EndGamePopUpType::lose);
+  EXPECT_EQ(EndPopUp()->Type(), EndGamePopUpType::lose);
 }
 
 TEST_F(EscobaMatch, FurtherHandsAlternateTheStarterAndEndAtTwentyOne) {
   ASSERT_TRUE(session->WaitUntil([] { return Game().Turn() != kNobody; }));
   const int starter = Game().Turn();
   ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
-  PopUp()->object().DestroyAtOnce();
+  EndPopUp()->object().DestroyAtOnce();
   Game().ClickSiguientePartida();
   EXPECT_EQ(Game().Turn(), Other(starter));
   EXPECT_EQ(Scenes::Find("Count"), nullptr);

@@ -4,7 +4,6 @@
 #include "engine/prefs/prefs.h"
 #include "games/words/word_search/controller.h"
 #include "services/rating/rate_window_system.h"
-#include "shell/frame/end_game_pop_up.h"
 #include "support/challenge_test.h"
 
 namespace merivalo::word_search {
@@ -147,7 +146,7 @@ TEST_F(WordSearchMatch, ASizeChallengeSetsTheSizeAndIsMetOnlyAtThatSize) {
   EXPECT_EQ(Size(), 9);
   InSettings({"Easy"});
   Solve();
-  EXPECT_EQ(Scenes::FindComponent<EndGamePopUp>()->Type(), EndGamePopUpType::win);
+  EXPECT_EQ(EndPopUp()->Type(), EndGamePopUpType::win);
   EXPECT_EQ(RetosManager::Instance->CompletedToday(), 0);
   ASSERT_TRUE(StartGame("WordSearch"));
   Solve();
@@ -175,7 +174,7 @@ TEST_F(WordSearchMatch, InCrownRushEveryWordOfTheFirstPuzzleGivesACrown) {
   session->Wait(1.1f);
   EXPECT_EQ(rush.iCrowns, Found());
   EXPECT_EQ(rush.iJuego, 1);
-  EXPECT_FALSE(Scenes::FindComponent<EndGamePopUp>());
+  EXPECT_FALSE(EndPopUp());
 }
 
 }  // namespace
