@@ -62,15 +62,11 @@ AidButton& GameScreen::AddAid(std::string name, Sprite icon, Color face) {
 }
 
 SlabButton& GameScreen::AddHomeButton(Action on_click) {
-  SlabButton& home = header_->AddRight("Leave", "icons/home", std::move(on_click));
-  Arrange();
-  return home;
+  return header_->AddRight("Leave", "icons/home", std::move(on_click));
 }
 
 SlabButton& GameScreen::AddRestartButton(Action on_click) {
-  SlabButton& restart = header_->AddRight("Restart", "icons/replay", std::move(on_click));
-  Arrange();
-  return restart;
+  return header_->AddRight("Restart", "icons/replay", std::move(on_click));
 }
 
 void GameScreen::LateUpdate() {
