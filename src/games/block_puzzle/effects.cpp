@@ -1,12 +1,8 @@
 #include "games/block_puzzle/effects.h"
 
-#include "engine/anim/animator.h"
 #include "engine/anim/particles.h"
-#include "engine/core/time.h"
-#include "engine/input/pointer_area.h"
 #include "engine/render/shape.h"
 #include "engine/ui/canvas_group.h"
-#include "games/block_puzzle/controller.h"
 #include "games/block_puzzle/look.h"
 #include "shell/kit/floating_text.h"
 #include "shell/kit/text.h"

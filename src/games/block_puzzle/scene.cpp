@@ -5,7 +5,6 @@
 #include "games/block_puzzle/board.h"
 #include "games/block_puzzle/controller.h"
 #include "games/block_puzzle/drag.h"
-#include "games/block_puzzle/effects.h"
 #include "games/block_puzzle/explosion.h"
 #include "games/block_puzzle/game_manager.h"
 #include "games/block_puzzle/replay_fade.h"
@@ -18,7 +17,6 @@
 #include "shell/frame/game_screen.h"
 #include "shell/kit/aid_button.h"
 #include "shell/kit/counters.h"
-#include "shell/kit/header_bar.h"
 
 namespace merivalo::Blocks {
 namespace {

@@ -2,7 +2,6 @@
 
 #include "engine/anim/particles.h"
 #include "engine/anim/tween.h"
-#include "engine/core/camera.h"
 #include "engine/core/log.h"
 #include "engine/render/image.h"
 #include "engine/render/label.h"

@@ -2,13 +2,11 @@
 
 #include "engine/anim/particles.h"
 #include "engine/anim/tween.h"
-#include "engine/core/camera.h"
 #include "engine/render/image.h"
 #include "engine/render/shape.h"
 #include "games/brick_breaker/controller.h"
 #include "games/brick_breaker/drifters.h"
 #include "shell/audio/audio_manager.h"
-#include "shell/frame/pause_menu.h"
 #include "shell/kit/theme.h"
 #include "shell/rush/crown_rush_manager.h"
 

@@ -1,6 +1,5 @@
 #include "games/four_in_a_row/controller.h"
 
-#include "engine/core/camera.h"
 #include "engine/core/scenes.h"
 #include "engine/input/input.h"
 #include "engine/prefs/prefs.h"

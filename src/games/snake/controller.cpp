@@ -1,7 +1,6 @@
 #include "games/snake/controller.h"
 
 #include "engine/anim/animator.h"
-#include "engine/core/camera.h"
 #include "engine/core/time.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/label.h"

@@ -2,7 +2,6 @@
 
 #include "engine/render/image.h"
 #include "engine/render/label.h"
-#include "engine/render/shape.h"
 #include "games/snake/board_view.h"
 #include "games/snake/face_view.h"
 #include "games/snake/item.h"

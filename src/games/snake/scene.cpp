@@ -1,6 +1,5 @@
 #include "games/snake/scene.h"
 
-#include "engine/render/label.h"
 #include "games/common/tutorial_pager.h"
 #include "games/snake/board_view.h"
 #include "games/snake/controller.h"
@@ -9,7 +8,6 @@
 #include "shell/frame/game_screen.h"
 #include "shell/frame/scored_board.h"
 #include "shell/kit/counters.h"
-#include "shell/kit/header_bar.h"
 
 namespace merivalo::snake {
 namespace {

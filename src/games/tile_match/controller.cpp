@@ -1,6 +1,5 @@
 #include "games/tile_match/controller.h"
 
-#include "engine/core/camera.h"
 #include "engine/core/scenes.h"
 #include "engine/core/time.h"
 #include "engine/ui/canvas_group.h"

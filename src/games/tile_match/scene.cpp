@@ -1,6 +1,5 @@
 #include "games/tile_match/scene.h"
 
-#include "engine/render/image.h"
 #include "engine/ui/canvas_group.h"
 #include "games/tile_match/clue_button.h"
 #include "games/tile_match/controller.h"
@@ -12,7 +11,6 @@
 #include "games/tile_match/scene_manager.h"
 #include "shell/frame/game_screen.h"
 #include "shell/kit/header_bar.h"
-#include "shell/kit/slab.h"
 #include "shell/kit/slab_button.h"
 
 namespace merivalo::tile_match {

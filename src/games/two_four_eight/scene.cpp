@@ -1,13 +1,10 @@
 #include "games/two_four_eight/scene.h"
 
 #include "engine/render/image.h"
-#include "engine/render/shape.h"
-#include "engine/ui/layout.h"
 #include "games/two_four_eight/board_view.h"
 #include "games/two_four_eight/controller.h"
 #include "shell/frame/game_screen.h"
 #include "shell/kit/counters.h"
-#include "shell/kit/header_bar.h"
 #include "shell/kit/row.h"
 
 namespace merivalo::two_four_eight {

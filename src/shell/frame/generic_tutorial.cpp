@@ -2,13 +2,10 @@
 
 #include "engine/core/scenes.h"
 #include "engine/prefs/prefs.h"
-#include "engine/render/image.h"
-#include "engine/render/shape.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/kit/page_dots.h"
 #include "shell/kit/pop_up_window.h"
 #include "shell/kit/slab_button.h"
-#include "shell/kit/text.h"
 
 namespace merivalo {
 namespace {

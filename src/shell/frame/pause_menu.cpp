@@ -3,7 +3,6 @@
 #include "engine/anim/animator.h"
 #include "engine/core/camera.h"
 #include "engine/core/scenes.h"
-#include "engine/prefs/prefs.h"
 #include "engine/render/image.h"
 #include "engine/ui/layout.h"
 #include "shell/frame/generic_tutorial.h"
@@ -13,7 +12,6 @@
 #include "shell/kit/pop_up_window.h"
 #include "shell/kit/slab_button.h"
 #include "shell/root/addressable_scene_loader.h"
-#include "shell/root/game_manager.h"
 #include "shell/rush/crown_rush_manager.h"
 
 namespace merivalo {

@@ -4,7 +4,7 @@
 #include "engine/render/image.h"
 #include "engine/render/shape.h"
 #include "games/common/cards/card_art.h"
-#include "games/spanish_cards/chinchon/hand_view.h"
+#include "games/spanish_cards/chinchon/card_view.h"
 #include "games/spanish_cards/chinchon/rules.h"
 #include "games/spanish_cards/common/card_table.h"
 

@@ -6,7 +6,6 @@
 #include "shell/frame/navigation.h"
 #include "shell/frame/pause_menu.h"
 #include "shell/frame/record.h"
-#include "shell/kit/header_bar.h"
 #include "shell/root/game_manager.h"
 
 namespace merivalo::spanish_cards {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/camera.h"
 #include "engine/core/log.h"
 #include "engine/prefs/prefs.h"
 #include "games/words/common/clues.h"
@@ -13,8 +12,7 @@
 #include "shell/challenges/retos_manager.h"
 #include "shell/frame/ads.h"
 #include "shell/frame/game_screen.h"
-#include "shell/frame/pause_menu.h"
-#include "shell/kit/header_bar.h"
+#include "shell/kit/slab_button.h"
 #include "shell/root/game_manager.h"
 #include "shell/rush/crown_rush_manager.h"
 #include "shell/texts/translate.h"

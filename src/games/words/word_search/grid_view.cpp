@@ -1,11 +1,7 @@
 #include "games/words/word_search/grid_view.h"
 
-#include "engine/anim/particles.h"
 #include "engine/anim/tween.h"
 #include "engine/core/grid.h"
-#include "engine/core/log.h"
-#include "engine/core/time.h"
-#include "engine/render/painter.h"
 #include "engine/render/shape.h"
 #include "shell/kit/slab.h"
 #include "shell/kit/theme.h"

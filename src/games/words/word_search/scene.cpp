@@ -1,11 +1,9 @@
 #include "games/words/word_search/scene.h"
 
 #include "engine/core/camera.h"
-#include "engine/render/image.h"
 #include "games/words/word_search/controller.h"
 #include "games/words/word_search/palette.h"
 #include "shell/frame/game_screen.h"
-#include "shell/kit/aid_button.h"
 #include "shell/texts/translate.h"
 
 namespace merivalo::word_search {
