@@ -10,7 +10,7 @@
 namespace merivalo {
 namespace {
 
-const Sprite kDefaultPicture = "icons/grid";
+const Sprite kDefaultPicture = "icons/home";
 const Sprite kRemotePicture = "icons/star";
 constexpr char kDefaultLink[] = "https://example.org/default";
 
