@@ -86,10 +86,13 @@ Tween TransitionView::ClipIn() {
       .Insert(kPopSeconds, hops);
 }
 
+// The picture goes first, so that only the bare curtain is blended over the new scene.
 Tween TransitionView::ClipOut() {
+  constexpr float kHalf = kFadeSeconds / 2;
   return tween::Sequence(*this)
-      .Append(tween::Fade(*group_, 0, kFadeSeconds))
-      .Join(tween::Scale(*picture_, 0.6f, kFadeSeconds).Eased(Ease::InBack))
+      .Append(tween::Scale(*picture_, 0, kHalf).Eased(Ease::InQuad))
+      .Join(tween::Scale(name_->object(), 0, kHalf).Eased(Ease::InQuad))
+      .Append(tween::Fade(*group_, 0, kHalf).Eased(Ease::Linear))
       .AppendCallback({this, [this] { object().SetActive(false); }});
 }
 
