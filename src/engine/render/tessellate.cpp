@@ -113,7 +113,7 @@ class Strip {
 // The pieces stray from the circle by less than a sixth of a pixel.
 int QuarterSegments(float radius) {
   return static_cast<int>(
-      std::min<float>(std::ceil(1.4f * std::sqrt(radius)), kMaxQuarterSegments));
+      std::min<float>(std::ceil(1.15f * std::sqrt(radius)), kMaxQuarterSegments));
 }
 
 void AddSharpRect(Mesh& mesh, const RoundRect& shape) {

@@ -18,9 +18,7 @@ void AddOutline(Object& table, std::string name, float inset, float width, Color
 Object& AddFeltTable(Object& parent, BackdropColors cloth) {
   Object& table = parent.Child("FeltTable").Stretch();
   table.Child("Felt").Stretch({1, 1, 1, 1}).Add<Gradient>(cloth.top, cloth.bottom, kRadius);
-  AddOutline(table, "Shade", kRim - 1, 4, kBlack.WithAlpha(0.16f));
-  AddOutline(table, "Rim", 0, kRim, Color::Hex(0x8A5230));
-  AddOutline(table, "Polish", 1, 1.5f, Color::Hex(0xC08552));
+  AddOutline(table, "Rim", 0, kRim, Color::Hex(0xA8683C));
   AddOutline(table, "Seam", kRim + 8, 1, kWhite.WithAlpha(0.1f));
   return table;
 }
