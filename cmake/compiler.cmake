@@ -11,8 +11,9 @@ set(CMAKE_CXX_SCAN_FOR_MODULES OFF)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
-# libstdc++ 12 uses a function that it has deprecated itself in std::stable_sort.
-add_compile_options(-Wno-deprecated-declarations)
+# libstdc++ 12 uses a function that it has deprecated itself in std::stable_sort. This drops
+# that library's own marks; those of every other library are still errors.
+add_compile_options(-U__DEPRECATED)
 
 set(MERIVALO_SANITIZERS "" CACHE STRING "Value for -fsanitize=")
 if(MERIVALO_SANITIZERS)
