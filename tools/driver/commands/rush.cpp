@@ -10,6 +10,15 @@ namespace {
 constexpr int kMaxTriesPerStage = 20;
 constexpr std::string_view kTryAgain = "RushLose/Play";
 
+// Follows the run's count to its last frame, since crowns may still land on the way to the menu.
+struct CrownWatch : Tracked {
+  CrownWatch(Session& session, const CrownRushManager& rush) {
+    session.BeforeStep.Add(this, [this, &rush] { collected = std::max(collected, rush.iCrowns); });
+  }
+
+  int collected = 0;
+};
+
 // True when the game's target was reached.
 bool PlayStage(Session& session, CrownRushManager& rush, const std::string& scene) {
   const int stage = rush.iJuego;
@@ -56,8 +65,10 @@ void Rush(Driver& driver) {
       }
       line["stages"] = rush.iJuego;
     }
+    CrownWatch watch(session, rush);
     Require(session.ReachMenu(), "the run does not lead back to the menu");
     line["crowns"] = CrownsHeld() - crowns_before;
+    Require(line["crowns"] == watch.collected, "the run's crowns were not stored exactly once");
 
     Match match = StartMatch(session, std::string(SceneNameOf(games.front()->Game)));
     Require(!InCrownRush() && Time::Scale() > 0, "the run goes on in a game from the grid");
