@@ -76,6 +76,7 @@ void TransitionView::Open() { _transitionAnim->Trigger("Out"); }
 Tween TransitionView::ClipIn() {
   Object& icon = icon_->object().At(0, 0);
   Object& name = name_->object().Scaled(0);
+  _loading->Scaled(1);
   progress_->value = 0;
   const Tween hops = tween::MoveY(icon, 14, kHopSeconds).Loops(2 * kHops, Loop::Yoyo);
   return tween::Sequence(*this)
@@ -92,6 +93,7 @@ Tween TransitionView::ClipOut() {
   return tween::Sequence(*this)
       .Append(tween::Scale(*picture_, 0, kHalf).Eased(Ease::InQuad))
       .Join(tween::Scale(name_->object(), 0, kHalf).Eased(Ease::InQuad))
+      .Join(tween::Scale(*_loading, 0, kHalf).Eased(Ease::InQuad))
       .Append(tween::Fade(*group_, 0, kHalf).Eased(Ease::Linear))
       .AppendCallback({this, [this] { object().SetActive(false); }});
 }
