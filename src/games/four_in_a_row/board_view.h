@@ -49,8 +49,8 @@ class Ctrl_Caja : public Component {
   void MandarBajarFichasColumna1Altura(Cell cell);
 
   Board mPosicionesEstado;
-  Grid<CtrlFicha*> mFichas;
-  Grid<Object*> lCoronas;
+  Cells<CtrlFicha*> mFichas;
+  Cells<Object*> lCoronas;
   Object* behind_frame_ = nullptr;
   Object* before_frame_ = nullptr;
   Object* casillaSelect = nullptr;

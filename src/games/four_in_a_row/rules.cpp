@@ -69,4 +69,48 @@ std::vector<Cell> BlastOf(const Board& board, Cell bomb) {
   return hit;
 }
 
+void Match::NewMatch(std::uint64_t /*seed*/) {
+  board_ = {};
+  to_move_ = Player::Human;
+}
+
+std::vector<int> Match::OpenColumns() const {
+  std::vector<int> open;
+  for (int column = 0; column < numPosicionesX; ++column) {
+    if (BuscarPosLibreColumna(board_, column) >= 0) open.push_back(column);
+  }
+  return open;
+}
+
+int Match::LegalMoveCount() const { return Over() ? 0 : static_cast<int>(OpenColumns().size()); }
+
+void Match::Apply(int move) {
+  const int column = OpenColumns().at(move);
+  board_[{column, BuscarPosLibreColumna(board_, column)}] = to_move_;
+  to_move_ = Other(to_move_);
+}
+
+int Match::Winner() const {
+  switch (Comprobar4Raya(board_).result) {
+    case Result::HumanWins:
+      return 0;
+    case Result::ComputerWins:
+      return 1;
+    default:
+      return -1;
+  }
+}
+
+// Discs lie on discs, and the two players' counts differ by no more than one.
+std::string Match::Broken() const {
+  int humans = 0, computers = 0;
+  for (const Cell cell : kBoard.Cells()) {
+    const Player disc = board_[cell];
+    if (disc == Player::None) continue;
+    (disc == Player::Human ? humans : computers)++;
+    if (cell.row > 0 && board_[cell + Cell{0, -1}] == Player::None) return "a disc floats";
+  }
+  return humans == computers || humans == computers + 1 ? "" : "the discs do not alternate";
+}
+
 }  // namespace merivalo::four_in_a_row

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/grid.h"
+#include "games/common/turn_rules.h"
 
 namespace merivalo::four_in_a_row {
 
@@ -19,20 +20,14 @@ constexpr Player Other(Player player) {
   return player == Player::Human ? Player::Computer : Player::Human;
 }
 
-// Something for each cell.
+// Something for each cell of the board.
 template <class T>
-class Grid {
- public:
-  T& operator[](Cell cell) { return cells_[kBoard.IndexOf(cell)]; }
-  const T& operator[](Cell cell) const { return cells_[kBoard.IndexOf(cell)]; }
-  bool operator==(const Grid&) const = default;
-
- private:
-  std::array<T, kBoard.Count()> cells_{};
+struct Cells : merivalo::Grid<T> {
+  Cells() : merivalo::Grid<T>(kBoard) {}
 };
 
 // Only ordinary discs are ever on it.
-using Board = Grid<Player>;
+using Board = Cells<Player>;
 
 // The lowest empty row; -1 in a full column.
 int BuscarPosLibreColumna(const Board& board, int column);
@@ -68,5 +63,23 @@ Verdict Comprobar4Raya(const Board& board);
 
 // The discs that a bomb at `bomb` destroys: below it, to its left and to its right.
 std::vector<Cell> BlastOf(const Board& board, Cell bomb);
+
+// A match of ordinary discs from outside: the human (seat 0) drops first, a move is a column
+// that has room.
+class Match : public TurnRules {
+ public:
+  void NewMatch(std::uint64_t seed) override;
+  int LegalMoveCount() const override;
+  void Apply(int move) override;
+  bool Over() const override { return Comprobar4Raya(board_).result != Result::Playing; }
+  int Winner() const override;
+  std::string Broken() const override;
+
+ private:
+  std::vector<int> OpenColumns() const;
+
+  Board board_;
+  Player to_move_ = Player::Human;
+};
 
 }  // namespace merivalo::four_in_a_row

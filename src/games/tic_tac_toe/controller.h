@@ -3,8 +3,10 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/undo_stack.h"
 #include "games/tic_tac_toe/rules.h"
 #include "shell/frame/rewarded_aid.h"
+#include "shell/frame/turn_flow.h"
 #include "shell/kit/aid_button.h"
 #include "shell/kit/turn_mark.h"
 
@@ -26,8 +28,8 @@ class TTT_GameManager : public Component {
   explicit TTT_GameManager(Parts parts) : parts_(parts) {}
 
   // A match is running and not paused.
-  bool GameState() const { return _gameState; }
-  Mark GetActivePlayer() const { return _activePlayer; }
+  bool GameState() const { return turns_.Moving(); }
+  Mark GetActivePlayer() const { return turns_.Current() == kHumanSeat ? Mark::Human : Mark::Bot; }
   const BoardView& View() const { return parts_.board; }
 
   void Undo();
@@ -41,16 +43,18 @@ class TTT_GameManager : public Component {
   void PressCell(int cell);
   void NextTurn();
   Routine BotTurn();
+  void ShowTurn(int seat);
   void GameFinished(const Ending& ending);
   void UndoLastPair();
   void ShowRewardedButton();
 
+  static constexpr int kHumanSeat = 0;
+
   Parts parts_;
   RewardedAid undo_aid_{"TTT_rewarded"};
-  Mark _activePlayer = Mark::Bot;
-  bool _gameState = false;
+  TurnFlow turns_;
   // The cells in the order marked: the human's, the bot's answer, and so on.
-  std::vector<int> _movements;
+  UndoStack<int> _movements;
 };
 
 }  // namespace merivalo::tic_tac_toe

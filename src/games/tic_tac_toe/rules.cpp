@@ -38,4 +38,30 @@ std::optional<int> CompletingCell(const Board& board, Mark mark) {
   return std::nullopt;
 }
 
+void Match::NewMatch(std::uint64_t /*seed*/) {
+  board_ = {};
+  to_move_ = Mark::Human;
+}
+
+int Match::LegalMoveCount() const {
+  return Over() ? 0 : static_cast<int>(EmptyCells(board_).size());
+}
+
+void Match::Apply(int move) {
+  board_[EmptyCells(board_).at(move)] = to_move_;
+  to_move_ = to_move_ == Mark::Human ? Mark::Bot : Mark::Human;
+}
+
+int Match::Winner() const {
+  const auto ending = EndingOf(board_);
+  if (!ending || ending->winner == Mark::Empty) return -1;
+  return ending->winner == Mark::Human ? 0 : 1;
+}
+
+std::string Match::Broken() const {
+  const auto count = [this](Mark mark) { return std::ranges::count(board_, mark); };
+  const auto humans = count(Mark::Human), bots = count(Mark::Bot);
+  return humans == bots || humans == bots + 1 ? "" : "the marks do not alternate";
+}
+
 }  // namespace merivalo::tic_tac_toe

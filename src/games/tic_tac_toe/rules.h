@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/grid.h"
+#include "games/common/turn_rules.h"
 
 namespace merivalo::tic_tac_toe {
 
@@ -35,5 +36,20 @@ std::vector<int> EmptyCells(const Board& board);
 
 // The first empty cell that would give `mark` three in a line.
 std::optional<int> CompletingCell(const Board& board, Mark mark);
+
+// A match from outside: the human (seat 0) moves first, a move is an empty cell.
+class Match : public TurnRules {
+ public:
+  void NewMatch(std::uint64_t seed) override;
+  int LegalMoveCount() const override;
+  void Apply(int move) override;
+  bool Over() const override { return EndingOf(board_).has_value(); }
+  int Winner() const override;
+  std::string Broken() const override;
+
+ private:
+  Board board_{};
+  Mark to_move_ = Mark::Human;
+};
 
 }  // namespace merivalo::tic_tac_toe

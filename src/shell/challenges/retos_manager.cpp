@@ -14,6 +14,7 @@
 #include "services/analytics/firebase_events_launcher.h"
 #include "services/remote/firebase_static_info.h"
 #include "shell/crowns/game_costs.h"
+#include "shell/frame/pause_menu.h"
 #include "shell/root/game_manager.h"
 #include "shell/root/number_list.h"
 
@@ -98,7 +99,10 @@ void RetosManager::OnCreate() {
   Iniciar();
 }
 
-void RetosManager::Update() { segundosPasados += Time::Delta(); }
+// A pause stops the challenge's clock with the match.
+void RetosManager::Update() {
+  if (!PauseMenu::MatchPaused()) segundosPasados += Time::Delta();
+}
 
 int RetosManager::TiempoPasadoContador() const {
   return RoundToEven(static_cast<float>(segundosPasados));

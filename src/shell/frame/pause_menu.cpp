@@ -128,6 +128,7 @@ void PauseMenu::Show() {
   if (keep_playing && keep_playing->IsShown()) return;
 
   _panel->SetActive(true);
+  paused_ = true;
   _pause();
   _showing = true;
   _anim->Trigger("In");
@@ -151,6 +152,7 @@ void PauseMenu::Hide() {
 
 // The end of a match deactivates this object, and a finished game must not resume.
 void PauseMenu::Resume() {
+  paused_ = false;
   if (object().Active()) _unpause();
 }
 

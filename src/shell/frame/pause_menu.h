@@ -34,6 +34,9 @@ class PauseMenu : public Component {
   void Show();
   void Hide();
   bool IsActive() const { return _panel->ActiveSelf(); }
+  // From the moment the menu opens until the game resumes: the match stands still meanwhile. Turn
+  // flows, match clocks and the challenge clock ask this.
+  static bool MatchPaused() { return instance && instance->paused_; }
 
   void Menu();
   void Replay();
@@ -65,6 +68,7 @@ class PauseMenu : public Component {
   // The panel is opening or closing.
   bool _showing = false;
   bool first_play_checked_ = false;
+  bool paused_ = false;
   Object* _panel = nullptr;
   CanvasGroup* _window = nullptr;
   Animator* _anim = nullptr;

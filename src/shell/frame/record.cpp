@@ -5,9 +5,11 @@
 
 namespace merivalo {
 
-RecordResult SubmitRecord(std::string_view key, int score) {
+RecordResult SubmitRecord(std::string_view key, int score, RecordOrder order) {
   const int best = Prefs().GetCount(key);
-  if (score <= best) return {best, false};
+  const bool beaten =
+      order == RecordOrder::kHigherIsBetter ? score > best : best <= 0 || score < best;
+  if (!beaten) return {best, false};
   Prefs().SaveInt(key, score);
   return {score, true};
 }

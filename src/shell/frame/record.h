@@ -9,8 +9,13 @@ struct RecordResult {
   bool is_new = false;
 };
 
-// Saves `score` under `key` if it is above the record there.
-RecordResult SubmitRecord(std::string_view key, int score);
+// Which scores beat the record: points, or times and moves. For the latter a stored 0 means that
+// there is no record yet.
+enum class RecordOrder { kHigherIsBetter, kLowerIsBetter };
+
+// Saves `score` under `key` if it beats the record there.
+RecordResult SubmitRecord(std::string_view key, int score,
+                          RecordOrder order = RecordOrder::kHigherIsBetter);
 
 // The end pop-up of a game without an end of its own, which is won by beating the record.
 void ShowRecordResult(int score, RecordResult record);

@@ -10,6 +10,9 @@ namespace {
 
 constexpr float kRadius = 18;
 constexpr Insets kTextMargin{.right = 8, .left = 54};
+// Three or four plates share a row.
+constexpr Insets kCompactTextMargin{.right = 4, .left = 34};
+constexpr float kGap = 5;
 
 }  // namespace
 
@@ -17,15 +20,20 @@ void TurnMark::OnCreate() {
   object().Add<Shape>(theme::kPanel, kRadius);
   frame_ = &object().Child("Frame").Stretch().Inactive();
   frame_->Add<Shape>(theme::kGold, kRadius).stroke = 2.5f;
-  piece_ = &object().Child("Piece").Pin(anchor::kLeft).At(29, 0).Sized(34, 34);
+  const float piece = compact_ ? 24 : 34;
+  piece_ =
+      &object().Child("Piece").Pin(anchor::kLeft).At(compact_ ? 18 : 29, 0).Sized(piece, piece);
   piece_->Add<Image>(sprite_);
-  name_ = &object().Child("Name").Add<Label>("", theme::Bold(16, kWhite, Align::Left));
+  name_ =
+      &object().Child("Name").Add<Label>("", theme::Bold(compact_ ? 13 : 16, kWhite, Align::Left));
   status_ = &object()
                  .Child("Status")
-                 .Span({0, 0.13}, {1, 0.47}, kTextMargin)
-                 .Add<Label>("", theme::Plain(12, kWhite, Align::Left));
+                 .Span({0, 0.13}, {1, 0.47}, Margin())
+                 .Add<Label>("", theme::Plain(compact_ ? 11 : 12, kWhite, Align::Left));
   Refresh();
 }
+
+Insets TurnMark::Margin() const { return compact_ ? kCompactTextMargin : kTextMargin; }
 
 void TurnMark::SetStatus(std::string idle, std::string on_turn) {
   idle_status_ = std::move(idle);
@@ -45,27 +53,31 @@ void TurnMark::Refresh() {
   status_->style.color = OnTurn() ? theme::kGold : theme::kMist;
   name_->style.color = OnTurn() ? kWhite : theme::kMist;
   const float bottom = status_->Text().empty() ? 0.28f : 0.45f;
-  name_->object().Span({0, bottom}, {1, bottom + 0.44f}, kTextMargin);
+  name_->object().Span({0, bottom}, {1, bottom + 0.44f}, Margin());
 }
 
 TurnMarks::TurnMarks(Object& row, Sprite human_piece, Sprite computer_piece)
-    : marks_{&row.Child("Human").Span({0, 0}, {0.5, 1}, {.right = 5}).Add<TurnMark>(human_piece),
-             &row.Child("Computer")
-                  .Span({0.5, 0}, {1, 1}, {.left = 5})
-                  .Add<TurnMark>(computer_piece)} {
-  Human().Name().SetText(Translate("kit_you"));
-  Human().SetStatus("", Translate("kit_your_turn"));
-  Computer().Name().SetText(Translate("kit_computer"));
-  Computer().SetStatus("", Translate("kit_thinking"));
+    : TurnMarks(row, std::vector{human_piece, computer_piece}) {}
+
+TurnMarks::TurnMarks(Object& row, const std::vector<Sprite>& pieces) {
+  const float share = 1.f / static_cast<float>(pieces.size());
+  for (std::size_t seat = 0; seat < pieces.size(); ++seat) {
+    const float left = share * static_cast<float>(seat);
+    Object& plate =
+        row.Child(seat == 0   ? "Human"
+                  : seat == 1 ? "Computer"
+                              : "Computer" + std::to_string(seat))
+            .Span({left, 0}, {left + share, 1},
+                  {.right = seat + 1 < pieces.size() ? kGap : 0.f, .left = seat > 0 ? kGap : 0.f});
+    TurnMark& mark = plate.Add<TurnMark>(pieces[seat], pieces.size() > 2);
+    mark.Name().SetText(Translate(seat == 0 ? "kit_you" : "kit_computer"));
+    mark.SetStatus("", Translate(seat == 0 ? "kit_your_turn" : "kit_thinking"));
+    marks_.push_back(&mark);
+  }
 }
 
-void TurnMarks::ShowTurn(bool human) const {
-  Human().SetTurn(human);
-  Computer().SetTurn(!human);
-}
-
-void TurnMarks::ShowNoTurn() const {
-  for (TurnMark* mark : marks_) mark->SetTurn(false);
+void TurnMarks::ShowSeat(int seat) const {
+  for (int each = 0; each < Seats(); ++each) marks_[each]->SetTurn(each == seat);
 }
 
 }  // namespace merivalo

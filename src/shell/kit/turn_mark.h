@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <vector>
 
 #include "engine/render/label.h"
 #include "engine/render/sprite.h"
@@ -14,7 +14,8 @@ class TurnMark : public Component {
  public:
   static constexpr float kHeight = 54;
 
-  explicit TurnMark(Sprite piece) : sprite_(piece) {}
+  // A `compact` plate shares its row with two or three others.
+  explicit TurnMark(Sprite piece, bool compact = false) : sprite_(piece), compact_(compact) {}
 
   Label& Name() const { return *name_; }
   Object& Piece() const { return *piece_; }
@@ -29,8 +30,10 @@ class TurnMark : public Component {
 
  private:
   void Refresh();
+  Insets Margin() const;
 
   Sprite sprite_;
+  bool compact_;
   std::string idle_status_;
   std::string turn_status_;
   Object* frame_ = nullptr;
@@ -39,19 +42,26 @@ class TurnMark : public Component {
   Label* status_ = nullptr;
 };
 
-// The human's plate and the computer's, side by side across `row`, named "You" and "Computer".
+// The plates of two to four seats, side by side across `row`. The first seat is the human's,
+// named "You"; the others are named "Computer" until a game names them.
 class TurnMarks {
  public:
   TurnMarks(Object& row, Sprite human_piece, Sprite computer_piece);
+  // One plate for each piece, in seat order.
+  TurnMarks(Object& row, const std::vector<Sprite>& pieces);
 
+  int Seats() const { return static_cast<int>(marks_.size()); }
+  TurnMark& Seat(int seat) const { return *marks_.at(seat); }
   TurnMark& Human() const { return *marks_[0]; }
   TurnMark& Computer() const { return *marks_[1]; }
 
-  void ShowTurn(bool human) const;
-  void ShowNoTurn() const;
+  // Frames the plate of `seat` alone.
+  void ShowSeat(int seat) const;
+  void ShowTurn(bool human) const { ShowSeat(human ? 0 : 1); }
+  void ShowNoTurn() const { ShowSeat(-1); }
 
  private:
-  std::array<TurnMark*, 2> marks_;
+  std::vector<TurnMark*> marks_;
 };
 
 }  // namespace merivalo

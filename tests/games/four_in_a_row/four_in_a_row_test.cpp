@@ -1,5 +1,6 @@
 #include "engine/prefs/prefs.h"
 #include "games/four_in_a_row/controller.h"
+#include "support/board_picture.h"
 #include "support/challenge_test.h"
 
 namespace merivalo::four_in_a_row {
@@ -9,13 +10,16 @@ using Rows = std::vector<std::string_view>;
 
 // The lowest rows, top one first. O is the human and X the computer.
 Board Picture(const Rows& rows) {
+  std::string picture;
+  for (const std::string_view row : rows) picture.append(row).append(" ");
+  const auto discs = ReadBoard<Player>(
+      picture,
+      [](char disc) {
+        return disc == 'O' ? Player::Human : disc == 'X' ? Player::Computer : Player::None;
+      },
+      true);
   Board board;
-  for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
-    for (int column = 0; column < numPosicionesX; ++column) {
-      const char disc = rows[rows.size() - 1 - row][column];
-      if (disc != '.') board[{column, row}] = disc == 'O' ? Player::Human : Player::Computer;
-    }
-  }
+  for (const Cell cell : discs.Shape().Cells()) board[cell] = discs[cell];
   return board;
 }
 

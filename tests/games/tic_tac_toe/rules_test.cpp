@@ -5,17 +5,18 @@
 #include <set>
 
 #include "games/tic_tac_toe/opponent.h"
+#include "support/board_picture.h"
 
 namespace merivalo::tic_tac_toe {
 namespace {
 
 // "OX. ... ..X": three rows.
 Board Picture(std::string_view rows) {
+  const auto marks = ReadBoard<Mark>(rows, [](char mark) {
+    return mark == 'O' ? Mark::Human : mark == 'X' ? Mark::Bot : Mark::Empty;
+  });
   Board board{};
-  for (int cell = 0; cell < kCellCount; ++cell) {
-    const char mark = rows[cell + cell / 3];
-    board[cell] = mark == 'O' ? Mark::Human : mark == 'X' ? Mark::Bot : Mark::Empty;
-  }
+  for (int cell = 0; cell < kCellCount; ++cell) board[cell] = marks[kBoard.CellAt(cell)];
   return board;
 }
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "games/common/cards/card_spread.h"
 #include "games/spanish_cards/common/card.h"
-#include "games/spanish_cards/common/card_spread.h"
 
 namespace merivalo::spanish_cards::chinchon {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/render/graphic.h"
-#include "games/spanish_cards/common/card_spread.h"
+#include "games/common/cards/card_spread.h"
 #include "games/spanish_cards/common/score_label.h"
 #include "shell/frame/game_screen.h"
 

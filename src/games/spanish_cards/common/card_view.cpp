@@ -19,22 +19,7 @@ constexpr float kLiftSeconds = 0.15f;
 constexpr float kSetUpSeconds = 0.01f;
 constexpr float kArrivalSeconds = 0.25f;
 
-// What a card casts on the table. Only its rim is drawn: the card covers the rest.
-class CardShadow : public Graphic {
- public:
-  void Draw(Painter& painter) const override {
-    painter.StrokeRect(object().LocalRect().Inset(-1.5f).Moved({0, -2.5f}),
-                       kCardCornerRadius + 1.5f, 6, kBlack.WithAlpha(0.22f));
-  }
-};
-
 }  // namespace
-
-Image& AddCardPicture(Object& parent, Sprite picture) {
-  Object& card = parent.Child("Picture").Sized(kCardSize);
-  card.Add<CardShadow>();
-  return card.Add<Image>(picture);
-}
 
 Object& AddCardFrame(Object& card, Color color) {
   Object& frame = card.Child("Frame").Stretch(Insets::All(-4));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/object.h"
+#include "games/common/cards/card_picture.h"
 #include "games/spanish_cards/common/card.h"
 
 namespace merivalo {
@@ -12,8 +13,6 @@ namespace merivalo::spanish_cards {
 
 class Juego;
 
-// A child of `parent`, of kCardSize, that shows `picture` above a soft shadow.
-Image& AddCardPicture(Object& parent, Sprite picture);
 // These two cover a card: a frame that singles it out, and the shading of one that is not playable.
 Object& AddCardFrame(Object& card, Color color);
 Object& AddCardShade(Object& card);

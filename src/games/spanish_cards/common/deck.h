@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/common/cards/deck.h"
 #include "games/spanish_cards/common/card.h"
 
 namespace merivalo::spanish_cards {
@@ -15,12 +16,9 @@ class Baraja {
   // The top card comes last.
   Cards lCartasDescarte;
 
-  // Fisher-Yates, from the front.
   template <class T>
   static std::vector<T>& Shuffle(std::vector<T>& list, Rng& rng) {
-    const int count = static_cast<int>(list.size());
-    for (int i = 0; i < count; ++i) std::swap(list[i], list[rng.Range(i, count)]);
-    return list;
+    return ShuffleFromFront(list, rng);
   }
 
   void Barajar(Rng& rng) { Shuffle(lCartasRestantes, rng); }

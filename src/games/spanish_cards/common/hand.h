@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "games/spanish_cards/common/card_spread.h"
+#include "games/common/cards/card_spread.h"
 #include "games/spanish_cards/common/card_view.h"
 
 namespace merivalo::spanish_cards {

@@ -5,7 +5,7 @@
 #include "engine/render/shape.h"
 #include "engine/ui/fit_box.h"
 #include "games/common/cards/card_art.h"
-#include "games/spanish_cards/common/card_spread.h"
+#include "games/common/cards/card_spread.h"
 #include "games/spanish_cards/common/card_view.h"
 #include "shell/kit/slab_button.h"
 

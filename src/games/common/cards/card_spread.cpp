@@ -1,9 +1,9 @@
-#include "games/spanish_cards/common/card_spread.h"
+#include "games/common/cards/card_spread.h"
 
 #include "engine/core/time.h"
 #include "games/common/cards/card_art.h"
 
-namespace merivalo::spanish_cards {
+namespace merivalo {
 namespace {
 
 constexpr float kGlidePerFrame = 0.24f;
@@ -80,4 +80,4 @@ CardSpread::Place CardSpread::InGrid(int index, int count) const {
   return {step * Vec2{FromMiddle(index % columns, in_row), -FromMiddle(row, rows)}, scale};
 }
 
-}  // namespace merivalo::spanish_cards
+}  // namespace merivalo

@@ -2,7 +2,7 @@
 
 #include "engine/core/object.h"
 
-namespace merivalo::spanish_cards {
+namespace merivalo {
 
 struct SpreadOptions {
   // Cards are shown this large where there is room.
@@ -41,4 +41,4 @@ class CardSpread : public Component {
   SpreadOptions options_;
 };
 
-}  // namespace merivalo::spanish_cards
+}  // namespace merivalo

@@ -1,0 +1,56 @@
+#include "shell/frame/match_end.h"
+
+#include "engine/prefs/prefs.h"
+#include "services/analytics/firebase_events_launcher.h"
+#include "shell/root/game_manager.h"
+#include "shell/rush/crown_rush_manager.h"
+
+namespace merivalo {
+namespace {
+
+struct Shown {
+  int score = 0;
+  RecordResult record;
+};
+
+Shown KeepRecord(const MatchEnd& end) {
+  switch (end.rule) {
+    case RecordRule::kNone:
+      return {end.score, {end.best, end.new_best}};
+    case RecordRule::kHigher:
+      return {end.score, SubmitRecord(end.record_key, end.score)};
+    case RecordRule::kLower:
+      return {end.score, SubmitRecord(end.record_key, end.score, RecordOrder::kLowerIsBetter)};
+    case RecordRule::kStreak:
+      break;
+  }
+  if (end.result == EndGamePopUpType::win) {
+    const int streak = Prefs().AddAndSave(end.streak_key);
+    return {streak, SubmitRecord(end.record_key, streak)};
+  }
+  const Shown ended{Prefs().GetCount(end.streak_key), {Prefs().GetCount(end.record_key), false}};
+  Prefs().SaveInt(end.streak_key, 0);
+  return ended;
+}
+
+}  // namespace
+
+RecordResult FinishMatch(const MatchEnd& end) {
+  if (end.event) ReportEndGame(*end.event);
+  if (end.crown_rush) {
+    if (CrownRushManager::Instance) {
+      end.result == EndGamePopUpType::win ? CrownRushManager::Instance->Superado()
+                                          : CrownRushManager::Instance->Perder();
+    }
+    return {};
+  }
+  const Shown shown = KeepRecord(end);
+  if (GameManager::Instance) {
+    GameManager::Instance->ShowEndGamePanel(end.result, shown.score, shown.record.best,
+                                            shown.record.is_new);
+  }
+  end.challenge(shown.score);
+  return shown.record;
+}
+
+}  // namespace merivalo

@@ -1,0 +1,95 @@
+#include "shell/kit/die_view.h"
+
+#include <array>
+
+#include "engine/anim/tween.h"
+#include "engine/core/random.h"
+#include "engine/input/pointer_area.h"
+#include "engine/render/painter.h"
+
+namespace merivalo {
+namespace {
+
+constexpr float kCornerRadius = 0.2f;
+constexpr float kPipRadius = 0.09f;
+constexpr float kPipSpread = 0.27f;
+constexpr float kLip = 0.07f;
+constexpr float kTumbleStep = 0.06f;
+constexpr float kTumbleDegrees = 24;
+
+// The pips of each face, in steps of kPipSpread from the middle.
+constexpr std::array<std::array<Vec2, 6>, 6> kPips{{
+    {{{0, 0}}},
+    {{{-1, 1}, {1, -1}}},
+    {{{-1, 1}, {0, 0}, {1, -1}}},
+    {{{-1, 1}, {1, 1}, {-1, -1}, {1, -1}}},
+    {{{-1, 1}, {1, 1}, {0, 0}, {-1, -1}, {1, -1}}},
+    {{{-1, 1}, {1, 1}, {-1, 0}, {1, 0}, {-1, -1}, {1, -1}}},
+}};
+constexpr std::array<int, 6> kPipCount{1, 2, 3, 4, 5, 6};
+
+}  // namespace
+
+void DieFace::Draw(Painter& painter) const {
+  const Rect rect = object().LocalRect();
+  const float side = std::min(rect.Width(), rect.Height());
+  const Vec2 middle = (rect.min + rect.max) / 2;
+  const Rect square = Rect::Around(middle, {side, side});
+  const Vec2 lip{0, side * kLip};
+  // A darker lip below, as every slab of the app has.
+  painter.FillRect({square.min - lip, square.max - lip}, side * kCornerRadius,
+                   Color{body.r * 0.78f, body.g * 0.78f, body.b * 0.78f, body.a});
+  painter.FillRect(square, side * kCornerRadius, body);
+  if (face < 1 || face > 6) return;
+  for (int pip = 0; pip < kPipCount[face - 1]; ++pip) {
+    painter.FillCircle(middle + kPips[face - 1][pip] * (side * kPipSpread), side * kPipRadius,
+                       pips);
+  }
+}
+
+void DieView::OnCreate() {
+  Object& face = object().Child("Face").Stretch();
+  face_ = &face.Add<DieFace>(body_, pips_);
+  area_ = &object().GetOrAdd<PointerArea>();
+  area_->OnTap.Add(this, [this](const PointerEvent&) {
+    if (!rolling_) OnTapped();
+  });
+}
+
+int DieView::Face() const { return face_->face; }
+
+void DieView::SetFace(int face) {
+  tumble_.Stop();
+  rolling_ = false;
+  face_->face = face;
+  face_->object().rotation = 0;
+}
+
+void DieView::Roll(int face, float seconds) {
+  tumble_.Stop();
+  tumble_ = StartRoutine(Tumble(face, seconds));
+}
+
+void DieView::SetTappable(bool tappable) { area_->interactable = tappable; }
+
+void DieView::SetDimmed(bool dimmed) {
+  face_->color = dimmed ? Color{0.6f, 0.6f, 0.6f, 1} : kWhite;
+}
+
+Routine DieView::Tumble(int face, float seconds) {
+  rolling_ = true;
+  for (float left = seconds; left > 0; left -= kTumbleStep) {
+    int shown = EffectsRandom().Range(1, 7);
+    if (shown == face_->face) shown = shown % 6 + 1;
+    face_->face = shown;
+    face_->object().rotation = EffectsRandom().Range(-kTumbleDegrees, kTumbleDegrees);
+    co_await Seconds(kTumbleStep);
+  }
+  face_->face = face;
+  face_->object().rotation = 0;
+  tween::PunchScale(face_->object(), 0.18f, 0.25f);
+  rolling_ = false;
+  OnSettled(face);
+}
+
+}  // namespace merivalo

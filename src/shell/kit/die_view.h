@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/render/graphic.h"
+#include "shell/kit/theme.h"
+
+namespace merivalo {
+
+class PointerArea;
+
+// The face of a die: a rounded square with its pips.
+class DieFace : public Graphic {
+ public:
+  explicit DieFace(Color body = theme::kCream, Color pips = theme::kInk) : body(body), pips(pips) {}
+
+  Color body;
+  Color pips;
+  // 1 to 6; 0 shows a blank face.
+  int face = 1;
+
+  void Draw(Painter& painter) const override;
+};
+
+// A drawn die that tumbles through faces when it rolls and settles on the one thrown. It takes taps
+// while it is `tappable`; a game that lets the die be dragged adds a Draggable to its object.
+class DieView : public Component {
+ public:
+  static constexpr float kRollSeconds = 0.6f;
+
+  explicit DieView(Color body = theme::kCream, Color pips = theme::kInk)
+      : body_(body), pips_(pips) {}
+
+  int Face() const;
+  // Shows `face` at once.
+  void SetFace(int face);
+  // Tumbles for `seconds` of game time, so a pause holds it, and settles on `face`.
+  void Roll(int face, float seconds = kRollSeconds);
+  bool Rolling() const { return rolling_; }
+  void SetTappable(bool tappable);
+  // Dims it while it is not the player's to throw.
+  void SetDimmed(bool dimmed);
+
+  Event<> OnTapped;
+  // The roll has ended on this face.
+  Event<int> OnSettled;
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  Routine Tumble(int face, float seconds);
+
+  const Color body_;
+  const Color pips_;
+  DieFace* face_ = nullptr;
+  PointerArea* area_ = nullptr;
+  RoutineHandle tumble_;
+  bool rolling_ = false;
+};
+
+}  // namespace merivalo

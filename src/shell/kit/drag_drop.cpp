@@ -1,0 +1,97 @@
+#include "shell/kit/drag_drop.h"
+
+#include <limits>
+
+#include "engine/core/scenes.h"
+#include "engine/input/pointer_area.h"
+#include "shell/kit/theme.h"
+
+namespace merivalo {
+
+bool DropTarget::Accepts(const Draggable& item) const {
+  if (!has_rule()) return true;
+  return rule_owner_ && accepts_(item);
+}
+
+void Draggable::OnCreate() {
+  area_ = &object().GetOrAdd<PointerArea>();
+  area_->OnDragBegin.Add(this, [this](const PointerEvent& event) {
+    if (draggable) Lift(event.press_position);
+  });
+  area_->OnDrag.Add(this, [this](const PointerEvent& event) {
+    if (carried_) Carry(event.position);
+  });
+  area_->OnDragEnd.Add(this, [this](const PointerEvent&) {
+    if (carried_) Release();
+  });
+}
+
+void Draggable::Lift(Vec2 pointer) {
+  flight_.Kill();
+  carried_ = true;
+  home_ = object().WorldPosition();
+  grip_ = home_ - pointer;
+  home_scale_ = object().scale;
+  home_order_ = object().draw_order;
+  object().draw_order = theme::layer::kDragged;
+  object().scale = home_scale_ * lift_scale;
+  OnLifted(*this);
+  Carry(pointer);
+}
+
+void Draggable::Carry(Vec2 pointer) {
+  object().SetWorldPosition(pointer + grip_ + lift_offset);
+  OnMoved(*this);
+}
+
+DropTarget* Draggable::NearestTaker() const {
+  const Rect carried = object().WorldRect();
+  const Vec2 middle = (carried.min + carried.max) / 2;
+  DropTarget* nearest = nullptr;
+  float nearest_distance = std::numeric_limits<float>::max();
+  for (DropTarget* target : Scenes::Canvas().GetAllInChildren<DropTarget>()) {
+    if (!target->object().Active() || target->object().IsWithin(object())) continue;
+    const Rect place = target->object().WorldRect();
+    const bool overlaps = place.min.x < carried.max.x && carried.min.x < place.max.x &&
+                          place.min.y < carried.max.y && carried.min.y < place.max.y;
+    if (!overlaps || !target->Accepts(*this)) continue;
+    const float distance = ((place.min + place.max) / 2 - middle).Length();
+    if (distance < nearest_distance) {
+      nearest_distance = distance;
+      nearest = target;
+    }
+  }
+  return nearest;
+}
+
+void Draggable::Release() {
+  carried_ = false;
+  object().scale = home_scale_;
+  object().draw_order = home_order_;
+  if (DropTarget* target = NearestTaker()) {
+    target->OnDropped(*this);
+    OnDropped(*this, *target);
+    return;
+  }
+  FlyHome();
+}
+
+void Draggable::Cancel() {
+  if (!carried_) return;
+  carried_ = false;
+  object().scale = home_scale_;
+  object().draw_order = home_order_;
+  FlyHome();
+}
+
+void Draggable::FlyHome() {
+  object().draw_order = theme::layer::kDragged;
+  flight_ = tween::MoveInWorld(object(), home_, return_seconds)
+                .Eased(Ease::OutQuad)
+                .OnComplete({this, [this] {
+                               object().draw_order = home_order_;
+                               OnReturned(*this);
+                             }});
+}
+
+}  // namespace merivalo

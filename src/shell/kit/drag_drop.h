@@ -1,0 +1,81 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "engine/anim/tween.h"
+#include "engine/core/component.h"
+
+namespace merivalo {
+
+class Draggable;
+class PointerArea;
+
+// A place where a Draggable may be dropped: a pile, a column, an end of a chain. By default it
+// takes everything; a game narrows that with `accepts`, or by deriving and overriding Accepts.
+class DropTarget : public Component {
+ public:
+  // The owner of the test, and the test itself; once the owner is gone the target takes nothing.
+  void SetRule(const Tracked* owner, std::function<bool(const Draggable&)> accepts) {
+    rule_owner_ = owner;
+    accepts_ = std::move(accepts);
+  }
+  virtual bool Accepts(const Draggable& item) const;
+  // Also when the target lies further away than another one that refused.
+  Event<Draggable&> OnDropped;
+
+ private:
+  Ref<const Tracked> rule_owner_;
+  std::function<bool(const Draggable&)> accepts_;
+  bool has_rule() const { return static_cast<bool>(accepts_); }
+};
+
+// Lets the pointer lift its object, carry it along and drop it. At the end of a drag the object
+// goes to the nearest DropTarget that it overlaps and that accepts it; the game then puts it in its
+// place. When none does, it flies back to where it was lifted from. It moves its object in the
+// world and lifts it above the scene while it is carried.
+class Draggable : public Component {
+ public:
+  // A drag starts only while this holds; a game shuts it for whatever is not to be moved.
+  bool draggable = true;
+  // While carried, it grows by this much and hangs this far above the finger.
+  float lift_scale = 1;
+  Vec2 lift_offset;
+  float return_seconds = 0.15f;
+
+  bool Carried() const { return carried_; }
+  // Where it was lifted from, in the world.
+  Vec2 HomePosition() const { return home_; }
+  // A value of the game's, to know what is carried: a card's number, a tile's index.
+  int payload = 0;
+
+  // Sends it back as if no target had taken it: for a drag that a pause or a restart ends.
+  void Cancel();
+
+  Event<Draggable&> OnLifted;
+  Event<Draggable&> OnMoved;
+  // It was dropped on `target`, which has been told first.
+  Event<Draggable&, DropTarget&> OnDropped;
+  // Nothing took it, and it is back where it was.
+  Event<Draggable&> OnReturned;
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  void Lift(Vec2 pointer);
+  void Carry(Vec2 pointer);
+  void Release();
+  void FlyHome();
+  DropTarget* NearestTaker() const;
+
+  PointerArea* area_ = nullptr;
+  bool carried_ = false;
+  Vec2 home_;
+  Vec2 grip_;
+  Vec2 home_scale_{1, 1};
+  std::optional<int> home_order_;
+  Tween flight_;
+};
+
+}  // namespace merivalo

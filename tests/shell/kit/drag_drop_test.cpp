@@ -1,0 +1,64 @@
+#include "shell/kit/drag_drop.h"
+
+#include "support/pointer_test.h"
+
+namespace merivalo {
+namespace {
+
+class DragAndDrop : public PointerTest {
+ protected:
+  DragAndDrop() {
+    item = &Root().Child("Item").At(-100, 0).Sized(40, 60).Add<Draggable>();
+    near = &Root().Child("Near").At(60, 0).Sized(50, 70).Add<DropTarget>();
+    far = &Root().Child("Far").At(100, 0).Sized(50, 70).Add<DropTarget>();
+    for (DropTarget* target : {near, far}) {
+      target->OnDropped.Add(&owner, [this, target](Draggable&) { taker = target; });
+    }
+    item->OnReturned.Add(&owner, [this](Draggable&) { returned = true; });
+    Step();
+  }
+
+  void DragTo(Vec2 to) {
+    Pull({-100, 0}, to);
+    Up(to);
+    Run(0.5f);
+  }
+
+  struct : Tracked {
+  } owner;
+  Draggable* item = nullptr;
+  DropTarget* near = nullptr;
+  DropTarget* far = nullptr;
+  DropTarget* taker = nullptr;
+  bool returned = false;
+};
+
+TEST_F(DragAndDrop, GoesToTheNearestTargetThatItOverlaps) {
+  DragTo({75, 0});
+  EXPECT_EQ(taker, near);
+  EXPECT_FALSE(returned);
+}
+
+TEST_F(DragAndDrop, PassesOverATargetThatRefusesIt) {
+  near->SetRule(&owner, [](const Draggable&) { return false; });
+  DragTo({75, 0});
+  EXPECT_EQ(taker, far);
+}
+
+TEST_F(DragAndDrop, FliesBackWhenNothingTakesIt) {
+  DragTo({-20, 100});
+  EXPECT_EQ(taker, nullptr);
+  EXPECT_TRUE(returned);
+  EXPECT_NEAR(item->object().WorldPosition().x, -100, 0.01f);
+  EXPECT_FALSE(item->object().draw_order);
+}
+
+TEST_F(DragAndDrop, StaysPutWhileItMayNotBeDragged) {
+  item->draggable = false;
+  DragTo({75, 0});
+  EXPECT_EQ(taker, nullptr);
+  EXPECT_NEAR(item->object().WorldPosition().x, -100, 0.01f);
+}
+
+}  // namespace
+}  // namespace merivalo
