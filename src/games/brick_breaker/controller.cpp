@@ -5,8 +5,8 @@
 #include "games/brick_breaker/events.h"
 #include "shell/challenges/retos_manager.h"
 #include "shell/frame/ads.h"
+#include "shell/frame/match_end.h"
 #include "shell/frame/pause_menu.h"
-#include "shell/frame/record.h"
 
 namespace merivalo::Arkanoid {
 
@@ -56,7 +56,10 @@ void Arkanoid_GameManager::GameOver() {
   if (_gameOver) return;
   if (modoCrownRush) return CrownRushManager::Instance->Perder();
   _gameOver = true;
-  ShowRecordResult(score_, SubmitRecord(kRecordKey, score_));
+  FinishMatch({.score = score_,
+               .rule = RecordRule::kHigher,
+               .record_key = kRecordKey,
+               .won_by_record = true});
 }
 
 void Arkanoid_GameManager::CrearParticulaPowerUp(Vec2 vPos, Color color) const {

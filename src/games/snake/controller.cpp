@@ -11,9 +11,9 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/challenges/retos_manager.h"
 #include "shell/frame/ads.h"
+#include "shell/frame/match_end.h"
 #include "shell/frame/navigation.h"
 #include "shell/frame/pause_menu.h"
-#include "shell/frame/record.h"
 #include "shell/kit/counters.h"
 #include "shell/kit/swipe_detector.h"
 #include "shell/root/game_manager.h"
@@ -240,10 +240,13 @@ void Ctrl_GameSnake::ComprobarRetosPuntos() const {
 
 void Ctrl_GameSnake::Finish() {
   ads::RemoveBanner();
-  ComprobarRetosPuntos();
-  const RecordResult record = SubmitRecord(kRecordKey, puntos);
+  const RecordResult record =
+      FinishMatch({.score = puntos,
+                   .rule = RecordRule::kHigher,
+                   .record_key = kRecordKey,
+                   .won_by_record = true,
+                   .challenge = {this, [this](int) { ComprobarRetosPuntos(); }}});
   PlaySound(record.is_new ? audioTerminarGanar : audioTerminarPerder);
-  ShowRecordResult(puntos, record);
 }
 
 void Ctrl_GameSnake::ClickHome() { GoHomeAtOnce(); }

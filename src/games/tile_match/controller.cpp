@@ -38,21 +38,21 @@ ON_Game::ON_Game(Parts parts)
     : parts_(parts), view_(parts.area.Panel()), board_(view_.PictureCount()) {}
 
 void ON_Game::Start() {
+  clock_ = &object().Add<MatchClock>();
   ads::ShowBanner();
   parts_.manager.game_ = this;
   parts_.area.ShowTime(0);
   if (parts_.manager.gotBestTime_) parts_.area.ShowBestTime(parts_.manager.bestTime_);
   for (CanvasGroup* group : PanelGroups()) group->SetShown(false);
   view_.OnTilePressed.Add(this, &ON_Game::PressPiece);
-  PauseMenu::instance->SetRunningFlag(*this, unpaused_);
   modoCrownRush = JoinCrownRush(this);
   StartRoutine(CreatePanel());
 }
 
 void ON_Game::Update() {
-  if (!Playing()) return;
-  elapsedTime += Time::Delta();
-  parts_.area.ShowTime(elapsedTime);
+  if (clock_->WholeSeconds() == shown_seconds_) return;
+  shown_seconds_ = clock_->WholeSeconds();
+  parts_.area.ShowTime(clock_->Seconds());
 }
 
 Routine ON_Game::CreatePanel() {
@@ -86,8 +86,8 @@ std::array<CanvasGroup*, 3> ON_Game::PanelGroups() const {
 }
 
 void ON_Game::StartTimer() {
-  elapsedTime = 0;
-  timeRunning = true;
+  clock_->Reset();
+  clock_->Begin();
 }
 
 void ON_Game::PressPiece(int piece) {
@@ -164,6 +164,7 @@ void ON_Game::Win() {
   winAS.Play(parts_.manager.winClip);
   StartRoutine(EnablePanel(false, true, true));
   ComprobarRetosTiempo();
+  const float elapsedTime = clock_->Seconds();
   const bool is_record = parts_.manager.SubmitTime(elapsedTime);
   GameManager::Instance->ShowEndGamePanel(EndGamePopUpType::win, static_cast<int>(elapsedTime),
                                           static_cast<int>(parts_.manager.bestTime_), is_record);

@@ -6,6 +6,8 @@
 #include "engine/core/component.h"
 #include "games/tile_match/rules.h"
 #include "shell/audio/manual_sound.h"
+#include "shell/frame/match_clock.h"
+#include "shell/frame/pause_menu.h"
 #include "shell/rush/crown_rush_manager.h"
 
 namespace merivalo {
@@ -39,8 +41,8 @@ class ON_Game : public Component, public ICrownRushGame {
   const Board& Tiles() const { return board_; }
   const BoardView& View() const { return view_; }
   // The clock is running.
-  bool Playing() const { return timeRunning && unpaused_; }
-  float ElapsedTime() const { return elapsedTime; }
+  bool Playing() const { return clock_->Running() && !PauseMenu::MatchPaused(); }
+  float ElapsedTime() const { return clock_->Seconds(); }
   std::optional<int> SelectedPiece() const { return selectedPiece; }
 
   void PressClueButton();
@@ -61,8 +63,8 @@ class ON_Game : public Component, public ICrownRushGame {
   std::array<CanvasGroup*, 3> PanelGroups() const;
 
   void StartTimer();
-  void PauseTimer() { timeRunning = false; }
-  void ResumeTimer() { timeRunning = true; }
+  void PauseTimer() { clock_->Stop(); }
+  void ResumeTimer() { clock_->Begin(); }
 
   void PressPiece(int piece);
   void Select(std::optional<int> piece);
@@ -87,10 +89,9 @@ class ON_Game : public Component, public ICrownRushGame {
   std::optional<Pair> clue_;
   bool showingClue = false;
 
-  // The game and the pause menu stop the clock apart, so that neither restarts it for the other.
-  bool timeRunning = false;
-  bool unpaused_ = true;
-  float elapsedTime = 0;
+  // The game stops it while its panels are away; the pause menu stops it by itself.
+  MatchClock* clock_ = nullptr;
+  int shown_seconds_ = -1;
 
   ManualSound winAS;
 };

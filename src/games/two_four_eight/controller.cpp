@@ -5,9 +5,9 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/challenges/retos_manager.h"
 #include "shell/frame/ads.h"
+#include "shell/frame/match_end.h"
 #include "shell/frame/navigation.h"
 #include "shell/frame/pause_menu.h"
-#include "shell/frame/record.h"
 #include "shell/kit/counters.h"
 #include "shell/kit/swipe_detector.h"
 #include "shell/texts/translate.h"
@@ -85,11 +85,15 @@ Routine Ctrl_2048::FinishMove() {
 // There is no winning tile: a match is won by beating the record.
 void Ctrl_2048::ComprobarFinal() {
   if (CanMove(board_)) return;
-  const int score = LargestTile(board_);
-  MeetTargetChallenge(Reto::etipoReto::j2048_puntos, score);
-  const RecordResult record = SubmitRecord(kRecordKey, score);
+  const RecordResult record =
+      FinishMatch({.score = LargestTile(board_),
+                   .rule = RecordRule::kHigher,
+                   .record_key = kRecordKey,
+                   .won_by_record = true,
+                   .challenge = {this, [](int score) {
+                                   MeetTargetChallenge(Reto::etipoReto::j2048_puntos, score);
+                                 }}});
   PlaySoundAtOnce(record.is_new ? audioFinRecord : audioFinNormal);
-  ShowRecordResult(score, record);
 }
 
 void Ctrl_2048::ClickMenu() { GoHomeAtOnce(); }

@@ -45,8 +45,11 @@ RecordResult FinishMatch(const MatchEnd& end) {
     return {};
   }
   const Shown shown = KeepRecord(end);
+  const EndGamePopUpType result = !end.won_by_record    ? end.result
+                                  : shown.record.is_new ? EndGamePopUpType::win
+                                                        : EndGamePopUpType::lose;
   if (GameManager::Instance) {
-    GameManager::Instance->ShowEndGamePanel(end.result, shown.score, shown.record.best,
+    GameManager::Instance->ShowEndGamePanel(result, shown.score, shown.record.best,
                                             shown.record.is_new);
   }
   end.challenge(shown.score);

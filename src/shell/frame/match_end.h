@@ -29,6 +29,9 @@ struct MatchEnd {
   RecordRule rule = RecordRule::kNone;
   std::string_view record_key;
   std::string_view streak_key;
+  // A game without an end of its own is won by beating its record, and lost otherwise; `result`
+  // is then ignored.
+  bool won_by_record = false;
   // For kNone: what the pop-up shows as the best, and whether it is new.
   int best = -1;
   bool new_best = false;

@@ -34,9 +34,9 @@ class PauseMenu : public Component {
   void Show();
   void Hide();
   bool IsActive() const { return _panel->ActiveSelf(); }
-  // From the moment the menu opens until the game resumes: the match stands still meanwhile. Turn
-  // flows, match clocks and the challenge clock ask this.
-  static bool MatchPaused() { return instance && instance->paused_; }
+  // From the moment the menu opens until the game resumes, and while a tutorial is open: the match
+  // stands still meanwhile. Turn flows, match clocks and the challenge clock ask this.
+  static bool MatchPaused() { return instance && (instance->paused_ || instance->_tutorialOpen); }
 
   void Menu();
   void Replay();

@@ -1,7 +1,6 @@
 #include "shell/frame/record.h"
 
 #include "engine/prefs/prefs.h"
-#include "shell/root/game_manager.h"
 
 namespace merivalo {
 
@@ -12,11 +11,6 @@ RecordResult SubmitRecord(std::string_view key, int score, RecordOrder order) {
   if (!beaten) return {best, false};
   Prefs().SaveInt(key, score);
   return {score, true};
-}
-
-void ShowRecordResult(int score, RecordResult record) {
-  const auto result = record.is_new ? EndGamePopUpType::win : EndGamePopUpType::lose;
-  GameManager::Instance->ShowEndGamePanel(result, score, record.best, record.is_new);
 }
 
 }  // namespace merivalo

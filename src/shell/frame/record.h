@@ -17,7 +17,4 @@ enum class RecordOrder { kHigherIsBetter, kLowerIsBetter };
 RecordResult SubmitRecord(std::string_view key, int score,
                           RecordOrder order = RecordOrder::kHigherIsBetter);
 
-// The end pop-up of a game without an end of its own, which is won by beating the record.
-void ShowRecordResult(int score, RecordResult record);
-
 }  // namespace merivalo

@@ -3,9 +3,9 @@
 #include "engine/core/time.h"
 #include "games/spanish_cards/common/playing_card.h"
 #include "shell/frame/ads.h"
+#include "shell/frame/match_end.h"
 #include "shell/frame/navigation.h"
 #include "shell/frame/pause_menu.h"
-#include "shell/frame/record.h"
 #include "shell/root/game_manager.h"
 
 namespace merivalo::spanish_cards {
@@ -63,10 +63,10 @@ Wait ShellGame::WhilePaused() const {
 void ShellGame::EndMatch() {
   turns_.ShowNoTurn();
   const int score = Score(kHuman);
-  const RecordResult record = SubmitRecord(hand_off_.record_key, score);
-  GameManager::Instance->ShowEndGamePanel(
-      score > Score(kComputer) ? EndGamePopUpType::win : EndGamePopUpType::lose, score, record.best,
-      record.is_new);
+  FinishMatch({.result = score > Score(kComputer) ? EndGamePopUpType::win : EndGamePopUpType::lose,
+               .score = score,
+               .rule = RecordRule::kHigher,
+               .record_key = hand_off_.record_key});
 }
 
 void ShellGame::ClickReplay() {
