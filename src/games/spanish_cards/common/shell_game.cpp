@@ -26,11 +26,11 @@ void ShellGame::OnCreate() {
 void ShellGame::Start() {
   ads::ShowBanner();
   PauseMenu::instance->SetTutorialActions({this, &ShellGame::StartMatch}, false);
-  PauseMenu::instance->SetRunningFlag(*this, _gameState);
 }
 
 bool ShellGame::TakesTap(const PlayingCard& card) const {
-  return _gameState && iTurno == kHuman && !card.Shaded() && Time::Scale() != 0 && MayTap(card);
+  return !flow_.Paused() && iTurno == kHuman && !card.Shaded() && Time::Scale() != 0 &&
+         MayTap(card);
 }
 
 void ShellGame::CardTapped(PlayingCard& card) {
@@ -57,7 +57,7 @@ void ShellGame::ShowTurn() const {
 }
 
 Wait ShellGame::WhilePaused() const {
-  return Until([this] { return _gameState; });
+  return Until([this] { return !flow_.Paused(); });
 }
 
 void ShellGame::EndMatch() {

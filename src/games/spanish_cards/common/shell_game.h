@@ -3,6 +3,7 @@
 #include "games/spanish_cards/common/card_game.h"
 #include "games/spanish_cards/common/card_table.h"
 #include "games/spanish_cards/common/deck.h"
+#include "shell/frame/turn_flow.h"
 
 namespace merivalo::spanish_cards {
 
@@ -13,7 +14,7 @@ inline const Clip kSweepSound = "spanish_cards/sweep";
 // A card game that the shell starts, pauses and ends: Brisca, Tute and Escoba.
 class ShellGame : public Juego {
  public:
-  bool GameState() const override { return _gameState; }
+  bool GameState() const override { return !flow_.Paused(); }
   // The player to play, or kNobody.
   int Turn() const { return iTurno; }
   int Score(int player) const { return lPuntos[player]->iPuntos; }
@@ -60,7 +61,8 @@ class ShellGame : public Juego {
   TurnMarks turns_;
   StockView& stock_;
   HandOff hand_off_;
-  bool _gameState = true;
+  // Holds the pause; whose turn it is stays in iTurno, which the games set.
+  TurnFlow flow_;
 };
 
 }  // namespace merivalo::spanish_cards
