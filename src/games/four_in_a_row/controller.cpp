@@ -62,8 +62,12 @@ void FC_Ctrl_Game::Start() {
   ads::ShowBanner();
   StartRoutine(FirstTurn());
 
-  PauseMenu::instance->SetTutorialActions({this, [this] { _gameState = true; }}, true);
-  PauseMenu::instance->SetRunningFlag(*this, _gameState);
+  // A reopened tutorial runs this again, and the match goes on where it was.
+  PauseMenu::instance->SetTutorialActions({this,
+                                           [this] {
+                                             if (!flow_.Running()) flow_.Begin(0);
+                                           }},
+                                          true);
 
   modoCrownRush = JoinCrownRush(this);
   if (modoCrownRush) Invoke(RealSeconds(kCrownsDelay), [this] { Caja().PlaceCrowns(kRushCrowns); });
@@ -72,7 +76,7 @@ void FC_Ctrl_Game::Start() {
 
 void FC_Ctrl_Game::Update() {
   const PointerState& pointer = Pointer();
-  if (pointer.pressed) pressed_in_play_ = _gameState && !HitTest(pointer.position);
+  if (pointer.pressed) pressed_in_play_ = flow_.Moving() && !HitTest(pointer.position);
   if (!TakesInput() || !pressed_in_play_ || !(pointer.held || pointer.released)) return;
   const Rect band = Caja().object().WorldRect();
   if (pointer.position.y < band.min.y || pointer.position.y > band.max.y) return;
@@ -92,7 +96,7 @@ void FC_Ctrl_Game::Select(Tipo kind) {
 }
 
 void FC_Ctrl_Game::ShowSelection() {
-  Caja().Hovering().Disc().Show(turnoPlayerI, tipoSeleccionado);
+  Caja().Hovering().Disc().Show(Turn(), tipoSeleccionado);
   parts_.bomb.SetSelected(tipoSeleccionado == Tipo::Bomba);
   parts_.hammer.SetSelected(tipoSeleccionado == Tipo::Martillo);
   parts_.bomb.SetAvailable(MayChoose());
@@ -101,7 +105,7 @@ void FC_Ctrl_Game::ShowSelection() {
 
 void FC_Ctrl_Game::Drop(int column, Tipo kind) {
   Caja().Hovering().Snap();
-  if (!Caja().CrearFichaColumna(column, turnoPlayerI, kind)) return;
+  if (!Caja().CrearFichaColumna(column, Turn(), kind)) return;
   iniciado = false;
   Caja().HideAim();
 }
@@ -165,7 +169,7 @@ Routine FC_Ctrl_Game::PopOut(int column) {
 }
 
 Routine FC_Ctrl_Game::FirstTurn() {
-  co_await Until([this] { return _gameState; });
+  co_await flow_.UntilMoving();
   co_await Seconds(kFirstTurnDelay);
   StartChallengeClock();
   parts_.turns.ShowTurn(true);
@@ -174,14 +178,14 @@ Routine FC_Ctrl_Game::FirstTurn() {
 
 Routine FC_Ctrl_Game::CambiarTurno() {
   co_await Seconds(kBetweenTurns);
-  turnoPlayerI = Other(turnoPlayerI);
-  parts_.turns.ShowTurn(turnoPlayerI == Player::Human);
-  co_await Until([this] { return _gameState; });
+  flow_.HandOver();
+  parts_.turns.ShowTurn(Turn() == Player::Human);
+  co_await flow_.UntilMoving();
   tipoSeleccionado = Tipo::Normal;
   BeginTurn();
-  if (turnoPlayerI == Player::Computer) StartRoutine(EsperarMovIA());
+  if (Turn() == Player::Computer) StartRoutine(EsperarMovIA());
   co_await Seconds(kInputDelay);
-  iniciado = turnoPlayerI == Player::Human;
+  iniciado = Turn() == Player::Human;
 }
 
 void FC_Ctrl_Game::BeginTurn() {
@@ -193,7 +197,7 @@ void FC_Ctrl_Game::BeginTurn() {
 
 Routine FC_Ctrl_Game::EsperarMovIA() {
   co_await Seconds(kThinkingSeconds);
-  co_await Until([this] { return _gameState; });
+  co_await flow_.UntilMoving();
   const int column = opponent_.CalcularMovIa(Caja().State(), Random()).iColumna;
   Caja().AimAt(column);
   PlaySound(ac_cambiarColumna);

@@ -2,6 +2,7 @@
 
 #include "games/four_in_a_row/board_view.h"
 #include "games/four_in_a_row/opponent.h"
+#include "shell/frame/turn_flow.h"
 #include "shell/kit/aid_button.h"
 #include "shell/kit/turn_mark.h"
 #include "shell/rush/crown_rush_manager.h"
@@ -43,8 +44,9 @@ class FC_Ctrl_Game : public Component, public ICrownRushGame {
   void Start() override;
   void Update() override;
 
-  bool TakesInput() const { return _gameState && iniciado && turnoPlayerI == Player::Human; }
-  bool MayChoose() const { return turnoPlayerI == Player::Human && ganador == Result::Playing; }
+  bool TakesInput() const { return flow_.Moving() && iniciado && Turn() == Player::Human; }
+  bool MayChoose() const { return Turn() == Player::Human && ganador == Result::Playing; }
+  Player Turn() const { return flow_.Current() == 0 ? Player::Human : Player::Computer; }
   void Select(CtrlFicha::Tipo kind);
   void ShowSelection();
   void Drop(int column, CtrlFicha::Tipo kind);
@@ -63,12 +65,12 @@ class FC_Ctrl_Game : public Component, public ICrownRushGame {
 
   Parts parts_;
   Ctrl_IA4Raya opponent_;
-  Player turnoPlayerI = Player::Human;
   CtrlFicha::Tipo tipoSeleccionado = CtrlFicha::Tipo::Normal;
   Result ganador = Result::Playing;
   // No disc is under way, so the human may drop one.
   bool iniciado = true;
-  bool _gameState = false;
+  // The human's seat is 0. It runs from the first start action, and holds while paused.
+  TurnFlow flow_;
   bool modoCrownRush = false;
   // The press under way began in play; one that closes a window must not drop a disc.
   bool pressed_in_play_ = false;
