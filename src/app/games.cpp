@@ -4,6 +4,7 @@
 #include "games/brick_breaker/scene.h"
 #include "games/four_in_a_row/scene.h"
 #include "games/snake/scene.h"
+#include "games/sos/scene.h"
 #include "games/spanish_cards/brisca/scene.h"
 #include "games/spanish_cards/chinchon/scene.h"
 #include "games/spanish_cards/escoba/scene.h"
@@ -30,6 +31,7 @@ const std::vector<GameScene>& GameScenes() {
       {"Escoba", spanish_cards::escoba::BuildScene},
       {"Tute", spanish_cards::tute::BuildScene},
       {"Chinchon", spanish_cards::chinchon::BuildScene},
+      {"SosGame", sos::BuildScene},
   };
   // clang-format on
   return kScenes;

@@ -12,10 +12,12 @@ class ManualSound {
   ManualSound& operator=(const ManualSound&) = delete;
   ~ManualSound() { Release(); }
 
-  void Play(const Clip& clip, float pitch = 1) {
+  // A `looping` sound plays until it is released.
+  void Play(const Clip& clip, float pitch = 1, bool looping = false) {
     Release();
     if (AudioManager::Instance) source_ = AudioManager::Instance->PlayManualSound(clip);
     if (source_) source_->pitch = pitch;
+    if (source_) source_->loop = looping;
   }
 
   void Release() {
