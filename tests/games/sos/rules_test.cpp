@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <map>
 
 #include "games/sos/opponent.h"
@@ -93,6 +94,34 @@ TEST(SosOpponent, ARandomMoveWritesSMoreOftenThanO) {
     ++letters[Ctrl_IASos(0).MovimientoAzar(board, rng)->letter];
   EXPECT_NEAR(letters[Letter::S], 2040, 120);
   EXPECT_FALSE(Ctrl_IASos(0).MovimientoAzar(Picture("SOS OSO SOS"), rng));
+}
+
+// The computer against a player who writes any letter anywhere, 200 matches a level.
+TEST(SosOpponent, StrongerLevelsBeatARandomPlayerMoreOften) {
+  Rng rng(17);
+  std::vector<int> wins;
+  for (int level = 0; level <= Ctrl_IASos::kMaxLevel; ++level) {
+    const Ctrl_IASos computer(level);
+    int won = 0;
+    for (int match = 0; match < 200; ++match) {
+      Board board = EmptyBoard();
+      int points[2] = {0, 0};
+      for (int mover = 0; !EmptyCells(board).empty();) {
+        const Move move = mover == 1 ? *computer.Choose(board, rng)
+                                     : Move{rng.Pick(EmptyCells(board)),
+                                            rng.Chance(0.5f) ? Letter::S : Letter::O};
+        board[move.cell] = move.letter;
+        const int lines = static_cast<int>(SosLinesThrough(board, move.cell).size());
+        points[mover] += lines;
+        if (lines == 0) mover = 1 - mover;
+      }
+      won += points[1] > points[0];
+    }
+    wins.push_back(won);
+    std::cout << "level " << level << ": " << won << " of 200\n";
+  }
+  EXPECT_GT(wins[9], wins[0] + 60);
+  EXPECT_GT(wins[5], wins[0]);
 }
 
 }  // namespace
