@@ -3,6 +3,7 @@
 #include "games/block_puzzle/scene.h"
 #include "games/brick_breaker/scene.h"
 #include "games/four_in_a_row/scene.h"
+#include "games/minesweeper/scene.h"
 #include "games/snake/scene.h"
 #include "games/sos/scene.h"
 #include "games/spanish_cards/brisca/scene.h"
@@ -32,6 +33,7 @@ const std::vector<GameScene>& GameScenes() {
       {"Tute", spanish_cards::tute::BuildScene},
       {"Chinchon", spanish_cards::chinchon::BuildScene},
       {"SosGame", sos::BuildScene},
+      {"Buscaminas", minesweeper::BuildScene},
   };
   // clang-format on
   return kScenes;

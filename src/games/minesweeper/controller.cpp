@@ -1,0 +1,185 @@
+#include "games/minesweeper/controller.h"
+
+#include "engine/anim/particles.h"
+#include "engine/core/random.h"
+#include "engine/render/image.h"
+#include "games/minesweeper/board_view.h"
+#include "services/analytics/firebase_events_launcher.h"
+#include "shell/audio/audio_manager.h"
+#include "shell/challenges/retos_manager.h"
+#include "shell/frame/ads.h"
+#include "shell/frame/match_end.h"
+#include "shell/frame/navigation.h"
+#include "shell/frame/pause_menu.h"
+#include "shell/kit/aid_button.h"
+#include "shell/kit/counters.h"
+#include "shell/kit/pop_up_window.h"
+#include "shell/kit/text.h"
+#include "shell/texts/translate.h"
+
+namespace merivalo::minesweeper {
+namespace {
+
+const Clip audioBandera = "minesweeper/flag";
+const Clip audioPala = "minesweeper/shovel";
+const Clip audioExplosion = "minesweeper/explosion";
+constexpr int kWinScore = 100;
+
+}  // namespace
+
+void Ctr_GameBuscaminas::OnCreate() {
+  Instance = this;
+  parts_.board.Show(field_);
+  parts_.board.OnSquareTapped.Add(this, &Ctr_GameBuscaminas::Click);
+  parts_.botShovel.OnClick.Add(this, &Ctr_GameBuscaminas::CLickShovel);
+  parts_.botFlag.OnClick.Add(this, &Ctr_GameBuscaminas::ClickFlag);
+}
+
+// The challenge's clock runs from here; the difficulty comes once the first play's tutorial has
+// closed, which the pause menu alone decides.
+void Ctr_GameBuscaminas::Start() {
+  StartChallengeClock();
+  ShowCounter();
+  ShowMode();
+  parts_.board.SetInteractable(false);
+  PauseMenu::instance->SetTutorialActions({this, &Ctr_GameBuscaminas::ShowDifficulty}, false);
+}
+
+void Ctr_GameBuscaminas::ShowDifficulty() {
+  if (!started_) parts_.vDificultad.Show();
+}
+
+bool Ctr_GameBuscaminas::ChoosingDifficulty() const { return parts_.vDificultad.Shown(); }
+
+void Ctr_GameBuscaminas::SetDificultad(int dificultad) {
+  if (started_) return;
+  iDificultad = std::clamp(dificultad, 0, static_cast<int>(std::size(lMinasDificultad)) - 1);
+  PlayClick();
+  numMinas = lMinasDificultad[iDificultad];
+  field_.PlaceMines(numMinas, Random());
+  banderaSeleccionada = false;
+  ShowMode();
+  ShowCounter();
+  ads::ShowBanner();
+  started_ = true;
+  parts_.board.SetInteractable(true);
+  parts_.vDificultad.Hide();
+}
+
+void Ctr_GameBuscaminas::ClickFlag() {
+  PlayClick();
+  banderaSeleccionada = true;
+  ShowMode();
+}
+
+void Ctr_GameBuscaminas::CLickShovel() {
+  PlayClick();
+  banderaSeleccionada = false;
+  ShowMode();
+}
+
+void Ctr_GameBuscaminas::ShowMode() {
+  parts_.botShovel.SetSelected(!banderaSeleccionada);
+  parts_.botFlag.SetSelected(banderaSeleccionada);
+}
+
+void Ctr_GameBuscaminas::ShowCounter() {
+  numMinasSinMarcar = numMinas - field_.Flags();
+  parts_.counter.Value().SetText(std::to_string(numMinasSinMarcar));
+}
+
+void Ctr_GameBuscaminas::Click(Cell cell) {
+  if (!Playing() || PauseMenu::MatchPaused() || field_.At(cell).abierto) return;
+  if (banderaSeleccionada) {
+    field_.ToggleFlag(cell);
+    ShowCounter();
+    PlaySound(audioBandera);
+    return;
+  }
+  const std::vector<Cell> opened = field_.Open(cell);
+  ShowCounter();
+  if (field_.At(cell).tieneMina) {
+    if (ads::RewardedReady() && BuscaminasRewardedPanel::Instance) {
+      Explode(cell);
+      BuscaminasRewardedPanel::Instance->SetCasilla(cell);
+      BuscaminasRewardedPanel::Instance->Show();
+      return;
+    }
+    ReportEndGame(game_result::kLose);
+    Explode(cell);
+    explotado = true;
+    FinishMatch({.result = EndGamePopUpType::lose, .score = 0});
+    Terminar();
+    return;
+  }
+  PlaySound(audioPala);
+  ComprobarVictoria();
+}
+
+void Ctr_GameBuscaminas::Explode(Cell cell) {
+  PlaySound(audioExplosion);
+  parts_.board.SetExploded(cell);
+  Particles::PlayOnce(parts_.board.object(),
+                      parts_.board.object().WorldToLocal(parts_.board.WorldCenterOf(cell)),
+                      ParticleStyle::Burst(theme::kCoral));
+}
+
+void Ctr_GameBuscaminas::ComprobarVictoria() {
+  if (explotado || resuelto || !field_.Solved()) return;
+  resuelto = true;
+  Terminar();
+  FinishMatch({.result = EndGamePopUpType::win,
+               .score = kWinScore,
+               .event = game_result::kWin,
+               .challenge = {this, [this](int) {
+                               ComprobarRetoTerminarDificultad();
+                               ComprobarRetoTerminarTiempo();
+                             }}});
+}
+
+bool Ctr_GameBuscaminas::ComprobarRetoTerminarDificultad() const {
+  return MeetTargetChallenge(Reto::etipoReto::buscaminas_dificultad, iDificultad);
+}
+
+bool Ctr_GameBuscaminas::ComprobarRetoTerminarTiempo() const {
+  return MeetTimeChallenge(Reto::etipoReto::buscaminas_tiempo);
+}
+
+void Ctr_GameBuscaminas::Terminar() {
+  parts_.board.RevealMines(true);
+  parts_.board.SetInteractable(false);
+  ads::RemoveBanner();
+}
+
+void Ctr_GameBuscaminas::ContinueAfterMine(Cell mine) { field_.Close(mine); }
+
+// Declining sends no end event.
+void Ctr_GameBuscaminas::LoseAfterMine() {
+  explotado = true;
+  Terminar();
+  FinishMatch({.result = EndGamePopUpType::lose, .score = 0});
+}
+
+void Ctr_GameBuscaminas::ClickHome() { GoHomeAtOnce(); }
+
+void Ctr_GameBuscaminas::ClickReiniciar() { ReplayAtOnce(); }
+
+void BuscaminasRewardedPanel::OnCreate() {
+  KeepPlayingRewardedPanel::OnCreate();
+  Instance = this;
+  Content().Child("Mine").At(0, 30).Sized(56, 56).Add<Image>("minesweeper/mine");
+  AddText(Content().Child("Text").DockBottom(44, {.bottom = 4}), "minesweeper_keep_playing",
+          theme::Paragraph(15, theme::kInk));
+}
+
+void BuscaminasRewardedPanel::RewardedCompleted() {
+  KeepPlayingRewardedPanel::RewardedCompleted();
+  _game.ContinueAfterMine(_casilla);
+}
+
+void BuscaminasRewardedPanel::CancelRewarded() {
+  KeepPlayingRewardedPanel::CancelRewarded();
+  _game.LoseAfterMine();
+}
+
+}  // namespace merivalo::minesweeper
