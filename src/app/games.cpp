@@ -1,6 +1,7 @@
 #include "app/games.h"
 
 #include "games/block_puzzle/scene.h"
+#include "games/bottles/scene.h"
 #include "games/brick_breaker/scene.h"
 #include "games/four_in_a_row/scene.h"
 #include "games/minesweeper/scene.h"
@@ -34,6 +35,7 @@ const std::vector<GameScene>& GameScenes() {
       {"Chinchon", spanish_cards::chinchon::BuildScene},
       {"SosGame", sos::BuildScene},
       {"Buscaminas", minesweeper::BuildScene},
+      {"Bottles", bottles::BuildScene},
   };
   // clang-format on
   return kScenes;
