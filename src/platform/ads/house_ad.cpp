@@ -23,6 +23,7 @@ void HouseAd::Later(std::function<void()> step) {
 }
 
 void HouseAd::Load() {
+  ++Engine::Get<HouseAds>().requests[kind_];
   if (Engine::Get<HouseAds>().failing_loads.contains(kind_)) {
     Later([this] { OnFailedToLoad("no advertisement is available"); });
     return;

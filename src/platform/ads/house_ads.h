@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 #include <vector>
 
@@ -17,6 +18,8 @@ class HouseAds : public Subsystem {
   // Loads and shows of these kinds fail, as they may with a real network.
   std::set<HouseAdKind> failing_loads;
   std::set<HouseAdKind> failing_shows;
+  // How many loads of each kind were asked for, failing ones included.
+  std::map<HouseAdKind, int> requests;
 
   // Runs `notification` after the next late update. Unlike the engine's mailbox, this also works
   // under a modal screen.

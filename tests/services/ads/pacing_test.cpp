@@ -10,6 +10,14 @@ using AdsPacingTest = AdsTest;
 
 int PlayedTime() { return Prefs().GetInt(AdsManager::PLAYED_TIME_PPKEY); }
 
+// The loads that the advertising layers asked for.
+int Requests(HouseAdKind kind) { return Engine::Get<HouseAds>().requests[kind]; }
+int AllRequests() {
+  int all = 0;
+  for (const auto& [kind, count] : Engine::Get<HouseAds>().requests) all += count;
+  return all;
+}
+
 TEST_F(AdsPacingTest, ANewPlayerGetsOnlyRewardedOnesUntilThePhasesMoveOn) {
   StartAds();
   Ads().ShowBanner();
@@ -17,7 +25,7 @@ TEST_F(AdsPacingTest, ANewPlayerGetsOnlyRewardedOnesUntilThePhasesMoveOn) {
   EXPECT_EQ(Ads().CurrentAdPhase(), NO_ADS);
   EXPECT_TRUE(Ads().IsRewardedAdLoaded());
   EXPECT_TRUE(Ads().IsRewardedInterstitialAdLoaded());
-  EXPECT_EQ(log.Count("Requesting"), 2);
+  EXPECT_EQ(AllRequests(), 2);
 
   RunTo(101);
   EXPECT_EQ(Ads().CurrentAdPhase(), HIGH_CPM);
@@ -32,7 +40,7 @@ TEST_F(AdsPacingTest, ANewPlayerGetsOnlyRewardedOnesUntilThePhasesMoveOn) {
   RunTo(350);
   EXPECT_EQ(Ads().CurrentAdPhase(), NORMAL_CPM);
   EXPECT_EQ(PlayedTime(), 300);
-  EXPECT_EQ(log.Count("Requesting banner"), 1);
+  EXPECT_EQ(Requests(HouseAdKind::Banner), 1);
 }
 
 TEST_F(AdsPacingTest, ARunBeginsInThePhaseOfTheStoredPlayTime) {
@@ -99,10 +107,10 @@ TEST_F(AdsPacingTest, FailedLoadsAreRetriedEveryFiveSeconds) {
                            HouseAdKind::RewardedInterstitial};
   StartLoaded();
   RunTo(19);
-  EXPECT_EQ(log.Count("Requesting interstitial"), 3);
-  EXPECT_EQ(log.Count("Requesting rewarded ad"), 3);
-  EXPECT_EQ(log.Count("Requesting App Open Ad"), 4);
-  EXPECT_EQ(log.Count("Requesting rewarded interstitial"), 4);
+  EXPECT_EQ(Requests(HouseAdKind::Interstitial), 3);
+  EXPECT_EQ(Requests(HouseAdKind::Rewarded), 3);
+  EXPECT_EQ(Requests(HouseAdKind::AppOpen), 4);
+  EXPECT_EQ(Requests(HouseAdKind::RewardedInterstitial), 4);
   House().failing_loads.clear();
   RunTo(21);
   EXPECT_TRUE(Ads().IsRewardedAdLoaded());
@@ -133,6 +141,8 @@ TEST_F(AdsPacingTest, TheAdFreeStateLastsAndLeavesOnlyRewardedOnes) {
   Step(2);
   ASSERT_TRUE(BannerUp());
   Ads().RemoveAds();
+  EXPECT_EQ(Requests(HouseAdKind::Interstitial), 1);
+  EXPECT_EQ(Requests(HouseAdKind::AppOpen), 1);
 
   for (int run = 0; run < 2; ++run) {
     Ads().ShowBanner();
@@ -147,8 +157,8 @@ TEST_F(AdsPacingTest, TheAdFreeStateLastsAndLeavesOnlyRewardedOnes) {
     ProvidePlatform();
     StartLoaded();
   }
-  EXPECT_EQ(log.Count("Requesting interstitial"), 1);
-  EXPECT_EQ(log.Count("Requesting App Open Ad"), 1);
+  EXPECT_EQ(Requests(HouseAdKind::Interstitial), 0) << "none in a run that begins ad-free";
+  EXPECT_EQ(Requests(HouseAdKind::AppOpen), 0);
 }
 
 TEST_F(AdsPacingTest, TheFrontDropsTheFirstInterstitialOfARun) {
