@@ -6,6 +6,7 @@
 #include "games/four_in_a_row/scene.h"
 #include "games/minesweeper/scene.h"
 #include "games/snake/scene.h"
+#include "games/snakes_and_ladders/scene.h"
 #include "games/sos/scene.h"
 #include "games/spanish_cards/brisca/scene.h"
 #include "games/spanish_cards/chinchon/scene.h"
@@ -36,6 +37,7 @@ const std::vector<GameScene>& GameScenes() {
       {"SosGame", sos::BuildScene},
       {"Buscaminas", minesweeper::BuildScene},
       {"Bottles", bottles::BuildScene},
+      {"Snakes&Stairs", snakes_and_ladders::BuildScene},
   };
   // clang-format on
   return kScenes;

@@ -1,0 +1,204 @@
+#include "games/snakes_and_ladders/controller.h"
+
+#include "engine/anim/ease.h"
+#include "engine/anim/tween.h"
+#include "engine/core/dice.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/render/image.h"
+#include "games/snakes_and_ladders/board_view.h"
+#include "services/analytics/firebase_events_launcher.h"
+#include "shell/audio/audio_manager.h"
+#include "shell/challenges/retos_manager.h"
+#include "shell/frame/ads.h"
+#include "shell/frame/match_end.h"
+#include "shell/frame/navigation.h"
+#include "shell/frame/pause_menu.h"
+#include "shell/kit/die_view.h"
+#include "shell/texts/translate.h"
+
+namespace merivalo::snakes_and_ladders {
+namespace {
+
+constexpr char kRecordKey[] = "Record_SnakesLadders";
+constexpr float kRollSeconds = 2;
+constexpr float kBeforeMove = 0.5f;
+constexpr float kStepSeconds = 0.2f;
+constexpr float kJumpSeconds = 1;
+
+const Clip pawnClip_ = "snakes_and_ladders/pawn";
+const Clip snakeClip_ = "snakes_and_ladders/snake";
+const Clip ladderClip_ = "snakes_and_ladders/ladder";
+const Clip failDiceClip_ = "snakes_and_ladders/fail";
+const Clip WinClip_ = "snakes_and_ladders/win";
+const Clip LoseClip_ = "snakes_and_ladders/lose";
+
+// The race waits while the pause menu is open.
+Wait UnlessPaused() {
+  return Until([] { return !PauseMenu::MatchPaused(); });
+}
+
+}  // namespace
+
+void SS_TurnBar::OnCreate() { barImg = object().Get<Image>(); }
+
+void SS_TurnBar::Place(float c, bool towards_human) {
+  const float x = towards_human ? (1 - c) * 2 * xPos - xPos : c * 2 * xPos - xPos;
+  object().At(x, object().position.y);
+  const Color from = towards_human ? iaColor : myColor;
+  const Color to = towards_human ? myColor : iaColor;
+  if (barImg) barImg->color = Lerp(from, to, std::clamp(c, 0.f, 1.f));
+}
+
+void SS_TurnBar::InitialTurn(bool human) { Place(1, human); }
+
+Routine SS_TurnBar::SetTurn(bool human) {
+  for (float elapsed = 0; elapsed < movementDuration;) {
+    co_await NextFrame();
+    co_await UnlessPaused();
+    elapsed += Time::RealDelta();
+    Place(Evaluate(Ease::InOutSine, std::min(elapsed / movementDuration, 1.f)), human);
+  }
+}
+
+void SS_GameManager::OnCreate() {
+  Instance = this;
+  parts_.dice.OnTapped.Add(this, &SS_GameManager::PressDice);
+}
+
+void SS_GameManager::Start() {
+  ads::ShowBanner();
+  parts_.dice.SetTappable(false);
+  parts_.myPoint.SetWorldPosition(
+      parts_.board.object().ToWorld()(parts_.board.TokenPlace(0, true)));
+  parts_.aiPoint.SetWorldPosition(
+      parts_.board.object().ToWorld()(parts_.board.TokenPlace(0, false)));
+  ShowPositions();
+  for (int seat = 0; seat < 2; ++seat) {
+    const Object& token = seat == kHumanSeat ? parts_.myPoint : parts_.aiPoint;
+    parts_.turns.Seat(seat).Piece().Get<Image>()->color = token.Get<Image>()->color;
+  }
+  PauseMenu::instance->SetTutorialActions({this, &SS_GameManager::StartMatch}, false);
+}
+
+void SS_GameManager::StartMatch() {
+  if (std::exchange(_matchStarted, true)) return;
+  const bool myTurn = Random().Range(0, 2) == 0;
+  turns_.Begin(myTurn ? kHumanSeat : kComputerSeat);
+  parts_.turnBar.InitialTurn(myTurn);
+  parts_.turns.ShowSeat(turns_.Current());
+  if (myTurn) {
+    isInteractable = true;
+    parts_.dice.SetTappable(true);
+  } else {
+    StartRoutine(ThrowDice(false));
+  }
+}
+
+void SS_GameManager::PressDice() {
+  if (!DieLive()) return;
+  isInteractable = false;
+  parts_.dice.SetTappable(false);
+  StartRoutine(ThrowDice(true));
+}
+
+Routine SS_GameManager::ThrowDice(bool human) {
+  co_await UnlessPaused();
+  const int face = RollDie(Random());
+  parts_.dice.Roll(face, kRollSeconds);
+  co_await RealSeconds(kRollSeconds);
+  co_await UnlessPaused();
+  const int biased = BiasedFace(face, human, Position(human), Random());
+  if (biased != face) {
+    parts_.dice.SetFace(biased);
+    tween::PunchScale(parts_.dice.object(), 0.2f, 0.3f);
+  }
+  co_await RealSeconds(kBeforeMove);
+  co_await UnlessPaused();
+  co_await Move(biased, human);
+}
+
+Routine SS_GameManager::Move(int quantity, bool human) {
+  Object& token = human ? parts_.myPoint : parts_.aiPoint;
+  int& p = human ? myPosition : aiPosition;
+  const Landing landing = Land(p, quantity);
+  const auto world_of = [this, human](int index) {
+    return parts_.board.object().ToWorld()(parts_.board.TokenPlace(index, human));
+  };
+  if (landing.lost) {
+    PlaySound(failDiceClip_);
+    co_await PassTurn(!human);
+    co_return;
+  }
+  for (int step = 0; step < landing.stepped; ++step) {
+    co_await UnlessPaused();
+    co_await tween::Jump(token, world_of(p + 1), 10, 1, kStepSeconds).RealTime();
+    PlaySound(pawnClip_);
+    ++p;
+    ShowPositions();
+    co_await RealSeconds(kStepSeconds);
+  }
+  if (landing.after_jump != landing.reached) {
+    co_await UnlessPaused();
+    PlaySound(landing.after_jump > landing.reached ? ladderClip_ : snakeClip_);
+    co_await tween::MoveInWorld(token, world_of(landing.after_jump), kJumpSeconds)
+        .Eased(Ease::Linear)
+        .RealTime();
+    PlaySound(pawnClip_);
+    p = landing.after_jump;
+    ShowPositions();
+  }
+  if (p == kFinish) {
+    EndAnimation(human);
+    co_return;
+  }
+  co_await PassTurn(!human);
+}
+
+Routine SS_GameManager::PassTurn(bool to_human) {
+  turns_.GiveTurnTo(to_human ? kHumanSeat : kComputerSeat);
+  parts_.turns.ShowSeat(turns_.Current());
+  co_await parts_.turnBar.SetTurn(to_human);
+  co_await UnlessPaused();
+  if (to_human) {
+    isInteractable = true;
+    parts_.dice.SetTappable(true);
+  } else {
+    StartRoutine(ThrowDice(false));
+  }
+}
+
+void SS_GameManager::EndAnimation(bool human_won) {
+  isInteractable = false;
+  parts_.dice.SetTappable(false);
+  turns_.End();
+  parts_.turns.ShowNoTurn();
+  PlaySound(human_won ? WinClip_ : LoseClip_);
+  const int margin = myPosition - aiPosition;
+  FinishMatch({.result = human_won ? EndGamePopUpType::win : EndGamePopUpType::lose,
+               .score = myPosition,
+               .rule = RecordRule::kHigher,
+               .record_key = kRecordKey,
+               .challenge = {this, [human_won, margin](int) {
+                               if (human_won) {
+                                 MeetTargetChallenge(Reto::etipoReto::snakelader_ganarcasillas,
+                                                     margin);
+                               }
+                             }}});
+}
+
+void SS_GameManager::ShowPositions() {
+  const auto text = [](int index) { return Translate("snakes_square", {index + 1}); };
+  parts_.turns.Human().SetStatus(text(myPosition), text(myPosition));
+  parts_.turns.Computer().SetStatus(text(aiPosition), text(aiPosition));
+}
+
+// Home always sends "abandon".
+void SS_GameManager::ClickMenu() {
+  ReportEndGame(game_result::kAbandon);
+  GoHomeAtOnce();
+}
+
+void SS_GameManager::ClickReiniciar() { ReplayAtOnce(); }
+
+}  // namespace merivalo::snakes_and_ladders

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "games/snakes_and_ladders/rules.h"
+#include "shell/frame/turn_flow.h"
+#include "shell/kit/turn_mark.h"
+
+namespace merivalo {
+class DieView;
+class Image;
+}  // namespace merivalo
+
+namespace merivalo::snakes_and_ladders {
+
+class BoardView;
+
+inline constexpr int kHumanSeat = 0;
+inline constexpr int kComputerSeat = 1;
+
+// The stand of the die, which slides to the side whose turn it is and takes its colour.
+class SS_TurnBar : public Component {
+ public:
+  static constexpr float xPos = 96;
+  static constexpr float movementDuration = 1;
+
+  SS_TurnBar(Color myColor, Color iaColor) : myColor(myColor), iaColor(iaColor) {}
+
+  void InitialTurn(bool human);
+  // Slides over in `movementDuration`; the routine ends when it is there.
+  Routine SetTurn(bool human);
+
+ private:
+  void OnCreate() override;
+  void Place(float c, bool towards_human);
+
+  Color myColor;
+  Color iaColor;
+  Image* barImg = nullptr;
+};
+
+// Runs a race: the throws, the steps, the ladders and snakes, and the hand-off to the shell.
+class SS_GameManager : public Component {
+ public:
+  struct Parts {
+    BoardView& board;
+    Object& myPoint;
+    Object& aiPoint;
+    DieView& dice;
+    SS_TurnBar& turnBar;
+    TurnMarks turns;
+  };
+
+  static inline Ref<SS_GameManager> Instance;
+
+  explicit SS_GameManager(Parts parts) : parts_(parts) {}
+
+  int Position(bool human) const { return human ? myPosition : aiPosition; }
+  bool DieLive() const { return isInteractable && turns_.MayAct(); }
+  bool Over() const { return turns_.Ended(); }
+  const DieView& Dice() const { return parts_.dice; }
+
+  void PressDice();
+  void ClickMenu();
+  void ClickReiniciar();
+
+ private:
+  void OnCreate() override;
+  void Start() override;
+
+  void StartMatch();
+  Routine ThrowDice(bool human);
+  Routine Move(int quantity, bool human);
+  Routine PassTurn(bool to_human);
+  void EndAnimation(bool human_won);
+  void ShowPositions();
+
+  Parts parts_;
+  TurnFlow turns_;
+  int myPosition = 0;
+  int aiPosition = 0;
+  bool isInteractable = false;
+  bool _matchStarted = false;
+};
+
+}  // namespace merivalo::snakes_and_ladders
