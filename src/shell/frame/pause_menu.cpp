@@ -2,6 +2,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/camera.h"
+#include "engine/core/match_hold.h"
 #include "engine/core/scenes.h"
 #include "engine/render/image.h"
 #include "engine/ui/layout.h"
@@ -41,6 +42,7 @@ PauseMenu::PauseMenu(GenericTutorial* tutorial, PillCounter& rush_crowns)
       goCoronasRush(rush_crowns) {}
 
 void PauseMenu::OnCreate() {
+  SetMatchHold(&PauseMenu::MatchPaused);
   instance = this;
   BuildPanel();
 }

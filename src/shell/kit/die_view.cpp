@@ -3,7 +3,9 @@
 #include <array>
 
 #include "engine/anim/tween.h"
+#include "engine/core/match_hold.h"
 #include "engine/core/random.h"
+#include "engine/core/routine.h"
 #include "engine/input/pointer_area.h"
 #include "engine/render/painter.h"
 
@@ -79,6 +81,7 @@ void DieView::SetDimmed(bool dimmed) {
 Routine DieView::Tumble(int face, float seconds) {
   rolling_ = true;
   for (float left = seconds; left > 0; left -= kTumbleStep) {
+    co_await Until([] { return !MatchHeld(); });
     int shown = EffectsRandom().Range(1, 7);
     if (shown == face_->face) shown = shown % 6 + 1;
     face_->face = shown;

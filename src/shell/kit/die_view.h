@@ -33,7 +33,7 @@ class DieView : public Component {
   int Face() const;
   // Shows `face` at once.
   void SetFace(int face);
-  // Tumbles for `seconds` of game time, so a pause holds it, and settles on `face`.
+  // Tumbles for `seconds` and settles on `face`; it stands still while the match is held.
   void Roll(int face, float seconds = kRollSeconds);
   bool Rolling() const { return rolling_; }
   void SetTappable(bool tappable);
