@@ -74,6 +74,18 @@ void DieView::Roll(int face, float seconds) {
 
 void DieView::SetTappable(bool tappable) { area_->interactable = tappable; }
 
+void DieView::SetColors(Color body, Color pips, float seconds) {
+  body_ = body;
+  pips_ = pips;
+  if (seconds <= 0) {
+    face_->body = body;
+    face_->pips = pips;
+    return;
+  }
+  tween::To(*face_, face_->body, body, seconds);
+  tween::To(*face_, face_->pips, pips, seconds);
+}
+
 void DieView::SetDimmed(bool dimmed) {
   face_->color = dimmed ? Color{0.6f, 0.6f, 0.6f, 1} : kWhite;
 }

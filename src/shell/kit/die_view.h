@@ -39,6 +39,8 @@ class DieView : public Component {
   void SetTappable(bool tappable);
   // Dims it while it is not the player's to throw.
   void SetDimmed(bool dimmed);
+  // Blends its body and pips to these colours in `seconds`.
+  void SetColors(Color body, Color pips, float seconds = 0);
 
   Event<> OnTapped;
   // The roll has ended on this face.
@@ -50,8 +52,8 @@ class DieView : public Component {
  private:
   Routine Tumble(int face, float seconds);
 
-  const Color body_;
-  const Color pips_;
+  Color body_;
+  Color pips_;
   DieFace* face_ = nullptr;
   PointerArea* area_ = nullptr;
   RoutineHandle tumble_;
