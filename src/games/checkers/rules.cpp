@@ -120,6 +120,14 @@ std::vector<Move> MatchState::LegalMoves() const {
   return moves;
 }
 
+std::vector<Cell> MatchState::Threatened() const {
+  std::vector<Cell> pieces;
+  for (const Move move : LegalMoves()) {
+    if (move.IsCapture()) pieces.push_back(move.Captured());
+  }
+  return pieces;
+}
+
 MoveResult MatchState::Play(Move move) {
   MoveResult result;
   const Piece piece = board_[move.from];

@@ -101,6 +101,8 @@ class MatchState {
   bool CanAct(Cell from) const { return !TargetsOf(from).empty(); }
   // Piece by piece in list order, each with its targets in order.
   std::vector<Move> LegalMoves() const;
+  // The pieces that the side to move may take now.
+  std::vector<Cell> Threatened() const;
 
   // Moves a piece of the side to move to one of its targets; the caller checks that it is one.
   MoveResult Play(Move move);
