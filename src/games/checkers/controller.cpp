@@ -53,13 +53,14 @@ void Ctrl_GameDamas::Start() {
   parts_.undo.SetShown(false);
   parts_.undo.ShowAdMark(!undo_aid_.Free());
   parts_.levels.Show();
-  turns_.SetWindowOpen(true);
-  // A reopened tutorial runs this again, and the match goes on where it was.
-  PauseMenu::instance->SetTutorialActions({this,
-                                           [this] {
-                                             if (!turns_.Running()) turns_.Begin(kHumanSeat);
-                                           }},
-                                          false);
+  PauseMenu::instance->SetTutorialActions({this, &Ctrl_GameDamas::BeginMatch}, false);
+}
+
+// The board waits for the level window, which the beginning of the turns would not know of.
+void Ctrl_GameDamas::BeginMatch() {
+  if (turns_.Running()) return;
+  turns_.Begin(kHumanSeat);
+  if (choosing_level_) turns_.SetWindowOpen(true);
 }
 
 void Ctrl_GameDamas::SetDificultad(int iDificultad) {
@@ -67,7 +68,7 @@ void Ctrl_GameDamas::SetDificultad(int iDificultad) {
   choosing_level_ = false;
   iaDamas.nivelIA = iDificultad;
   parts_.levels.Hide();
-  turns_.SetWindowOpen(false);
+  if (turns_.Running()) turns_.SetWindowOpen(false);
 }
 
 void Ctrl_GameDamas::ActualizarLabelTurno(int seat) {
@@ -218,6 +219,17 @@ void Ctrl_GameDamas::TerminarGanaJugadorDamas(Side winner) {
   }
   PlaySound(loseGameClip);
   FinishMatch({.result = EndGamePopUpType::lose, .score = 0});
+}
+
+void Ctrl_GameDamas::SetPosition(const Board& board) {
+  state_ = MatchState(board, Side::Human);
+  _turnosDamas.Push(state_.Snapshot());
+  casillaSelect.reset();
+  moved_this_turn_ = false;
+  parts_.board.Show(state_.Squares());
+  parts_.board.MarkThreatened(state_.Threatened());
+  ShowPoints();
+  ShowRewardedButton();
 }
 
 void Ctrl_GameDamas::ClickHome() { GoHomeAtOnce(); }

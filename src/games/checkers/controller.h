@@ -48,10 +48,15 @@ class Ctrl_GameDamas : public Component {
   void ClickHome();
   void ClickRestart();
 
+  // For tests: play goes on from `board` at the start of a turn of the human's, as though the
+  // match had come to it.
+  void SetPosition(const Board& board);
+
  private:
   void OnCreate() override;
   void Start() override;
 
+  void BeginMatch();
   void ActualizarLabelTurno(int seat);
   void ClickCasilla(Cell square);
   void Select(Cell square);

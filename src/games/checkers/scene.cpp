@@ -48,10 +48,10 @@ std::vector<TutorialPage> Tutorial() {
       {"damas_tutorial_capture",
        [](Object& picture) {
          BoardView& board = AddExample(
-             picture, "x.x.x... .x...x.. ......x. ...x.... ....o... ........ o.o.o.o. ........");
-         board.MarkSelection(Cell{4, 4}, {{2, 2}}, true);
+             picture, "x.x.x... .x...x.. x....... ...x.... ..o..... ........ o.o.o.o. ........");
+         board.MarkSelection(Cell{2, 4}, {{4, 2}}, true);
          board.MarkThreatened({{3, 3}});
-         AddTutorialHand(picture, PointOf({2, 2}));
+         AddTutorialHand(picture, PointOf({4, 2}));
        }},
       {"damas_tutorial_king",
        [](Object& picture) {

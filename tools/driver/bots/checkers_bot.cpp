@@ -29,7 +29,10 @@ class CheckersBot : public Bot {
     if (selected) chosen_.reset();
   }
 
-  bool MidMatch() override { return Moves() >= 9 && Ctrl_GameDamas::Instance->AwaitsHuman(); }
+  bool MidMatch() override {
+    const Ctrl_GameDamas& game = *Ctrl_GameDamas::Instance;
+    return game.Turns() >= 5 && game.AwaitsHuman() && !game.Selected();
+  }
 
  private:
   std::optional<checkers::Move> chosen_;
