@@ -35,11 +35,11 @@ const std::vector<GameScene>& GameScenes() {
       {"Escoba", spanish_cards::escoba::BuildScene},
       {"Tute", spanish_cards::tute::BuildScene},
       {"Damas", checkers::BuildScene},
-      {"Chinchon", spanish_cards::chinchon::BuildScene},
       {"SosGame", sos::BuildScene},
       {"Buscaminas", minesweeper::BuildScene},
       {"Bottles", bottles::BuildScene},
       {"Snakes&Stairs", snakes_and_ladders::BuildScene},
+      {"Chinchon", spanish_cards::chinchon::BuildScene},
   };
   // clang-format on
   return kScenes;
