@@ -81,7 +81,6 @@ void Ctrl_GameDamas::ActualizarLabelTurno(int seat) {
   }
   ++numTurnos;
   moved_this_turn_ = false;
-  parts_.board.MarkThreatened(state_.Threatened());
   if (ShouldShowRewarded()) parts_.undo.SetShown(true);
 }
 
@@ -146,6 +145,8 @@ void Ctrl_GameDamas::CambiarTurno() {
   parts_.board.ClearMarks();
   casillaSelect.reset();
   if (state_.Over()) return TerminarGanaJugadorDamas(state_.Winner());
+  // What the side to move may take, the computer's options included.
+  parts_.board.MarkThreatened(state_.Threatened());
   if (state_.Turn() == Side::Human) _turnosDamas.Push(state_.Snapshot());
   turns_.HandOver();
 }
@@ -155,7 +156,6 @@ Routine Ctrl_GameDamas::MovimientoIA() {
   co_await Seconds(kBeforeMove);
   co_await turns_.UntilMoving();
   if (state_.Over() || !turns_.ComputersTurn()) co_return;
-  parts_.board.MarkThreatened({});
   RealizarMovimiento(iaDamas.Movimiento(state_, Random()));
 }
 

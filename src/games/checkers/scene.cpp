@@ -56,10 +56,10 @@ std::vector<TutorialPage> Tutorial() {
       {"damas_tutorial_king",
        [](Object& picture) {
          BoardView& board = AddExample(
-             picture, "x....... .x...... ........ ........ ........ .....x.. ........ .......O");
-         board.MarkSelection(Cell{7, 7}, {{4, 4}}, true);
-         board.MarkThreatened({{5, 5}});
-         AddTutorialHand(picture, PointOf({4, 4}));
+             picture, "x....... .x...... ........ ...x.... ........ ........ O....... ........");
+         board.MarkSelection(Cell{0, 6}, {{4, 2}}, true);
+         board.MarkThreatened({{3, 3}});
+         AddTutorialHand(picture, PointOf({4, 2}));
        }},
       {"damas_tutorial_end",
        [](Object& picture) {
