@@ -3,6 +3,7 @@
 #include "games/block_puzzle/scene.h"
 #include "games/bottles/scene.h"
 #include "games/brick_breaker/scene.h"
+#include "games/checkers/scene.h"
 #include "games/four_in_a_row/scene.h"
 #include "games/minesweeper/scene.h"
 #include "games/snake/scene.h"
@@ -33,11 +34,12 @@ const std::vector<GameScene>& GameScenes() {
       {"Brisca", spanish_cards::brisca::BuildScene},
       {"Escoba", spanish_cards::escoba::BuildScene},
       {"Tute", spanish_cards::tute::BuildScene},
-      {"Chinchon", spanish_cards::chinchon::BuildScene},
+      {"Damas", checkers::BuildScene},
       {"SosGame", sos::BuildScene},
       {"Buscaminas", minesweeper::BuildScene},
       {"Bottles", bottles::BuildScene},
       {"Snakes&Stairs", snakes_and_ladders::BuildScene},
+      {"Chinchon", spanish_cards::chinchon::BuildScene},
   };
   // clang-format on
   return kScenes;

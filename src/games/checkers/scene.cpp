@@ -1,0 +1,88 @@
+#include "games/checkers/scene.h"
+
+#include "games/checkers/board_view.h"
+#include "games/checkers/controller.h"
+#include "games/checkers/level_panel.h"
+#include "shell/frame/game_screen.h"
+#include "shell/kit/aid_button.h"
+
+namespace merivalo::checkers {
+namespace {
+
+constexpr float kExampleScale = 0.49f;
+
+// Eight rows, top one first: o and O are the human's man and king, x and X the computer's.
+Board Position(std::string_view rows) {
+  Board board(kBoard);
+  Cell cell;
+  for (const char square : rows) {
+    if (square == ' ') continue;
+    const Side side = square == 'o' || square == 'O'   ? Side::Human
+                      : square == 'x' || square == 'X' ? Side::Computer
+                                                       : Side::None;
+    if (kBoard.Contains(cell)) board[cell] = {side, square == 'O' || square == 'X'};
+    if (++cell.column == kBoard.columns) cell = {0, cell.row + 1};
+  }
+  return board;
+}
+
+BoardView& AddExample(Object& picture, std::string_view rows, float x = 0) {
+  BoardView& board = picture.Child("Example").At(x, 0).Scaled(kExampleScale).Add<BoardView>();
+  board.Show(Position(rows));
+  return board;
+}
+
+Vec2 PointOf(Cell cell, float x = 0) {
+  return BoardView::CenterOf(cell) * kExampleScale + Vec2{x, 0};
+}
+
+std::vector<TutorialPage> Tutorial() {
+  return {
+      {"damas_tutorial_move",
+       [](Object& picture) {
+         AddExample(picture,
+                    "x.x.x.x. .x.x.x.x x.x.x.x. ........ ........ .o.o.o.o o.o.o.o. .o.o.o.o")
+             .MarkSelection(Cell{3, 5}, {{4, 4}, {2, 4}}, false);
+         AddTutorialHand(picture, PointOf({4, 4}));
+       }},
+      {"damas_tutorial_capture",
+       [](Object& picture) {
+         BoardView& board = AddExample(
+             picture, "x.x.x... .x...x.. x....... ...x.... ..o..... ........ o.o.o.o. ........");
+         board.MarkSelection(Cell{2, 4}, {{4, 2}}, true);
+         board.MarkThreatened({{3, 3}});
+         AddTutorialHand(picture, PointOf({4, 2}));
+       }},
+      {"damas_tutorial_king",
+       [](Object& picture) {
+         BoardView& board = AddExample(
+             picture, "x....... .x...... ........ ...x.... ........ ........ O....... ........");
+         board.MarkSelection(Cell{0, 6}, {{4, 2}}, true);
+         board.MarkThreatened({{3, 3}});
+         AddTutorialHand(picture, PointOf({4, 2}));
+       }},
+      {"damas_tutorial_end",
+       [](Object& picture) {
+         AddExample(picture,
+                    "........ ........ ........ ........ ........ ...o.... ..x..... .o.o....", -48)
+             .MarkBlocked(Cell{2, 6});
+         AddTutorialAid(picture, {86, 0}, "icons/undo");
+       }},
+  };
+}
+
+}  // namespace
+
+void BuildScene(Object& root) {
+  GameScreen& screen = root.Add<GameScreen>(GameScreenLook{
+      .title = "game_checkers", .tutorial = Tutorial(), .status_height = TurnMark::kHeight});
+  auto& game = root.Add<Ctrl_GameDamas>(Ctrl_GameDamas::Parts{
+      .board = screen.AddBoard(BoardView::kSize).Add<BoardView>(),
+      .turns = TurnMarks(screen.Status(), SpriteOf(Side::Human), SpriteOf(Side::Computer)),
+      .undo = screen.AddAid("Undo", "icons/undo"),
+      .levels = root.Child("Levels").Add<LevelPanel>()});
+  screen.AddHomeButton({&game, &Ctrl_GameDamas::ClickHome});
+  screen.AddRestartButton({&game, &Ctrl_GameDamas::ClickRestart});
+}
+
+}  // namespace merivalo::checkers
