@@ -15,11 +15,11 @@ TurnFlow::TurnFlow(std::vector<SeatKind> seats) : seats_(std::move(seats)) {
   }
 }
 
+// A window that is open already keeps the gate shut; what was held in a match before is let go.
 void TurnFlow::Begin(int first) {
   begun_ = true;
   ended_ = false;
   holds_ = 0;
-  windows_ = 0;
   GiveTurnTo(first);
 }
 

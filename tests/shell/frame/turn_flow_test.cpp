@@ -32,6 +32,10 @@ TEST(TurnFlow, TheGateOpensOnlyOnTheHumansTurnWhileNothingElseHoldsIt) {
   turns.End();
   EXPECT_FALSE(turns.MayAct());
   EXPECT_FALSE(turns.Moving());
+
+  turns.SetWindowOpen(true);
+  turns.Begin(0);
+  EXPECT_FALSE(turns.MayAct()) << "a window opened before the start still covers the board";
 }
 
 TEST(TurnFlow, TellsWhoseTurnHasBegunAndRefusesASeatThatIsNotThere) {
