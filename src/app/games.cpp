@@ -5,6 +5,7 @@
 #include "games/brick_breaker/scene.h"
 #include "games/four_in_a_row/scene.h"
 #include "games/minesweeper/scene.h"
+#include "games/rummy/scene.h"
 #include "games/snake/scene.h"
 #include "games/snakes_and_ladders/scene.h"
 #include "games/sos/scene.h"
@@ -38,6 +39,7 @@ const std::vector<GameScene>& GameScenes() {
       {"Buscaminas", minesweeper::BuildScene},
       {"Bottles", bottles::BuildScene},
       {"Snakes&Stairs", snakes_and_ladders::BuildScene},
+      {"Rummy", Rummy::BuildScene},
   };
   // clang-format on
   return kScenes;
