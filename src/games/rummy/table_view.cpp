@@ -35,7 +35,7 @@ void CloseGameArea::OnCreate() {
   object().Child("Icon").Anchor(anchor::kTop).At(0, -10).Sized(34, 34).Add<Image>("icons/check",
                                                                                   theme::kGold);
   Object& caption = object().Child("Caption").Stretch({48, 4, 8, 4});
-  caption.Add<Label>("", theme::Bold(15, theme::kCream));
+  caption.Add<Label>("", theme::Bold(18, theme::kCream));
   caption.Add<SetText>("rummy_close");
   object().Scaled(0).SetActive(false);
 }

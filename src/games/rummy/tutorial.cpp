@@ -40,22 +40,22 @@ void DrawTurn(Object& picture) {
 }
 
 void DrawMelds(Object& picture) {
-  AddRow(picture, {-105, -4}, 0.6f, 30,
+  AddRow(picture, {-98, -4}, 0.6f, 27,
          {{clubs, seven}, {hearts, seven}, {spades, seven}, {hearts, four}, {hearts, five},
           {hearts, six}, {diamons, king}, {spades, two}},
          {true, true, true, true, true, true});
 }
 
 void DrawClose(Object& picture) {
-  AddRow(picture, {-110, -36}, 0.5f, 26,
+  AddRow(picture, {-100, -40}, 0.5f, 24,
          {{diamons, ace}, {diamons, two}, {diamons, three}, {clubs, nine}, {hearts, nine},
           {spades, nine}, {clubs, four}},
          {true, true, true, true, true, true});
-  Object& area = picture.Child("Close").At(86, 38).Sized(70, 84);
+  Object& area = picture.Child("CloseSlot").At(92, 22).Sized(62, 80);
   area.Child("Fill").Stretch().Add<Shape>(theme::kGold.WithAlpha(0.16f), 12.f);
   area.Child("Frame").Stretch().Add<Shape>(theme::kGold, 12.f).stroke = 3;
   area.Child("Icon").Sized(34, 34).Add<Image>("icons/check", theme::kGold);
-  AddTutorialSwipe(picture, {46, -36}, {86, 30});
+  AddTutorialSwipe(picture, {44, -30}, {92, 10});
 }
 
 }  // namespace

@@ -1,0 +1,102 @@
+#include "driver/match.h"
+#include "engine/prefs/prefs.h"
+#include "games/rummy/card_view.h"
+#include "games/rummy/controller.h"
+#include "games/rummy/hand_view.h"
+#include "games/rummy/piles_view.h"
+#include "support/challenge_test.h"
+
+namespace merivalo::Rummy {
+namespace {
+
+class RummyMatch : public ChallengeTest {
+ protected:
+  void Open() { ASSERT_TRUE(StartGame("Rummy")); }
+
+  static const GameManager& Game() { return *GameManager::Instance; }
+  static const GameManager::Parts& View() { return Game().View(); }
+  static int Held() { return View().player.Count(); }
+  static int Stock() { return static_cast<int>(Game().Table().Stock().size()); }
+
+  void ReachPlayersPick() {
+    ASSERT_TRUE(session->WaitUntil([] { return Game().MayPick(); }));
+  }
+  void TapStock() { session->Tap(View().stock.object()); }
+  void TapCard(int place) { session->Tap(View().player.CardsInHand()[place]->object()); }
+
+  // Lets the driver's bot play to the end.
+  Outcome Finish() {
+    merivalo::Match match(*session, "Rummy");
+    return match.Finish();
+  }
+};
+
+TEST_F(RummyMatch, TakesNoPickOrDropOutOfItsMoment) {
+  Open();
+  // The deal is under way: the stock would read empty, or give a card early.
+  ASSERT_FALSE(Game().Playing());
+  TapStock();
+  session->Tap(View().discards.object());
+  ReachPlayersPick();
+  EXPECT_EQ(Held(), kCardsInHand);
+  EXPECT_EQ(Stock(), kDeckSize - 2 * kCardsInHand - 1);
+
+  TapCard(0);
+  EXPECT_EQ(Held(), kCardsInHand) << "a drop before the pick";
+  TapStock();
+  TapStock();
+  EXPECT_EQ(Held(), kCardsInHand + 1) << "one pick a turn";
+  EXPECT_EQ(Stock(), kDeckSize - 2 * kCardsInHand - 2);
+
+  const CardData dropped = View().player.CardsInHand()[3]->Data();
+  TapCard(3);
+  EXPECT_EQ(Held(), kCardsInHand);
+  EXPECT_EQ(Game().Table().Discards().back(), dropped);
+  EXPECT_EQ(Game().Turn(), CurrentTurn::bot);
+  TapStock();
+  EXPECT_EQ(Held(), kCardsInHand) << "a pick in the computer's turn";
+}
+
+TEST_F(RummyMatch, TheComputerDrawsOnlyFromTheStockAndWaitsOutThePause) {
+  Open();
+  ReachPlayersPick();
+  TapStock();
+  TapCard(0);
+  const CardData discard = Game().Table().Discards().back();
+  ASSERT_TRUE(session->Tap("Pause"));
+  session->Wait(3);
+  EXPECT_EQ(View().bot.Count(), kCardsInHand);
+  EXPECT_EQ(Game().Turn(), CurrentTurn::bot);
+  ASSERT_TRUE(session->Tap("Resume"));
+  ReachPlayersPick();
+  EXPECT_EQ(Stock(), kDeckSize - 2 * kCardsInHand - 3);
+  const Row& discards = Game().Table().Discards();
+  ASSERT_GE(discards.size(), 2u);
+  EXPECT_EQ(discards[discards.size() - 2], discard) << "left where the player put it";
+}
+
+TEST_F(RummyMatch, TheLowestPointsAreTheRecordWhoeverWon) {
+  Open();
+  int best = -1;
+  for (int match = 0; match < 4; ++match) {
+    Finish();
+    const int points = View().player.GetCurrentPoints();
+    best = best < 0 ? points : std::min(best, points);
+    EXPECT_EQ(Prefs().GetInt("Record_Rummy", -1), best) << match;
+    EXPECT_FALSE(View().player.CardsInHand().front()->Interactable()) << "after the end";
+    ASSERT_TRUE(StartGame("Rummy"));
+  }
+}
+
+TEST_F(RummyMatch, AWinMeetsTheWinChallenge) {
+  StartWithChallenge(MiniGames::RUMY, Reto::etipoReto::rummy_win, 1);
+  for (int match = 0; Finish() != Outcome::Win; ++match) {
+    ASSERT_LT(match, 12) << "no win at all";
+    EXPECT_EQ(RetosManager::Instance->CompletedToday(), 0) << "by a loss";
+    ASSERT_TRUE(StartGame("Rummy"));
+  }
+  EXPECT_EQ(RetosManager::Instance->CompletedToday(), 1);
+}
+
+}  // namespace
+}  // namespace merivalo::Rummy
