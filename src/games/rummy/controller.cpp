@@ -39,9 +39,8 @@ void GameManager::OnCreate() {
   parts_.stock.OnTapped.Add(this, &GameManager::StockTapped);
   parts_.discards.OnTapped.Add(this, &GameManager::DiscardTapped);
   parts_.reorder.OnClick.Add(this, &GameManager::Reorder);
-  parts_.player.OnCanCloseChanged.Add(this, [this](bool can_close) {
-    parts_.close_area.SetShown(can_close);
-  });
+  parts_.player.OnCanCloseChanged.Add(
+      this, [this](bool can_close) { parts_.close_area.SetShown(can_close); });
   const auto may_drop = [this](const Draggable& item) {
     return MayDrop() && parts_.player.Holds(*item.object().Get<Card>());
   };
@@ -83,9 +82,7 @@ void GameManager::StartMatch() {
 Routine GameManager::DealStartingCards() {
   parts_.player.SetDealing(true);
   parts_.bot.SetDealing(true);
-  const auto pause = [] {
-    return Until([] { return !PauseMenu::MatchPaused(); });
-  };
+  const auto pause = [] { return Until([] { return !PauseMenu::MatchPaused(); }); };
   for (int dealt = 0; dealt < kCardsInHand; ++dealt) {
     DealACard(parts_.player);
     co_await Seconds(kDealSeconds);
@@ -124,7 +121,8 @@ Card& GameManager::MakeCard(CardData data) {
   drag.OnMoved.Add(this, [this, &card](Draggable&) {
     if (parts_.player.Holds(card)) parts_.player.FollowDrag(card);
   });
-  drag.OnDropped.Add(this, [this, &card](Draggable&, DropTarget& target) { Dropped(card, target); });
+  drag.OnDropped.Add(this,
+                     [this, &card](Draggable&, DropTarget& target) { Dropped(card, target); });
   drag.OnReturned.Add(this, [this](Draggable&) { dragging_ = false; });
   return card;
 }
@@ -252,7 +250,10 @@ void GameManager::CloseGame(int closer) {
                                if (holds_set) MeetChallenge(Reto::etipoReto::rummy_win_set);
                              }}});
   parts_.bot.ShowAllCards();
-  for (Card* card : parts_.player.CardsInHand()) card->SetInteractable(false);
+  for (Card* card : parts_.player.CardsInHand()) {
+    card->Drag().Cancel();
+    card->SetInteractable(false);
+  }
   parts_.turns.ShowNoTurn();
   parts_.reorder.SetShown(false);
   parts_.veils.Set(false, false);

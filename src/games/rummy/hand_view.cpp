@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "games/common/cards/card_art.h"
+#include "games/common/cards/card_sprite.h"
 #include "games/rummy/card_view.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/kit/drag_drop.h"
@@ -35,6 +36,8 @@ std::vector<Card*> Hand::CardsInHand() const {
 bool Hand::Holds(const Card& card) const { return card.object().Parent() == &object(); }
 
 void Hand::GetCard(Card& card) {
+  // A discard that is taken back before it has landed comes straight here.
+  card.Sprite().StopFlying();
   Adopt(card.object(), object());
   AudioManager::Instance->PlaySound(kDealClip);
 }

@@ -27,8 +27,9 @@ const Clip kDealClip = "rummy/deal";
 
 // The outline of an empty place on the felt.
 void AddHollow(Object& pile) {
-  pile.Child("Hollow").Stretch(Insets::All(-4)).Add<Shape>(kBlack.WithAlpha(0.16f),
-                                                           kCardCornerRadius + 4);
+  pile.Child("Hollow")
+      .Stretch(Insets::All(-4))
+      .Add<Shape>(kBlack.WithAlpha(0.16f), kCardCornerRadius + 4);
 }
 
 PointerArea& AddTapArea(Object& pile, Event<>& on_tap, const Tracked* owner) {
@@ -45,11 +46,11 @@ void Bounce::SetOn(bool on) {
   bounce_.Kill();
   object().rotation = 0;
   if (!on) return;
-  bounce_ = tween::Sequence(object())
-                .AppendInterval(kBounceWait)
-                .Append(tween::PunchRotation(object(), kBounceDegrees, kBounceSeconds,
-                                             kBounceVibrato))
-                .Loops(kForever);
+  bounce_ =
+      tween::Sequence(object())
+          .AppendInterval(kBounceWait)
+          .Append(tween::PunchRotation(object(), kBounceDegrees, kBounceSeconds, kBounceVibrato))
+          .Loops(kForever);
 }
 
 void MainPile::OnCreate() {

@@ -43,7 +43,7 @@ class DiscardPile : public Component, public IDealable {
  public:
   Event<> OnTapped;
 
-  int Count() const { return object().Find("Cards")->ChildCount(); }
+  int Count() const { return cards_->ChildCount(); }
   // Null when the pile is empty.
   Card* Top() const;
   void GetCard(Card& card) override;

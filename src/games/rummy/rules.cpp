@@ -1,8 +1,8 @@
 #include "games/rummy/rules.h"
 
+#include <fmt/core.h>
 #include <algorithm>
 #include <array>
-#include <fmt/core.h>
 #include <numeric>
 
 namespace merivalo::Rummy {
@@ -10,8 +10,8 @@ namespace {
 
 constexpr std::array<const char*, kSuitCount> kSuitNames{"diamons", "clubs", "hearts", "spades"};
 constexpr std::array<const char*, kNumberCount> kNumberNames{
-    "ace", "two", "three", "four", "five", "six", "seven",
-    "eight", "nine", "ten", "jack", "queen", "king"};
+    "ace",   "two",  "three", "four", "five",  "six", "seven",
+    "eight", "nine", "ten",   "jack", "queen", "king"};
 
 constexpr int kHighestPoints = 11;
 
@@ -137,8 +137,8 @@ int HandRow::Points() const {
 }
 
 bool HandRow::HoldsSet() const {
-  return std::ranges::any_of(matches_,
-                             [](const HandMatch& match) { return match.matchType == MatchType::number; });
+  return std::ranges::any_of(
+      matches_, [](const HandMatch& match) { return match.matchType == MatchType::number; });
 }
 
 Order HandRow::BestOrder() const {
@@ -282,10 +282,12 @@ void Match::Close(int seat, std::optional<int> closing_card) {
 std::string Match::Broken() const {
   Row all = piles_.Stock();
   all.insert(all.end(), piles_.Discards().begin(), piles_.Discards().end());
-  for (const HandRow& hand : hands_) all.insert(all.end(), hand.Cards().begin(), hand.Cards().end());
+  for (const HandRow& hand : hands_)
+    all.insert(all.end(), hand.Cards().begin(), hand.Cards().end());
   const auto key = [](CardData card) { return SuitOf(card) * kNumberCount + Rank(card); };
   std::ranges::sort(all, {}, key);
-  if (all != AllCards()) return fmt::format("{} cards on the table, not the deck of {}", all.size(), kDeckSize);
+  if (all != AllCards())
+    return fmt::format("{} cards on the table, not the deck of {}", all.size(), kDeckSize);
   for (int seat : {kPlayer, kComputer}) {
     const bool holds_extra = !Over() && seat == to_move_ && phase_ == Phase::Drop;
     const int expected = kCardsInHand + (holds_extra ? 1 : 0);

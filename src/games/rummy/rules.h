@@ -14,7 +14,21 @@ namespace merivalo::Rummy {
 
 // A row sorted by suit follows this order.
 enum class CardSuit { diamons, clubs, hearts, spades };
-enum class CardNumber { ace, two, three, four, five, six, seven, eight, nine, ten, jack, queen, king };
+enum class CardNumber {
+  ace,
+  two,
+  three,
+  four,
+  five,
+  six,
+  seven,
+  eight,
+  nine,
+  ten,
+  jack,
+  queen,
+  king
+};
 
 inline constexpr int kSuitCount = 4;
 inline constexpr int kNumberCount = 13;

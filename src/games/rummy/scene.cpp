@@ -49,10 +49,8 @@ void BuildScene(Object& root) {
                     .Add<DropTarget>();
 
   Object& piles = board.Child("Piles").At((kStockX + kDiscardsX) / 2, kPilesY);
-  auto& stock = piles.Child("Stock")
-                    .At(kStockX - piles.position.x, 0)
-                    .Scaled(kPileScale)
-                    .Add<MainPile>();
+  auto& stock =
+      piles.Child("Stock").At(kStockX - piles.position.x, 0).Scaled(kPileScale).Add<MainPile>();
   auto& discards = piles.Child("Discards")
                        .At(kDiscardsX - piles.position.x, 0)
                        .Scaled(kPileScale)
@@ -68,23 +66,20 @@ void BuildScene(Object& root) {
                     .Sized(kBoardSize.x - 2 * kEdge, kPlayerRowHeight);
   auto& player = row.Add<PlayerHand>(SpreadOptions{.max_scale = 0.95f, .gap = 4});
   auto& row_target = row.Add<DropTarget>();
-  Object& pick_area = board.Child("PickVeil")
-                          .Anchor(anchor::kBottom)
-                          .At(0, kEdge)
-                          .Sized(row.size);
+  Object& pick_area = board.Child("PickVeil").Anchor(anchor::kBottom).At(0, kEdge).Sized(row.size);
   auto& veils = root.Add<FocusVeils>(pick_area, piles);
 
-  root.Add<GameManager>(GameManager::Parts{
-      .stock = stock,
-      .discards = discards,
-      .player = player,
-      .bot = bot,
-      .close_area = close_area,
-      .veils = veils,
-      .table = table,
-      .row = row_target,
-      .reorder = screen.AddAid("Reorder", "rummy/sort"),
-      .turns = TurnMarks(screen.Status(), "rummy/you", "rummy/computer")});
+  root.Add<GameManager>(
+      GameManager::Parts{.stock = stock,
+                         .discards = discards,
+                         .player = player,
+                         .bot = bot,
+                         .close_area = close_area,
+                         .veils = veils,
+                         .table = table,
+                         .row = row_target,
+                         .reorder = screen.AddAid("Reorder", "rummy/sort"),
+                         .turns = TurnMarks(screen.Status(), "rummy/you", "rummy/computer")});
 }
 
 }  // namespace merivalo::Rummy

@@ -6,8 +6,8 @@
 #include "engine/render/shape.h"
 #include "engine/ui/canvas_group.h"
 #include "shell/kit/drag_drop.h"
-#include "shell/texts/set_text.h"
 #include "shell/kit/theme.h"
+#include "shell/texts/set_text.h"
 
 namespace merivalo::Rummy {
 namespace {
@@ -32,8 +32,12 @@ void CloseGameArea::OnCreate() {
   object().Child("Fill").Stretch().Add<Shape>(theme::kGold.WithAlpha(0.16f), 14.f);
   auto& frame = object().Child("Frame").Stretch().Add<Shape>(theme::kGold, 14.f);
   frame.stroke = 3;
-  object().Child("Icon").Anchor(anchor::kTop).At(0, -10).Sized(34, 34).Add<Image>("icons/check",
-                                                                                  theme::kGold);
+  object()
+      .Child("Icon")
+      .Anchor(anchor::kTop)
+      .At(0, -10)
+      .Sized(34, 34)
+      .Add<Image>("icons/check", theme::kGold);
   Object& caption = object().Child("Caption").Stretch({48, 4, 8, 4});
   caption.Add<Label>("", theme::Bold(18, theme::kCream));
   caption.Add<SetText>("rummy_close");

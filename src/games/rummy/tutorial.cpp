@@ -34,22 +34,38 @@ void DrawTurn(Object& picture) {
   AddBack(picture, {-34, 44}, 0.5f);
   AddCardPicture(picture, FaceOf({hearts, nine})).object().At(34, 44).Scaled(0.5f);
   AddRow(picture, {-96, -46}, 0.52f, 32,
-         {{clubs, two}, {diamons, five}, {spades, seven}, {hearts, seven}, {clubs, jack},
-          {spades, queen}, {diamons, king}});
+         {{clubs, two},
+          {diamons, five},
+          {spades, seven},
+          {hearts, seven},
+          {clubs, jack},
+          {spades, queen},
+          {diamons, king}});
   AddTutorialHand(picture, {-30, 40});
 }
 
 void DrawMelds(Object& picture) {
   AddRow(picture, {-98, -4}, 0.6f, 27,
-         {{clubs, seven}, {hearts, seven}, {spades, seven}, {hearts, four}, {hearts, five},
-          {hearts, six}, {diamons, king}, {spades, two}},
+         {{clubs, seven},
+          {hearts, seven},
+          {spades, seven},
+          {hearts, four},
+          {hearts, five},
+          {hearts, six},
+          {diamons, king},
+          {spades, two}},
          {true, true, true, true, true, true});
 }
 
 void DrawClose(Object& picture) {
   AddRow(picture, {-100, -40}, 0.5f, 24,
-         {{diamons, ace}, {diamons, two}, {diamons, three}, {clubs, nine}, {hearts, nine},
-          {spades, nine}, {clubs, four}},
+         {{diamons, ace},
+          {diamons, two},
+          {diamons, three},
+          {clubs, nine},
+          {hearts, nine},
+          {spades, nine},
+          {clubs, four}},
          {true, true, true, true, true, true});
   Object& area = picture.Child("CloseSlot").At(92, 22).Sized(62, 80);
   area.Child("Fill").Stretch().Add<Shape>(theme::kGold.WithAlpha(0.16f), 12.f);

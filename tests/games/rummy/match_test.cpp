@@ -1,4 +1,5 @@
 #include "driver/match.h"
+#include "engine/core/scenes.h"
 #include "engine/prefs/prefs.h"
 #include "games/rummy/card_view.h"
 #include "games/rummy/controller.h"
@@ -86,6 +87,29 @@ TEST_F(RummyMatch, TheLowestPointsAreTheRecordWhoeverWon) {
     EXPECT_FALSE(View().player.CardsInHand().front()->Interactable()) << "after the end";
     ASSERT_TRUE(StartGame("Rummy"));
   }
+}
+
+// A player who never melds keeps the match going until the stock runs out.
+TEST_F(RummyMatch, TheDiscardsThatRefillTheStockLeaveTheTable) {
+  Open();
+  for (int match = 0; match < 30; ++match) {
+    for (int stock = Stock(); !Game().Over(); stock = Stock()) {
+      if (Game().MayPick()) {
+        TapStock();
+      } else if (Game().MayDrop()) {
+        TapCard(0);
+      } else {
+        session->Step();
+      }
+      if (Stock() <= stock) continue;
+      const auto seen = Scenes::Canvas().GetAllInChildren<Card>().size();
+      EXPECT_EQ(seen + Game().Table().Stock().size(), static_cast<size_t>(kDeckSize));
+      EXPECT_EQ(View().discards.Count(), 1);
+      return;
+    }
+    ASSERT_TRUE(StartGame("Rummy"));
+  }
+  FAIL() << "the stock never ran out";
 }
 
 TEST_F(RummyMatch, AWinMeetsTheWinChallenge) {

@@ -18,15 +18,9 @@ HandRow HandOf(std::string_view cards) {
 
 TEST(RummyRules, MeldsCountOnlyAmongNeighboursAndRunsAscendFromTheAce) {
   const std::pair<const char*, int> marked[] = {
-      {"5H 5S 5D 2C 9H KS JD", 3},
-      {"5H 6S 5S 5D 2C 9H KS", 0},
-      {"AC 2C 3C 9H 9S KS JD", 3},
-      {"QC KC AC 9H 2S 4S JD", 0},
-      {"4H 5H 7H 9H 2S 4S JD", 0},
-      {"3D 4D 5D 6D 9H 2S JD", 4},
-      {"5D 4D 3D 9H 2S 4S JD", 0},
-      {"7C 7D 7H 7S 8S 9S TS", 7},
-      {"2C 3C 4C 4D 4H 4S 9H", 6},
+      {"5H 5S 5D 2C 9H KS JD", 3}, {"5H 6S 5S 5D 2C 9H KS", 0}, {"AC 2C 3C 9H 9S KS JD", 3},
+      {"QC KC AC 9H 2S 4S JD", 0}, {"4H 5H 7H 9H 2S 4S JD", 0}, {"3D 4D 5D 6D 9H 2S JD", 4},
+      {"5D 4D 3D 9H 2S 4S JD", 0}, {"7C 7D 7H 7S 8S 9S TS", 7}, {"2C 3C 4C 4D 4H 4S 9H", 6},
   };
   for (const auto& [cards, count] : marked) {
     EXPECT_EQ(HandOf(cards).Marked(), count) << cards;
@@ -137,7 +131,8 @@ TEST(RummyRules, MatchesEndAndOftenRefillTheStock) {
     bool refill = false;
     for (int move = 0; !match.Over(); ++move) {
       ASSERT_LT(move, 5000) << seed;
-      match.Apply(match.ToMove() == kComputer || match.CurrentPhase() == Match::Phase::Pick ? 0 : 7);
+      match.Apply(match.ToMove() == kComputer || match.CurrentPhase() == Match::Phase::Pick ? 0
+                                                                                            : 7);
       refill = refill || match.Table().Refilled() > 0;
       ASSERT_EQ(match.Broken(), "") << seed;
     }

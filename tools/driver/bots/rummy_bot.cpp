@@ -36,8 +36,8 @@ class RummyBot : public Bot {
   void Pick(const GameManager& game) {
     const HandRow row = game.View().player.Row();
     const Row& discards = game.Table().Discards();
-    const bool take = !discards.empty() &&
-                      MarkedWith(row, discards.back()) > MarkedWith(row, std::nullopt);
+    const bool take =
+        !discards.empty() && MarkedWith(row, discards.back()) > MarkedWith(row, std::nullopt);
     session.Tap(take ? game.View().discards.object() : game.View().stock.object());
   }
 
