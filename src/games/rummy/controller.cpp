@@ -189,7 +189,7 @@ void GameManager::StockTapped() {
 
 void GameManager::DiscardTapped() {
   if (!MayPick() || !parts_.discards.Top()) return;
-  Card& card = *parts_.discards.Top();
+  Card& card = *parts_.discards.TakeTop();
   piles_.TakeDiscard();
   parts_.discards.Prompt().SetOn(false);
   parts_.player.GetCard(card);

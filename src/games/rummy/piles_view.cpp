@@ -22,6 +22,7 @@ constexpr float kLayerStep = 2.5f;
 constexpr float kDiscardSeconds = 0.25f;
 constexpr float kClosingSeconds = 0.05f;
 constexpr float kTapPadding = 10;
+constexpr int kDiscardsShown = 2;
 
 const Clip kDealClip = "rummy/deal";
 
@@ -99,6 +100,20 @@ void DiscardPile::Place(Card& card) {
   card.SetInMatch(false);
   Adopt(card.object(), *cards_);
   tween::Scale(card.object(), 1, kDiscardSeconds);
+  ShowTop();
+}
+
+Card* DiscardPile::TakeTop() {
+  Card* top = Top();
+  // The hand that takes it makes it its own child.
+  if (top) top->object().SetParent(object());
+  ShowTop();
+  return top;
+}
+
+void DiscardPile::ShowTop() const {
+  const int count = cards_->ChildCount();
+  for (int i = 0; i < count; ++i) cards_->Children()[i]->SetActive(i >= count - kDiscardsShown);
 }
 
 void DiscardPile::GetCard(Card& card) {
@@ -117,6 +132,7 @@ void DiscardPile::GetClosingCard(Card& card) {
 
 void DiscardPile::DestroyUnderTop() {
   while (cards_->ChildCount() > 1) cards_->Children().front()->DestroyAtOnce();
+  ShowTop();
 }
 
 }  // namespace merivalo::Rummy

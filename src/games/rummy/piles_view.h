@@ -46,6 +46,8 @@ class DiscardPile : public Component, public IDealable {
   int Count() const { return cards_->ChildCount(); }
   // Null when the pile is empty.
   Card* Top() const;
+  // Takes the top card off, for a hand to take.
+  Card* TakeTop();
   void GetCard(Card& card) override;
   void GetClosingCard(Card& card);
   // Those that went back into the stock; the top card stays.
@@ -55,6 +57,8 @@ class DiscardPile : public Component, public IDealable {
  private:
   void OnCreate() override;
   void Place(Card& card);
+  // Only the top cards can be seen, so only they are drawn.
+  void ShowTop() const;
 
   Object* cards_ = nullptr;
   Bounce* bounce_ = nullptr;
