@@ -18,7 +18,6 @@ class Card;
 class CloseGameArea;
 class DiscardPile;
 class FocusVeils;
-class Hand;
 class IDealable;
 class MainPile;
 class PlayerHand;

@@ -41,6 +41,9 @@ class Hand : public Component, public IDealable {
   // Of the loose cards, as last marked.
   int GetCurrentPoints() const { return Row().Points(); }
 
+  // While the opening deal runs, the row neither sorts itself nor lets its cards be touched.
+  void SetDealing(bool dealing) { _isDealing = dealing; }
+
   // Puts the row in the best of its own order, by number and by suit.
   void TakeBestOrder();
   void Arrange(const Order& order);
@@ -61,7 +64,6 @@ class PlayerHand : public Hand {
  public:
   using Hand::Hand;
 
-  void SetDealing(bool dealing) { _isDealing = dealing; }
   // While the player is to drop a card: a new meld then rings, and the close area follows.
   void SetDropPhase(bool drop_phase) { drop_phase_ = drop_phase; }
   bool CanClosePlayer() const { return _canClose; }
@@ -88,7 +90,6 @@ class BotHand : public Hand {
  public:
   using Hand::Hand;
 
-  void SetDealing(bool dealing) { _isDealing = dealing; }
   void GetCard(Card& card) override;
 };
 

@@ -25,8 +25,8 @@ Order StableOrder(const Row& row, auto key) {
   return order;
 }
 
-// The neighbours from `first` on that continue what it starts; `step` is the rank that the card
-// at distance d must have above it.
+// How many neighbours from `first` on continue what it starts: its rank, or its suit with the
+// rank d above it at distance d.
 int Stretch(const Row& row, int first, MatchType type) {
   const CardData start = row[first];
   int count = 1;
@@ -248,14 +248,13 @@ void Match::Pick(bool from_discards) {
 
 void Match::Drop(int place, bool close) {
   HandRow& hand = hands_[kPlayer];
-  const CardData card = hand.Remove(place);
+  piles_.Discard(hand.Remove(place));
   hand.Evaluate();
+  // A discard that leaves every card in a meld closes by itself.
   if (close || hand.Loose() == 0) {
-    piles_.Discard(card);
     closer_ = kPlayer;
     return;
   }
-  piles_.Discard(card);
   to_move_ = kComputer;
   phase_ = Phase::Pick;
 }

@@ -112,14 +112,21 @@ TEST_F(RummyMatch, TheDiscardsThatRefillTheStockLeaveTheTable) {
   FAIL() << "the stock never ran out";
 }
 
-TEST_F(RummyMatch, AWinMeetsTheWinChallenge) {
-  StartWithChallenge(MiniGames::RUMY, Reto::etipoReto::rummy_win, 1);
-  for (int match = 0; Finish() != Outcome::Win; ++match) {
-    ASSERT_LT(match, 12) << "no win at all";
-    EXPECT_EQ(RetosManager::Instance->CompletedToday(), 0) << "by a loss";
-    ASSERT_TRUE(StartGame("Rummy"));
+// A win meets the one; a win whose hand holds three or four of a rank meets the other.
+TEST_F(RummyMatch, AWinAndAWinHoldingASetMeetTheirChallenges) {
+  for (const auto kind : {Reto::etipoReto::rummy_win, Reto::etipoReto::rummy_win_set}) {
+    StartWithChallenge(MiniGames::RUMY, kind, 1);
+    const int before = RetosManager::Instance->CompletedToday();
+    for (int match = 0;; ++match) {
+      ASSERT_LT(match, 30) << "never met, kind " << static_cast<int>(kind);
+      const bool won = Finish() == Outcome::Win;
+      const bool holds_set = View().player.SetMatchedCards().HoldsSet();
+      const bool met = won && (kind == Reto::etipoReto::rummy_win || holds_set);
+      ASSERT_EQ(RetosManager::Instance->CompletedToday() - before, met ? 1 : 0) << match;
+      if (met) break;
+      ASSERT_TRUE(StartGame("Rummy"));
+    }
   }
-  EXPECT_EQ(RetosManager::Instance->CompletedToday(), 1);
 }
 
 }  // namespace
