@@ -64,7 +64,7 @@ void BuildScene(Object& root) {
                     .Anchor(anchor::kBottom)
                     .At(0, kEdge)
                     .Sized(kBoardSize.x - 2 * kEdge, kPlayerRowHeight);
-  auto& player = row.Add<PlayerHand>(SpreadOptions{.max_scale = 0.95f, .gap = 4});
+  auto& player = row.Add<PlayerHand>(SpreadOptions{.max_scale = 0.82f, .gap = 4});
   auto& row_target = row.Add<DropTarget>();
   Object& pick_area = board.Child("PickVeil").Anchor(anchor::kBottom).At(0, kEdge).Sized(row.size);
   auto& veils = root.Add<FocusVeils>(pick_area, piles);
