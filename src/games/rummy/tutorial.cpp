@@ -1,11 +1,13 @@
 #include "games/rummy/tutorial.h"
 
 #include "engine/render/image.h"
+#include "engine/render/label.h"
 #include "engine/render/shape.h"
 #include "games/common/cards/card_art.h"
 #include "games/common/cards/card_picture.h"
 #include "games/rummy/card_view.h"
 #include "shell/kit/theme.h"
+#include "shell/texts/set_text.h"
 
 namespace merivalo::Rummy {
 namespace {
@@ -67,11 +69,14 @@ void DrawClose(Object& picture) {
           {spades, nine},
           {clubs, four}},
          {true, true, true, true, true, true});
-  Object& area = picture.Child("CloseSlot").At(92, 22).Sized(62, 80);
+  Object& area = picture.Child("CloseSlot").At(94, 22).Sized(72, 84);
   area.Child("Fill").Stretch().Add<Shape>(theme::kGold.WithAlpha(0.16f), 12.f);
   area.Child("Frame").Stretch().Add<Shape>(theme::kGold, 12.f).stroke = 3;
-  area.Child("Icon").Sized(34, 34).Add<Image>("icons/check", theme::kGold);
-  AddTutorialSwipe(picture, {44, -30}, {92, 10});
+  area.Child("Icon").At(0, -12).Sized(32, 32).Add<Image>("icons/check", theme::kGold);
+  Object& caption = area.Child("Caption").Anchor(anchor::kTop).At(0, -8).Sized(66, 22);
+  caption.Add<Label>("", theme::Bold(14, theme::kCream));
+  caption.Add<SetText>("rummy_close");
+  AddTutorialSwipe(picture, {44, -30}, {94, 6});
 }
 
 }  // namespace
