@@ -58,6 +58,32 @@ TEST_F(RummyMatch, TakesNoPickOrDropOutOfItsMoment) {
   EXPECT_EQ(Held(), kCardsInHand) << "a pick in the computer's turn";
 }
 
+TEST_F(RummyMatch, TheButtonSortsTheRowAndADragReordersOrDiscards) {
+  Open();
+  ReachPlayersPick();
+  TapStock();
+  const auto row = [] { return View().player.Row().Cards(); };
+  ASSERT_TRUE(session->Tap("Reorder"));
+  EXPECT_EQ(row(), Arranged(row(), OrderByNumber(row())));
+  ASSERT_TRUE(session->Tap("Reorder"));
+  EXPECT_EQ(row(), Arranged(row(), OrderBySuit(row())));
+
+  const auto point_on = [&](int place) {
+    return *session->PointOn(View().player.CardsInHand()[place]->object());
+  };
+  const CardData first = row().front();
+  session->Drag(point_on(0), point_on(kCardsInHand) + Vec2{20, 0}, 0.4f);
+  session->Wait(0.5f);
+  EXPECT_EQ(row().back(), first) << "within the row";
+  EXPECT_EQ(Held(), kCardsInHand + 1);
+
+  const CardData second = row().front();
+  session->Drag(point_on(0), View().discards.object().WorldPosition(), 0.4f);
+  session->Wait(0.1f);
+  EXPECT_EQ(Held(), kCardsInHand) << "onto the table";
+  EXPECT_EQ(Game().Table().Discards().back(), second);
+}
+
 TEST_F(RummyMatch, TheComputerDrawsOnlyFromTheStockAndWaitsOutThePause) {
   Open();
   ReachPlayersPick();
