@@ -6,6 +6,7 @@
 #include "games/checkers/scene.h"
 #include "games/four_in_a_row/scene.h"
 #include "games/minesweeper/scene.h"
+#include "games/rummy/scene.h"
 #include "games/snake/scene.h"
 #include "games/snakes_and_ladders/scene.h"
 #include "games/sos/scene.h"
@@ -40,6 +41,7 @@ const std::vector<GameScene>& GameScenes() {
       {"Bottles", bottles::BuildScene},
       {"Snakes&Stairs", snakes_and_ladders::BuildScene},
       {"Chinchon", spanish_cards::chinchon::BuildScene},
+      {"Rummy", Rummy::BuildScene},
   };
   // clang-format on
   return kScenes;

@@ -20,7 +20,9 @@ Shown KeepRecord(const MatchEnd& end) {
     case RecordRule::kHigher:
       return {end.score, SubmitRecord(end.record_key, end.score)};
     case RecordRule::kLower:
-      return {end.score, SubmitRecord(end.record_key, end.score, RecordOrder::kLowerIsBetter)};
+      return {end.score, SubmitRecord(end.record_key, end.score,
+                                      end.zero_is_a_score ? RecordOrder::kLowerFromZero
+                                                          : RecordOrder::kLowerIsBetter)};
     case RecordRule::kStreak:
       break;
   }

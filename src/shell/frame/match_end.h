@@ -32,6 +32,9 @@ struct MatchEnd {
   // A game without an end of its own is won by beating its record, and lost otherwise; `result`
   // is then ignored.
   bool won_by_record = false;
+  // For kLower: 0 is a score like any other, as for points against a player, so that a record of
+  // 0 stands. Otherwise a stored 0 means that there is no record yet.
+  bool zero_is_a_score = false;
   // For kNone: what the pop-up shows as the best, and whether it is new.
   int best = -1;
   bool new_best = false;

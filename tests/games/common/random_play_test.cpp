@@ -7,6 +7,7 @@
 #include "games/checkers/rules.h"
 #include "games/common/turn_rules.h"
 #include "games/four_in_a_row/rules.h"
+#include "games/rummy/rules.h"
 #include "games/sos/rules.h"
 #include "games/tic_tac_toe/rules.h"
 
@@ -31,6 +32,7 @@ const RulesOf kGames[] = {
     Rules<four_in_a_row::Match>("Conecta4"),
     Rules<sos::Match>("SosGame"),
     Rules<checkers::Match>("Damas"),
+    Rules<Rummy::Match>("Rummy"),
 };
 
 class RandomPlay : public testing::TestWithParam<RulesOf> {};

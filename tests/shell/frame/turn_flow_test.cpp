@@ -68,5 +68,13 @@ TEST_F(Records, KeepTheHighestScoreOrTheLowestTime) {
   EXPECT_EQ(Prefs().GetCount("time"), 60);
 }
 
+TEST_F(Records, PointsAgainstKeepARecordOfNothing) {
+  EXPECT_TRUE(SubmitRecord("against", 0, RecordOrder::kLowerFromZero).is_new) << "none yet";
+  const RecordResult worse = SubmitRecord("against", 7, RecordOrder::kLowerFromZero);
+  EXPECT_FALSE(worse.is_new);
+  EXPECT_EQ(worse.best, 0);
+  EXPECT_EQ(Prefs().GetCount("against"), 0);
+}
+
 }  // namespace
 }  // namespace merivalo

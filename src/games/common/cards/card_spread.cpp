@@ -27,6 +27,8 @@ void CardSpread::Update() {
   const float t = Time::FrameFraction(kGlidePerFrame);
   for (int i = 0; i < object().ChildCount(); ++i) {
     Object& card = *object().Children()[i];
+    // A card that is carried or flying is moved by whoever carries it.
+    if (card.draw_order) continue;
     const Place place = PlaceOf(i);
     const float way = Distance(card.position, place.position) +
                       std::abs(card.scale.x - place.scale) * kCardSize.y;

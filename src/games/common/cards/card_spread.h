@@ -16,7 +16,8 @@ struct SpreadOptions {
 };
 
 // Lays out its object's children, which are cards, in sibling order within its rectangle. They
-// glide to their places whenever these change.
+// glide to their places whenever these change, except while they are lifted above the table
+// (carried or flying, with a draw order of their own).
 class CardSpread : public Component {
  public:
   explicit CardSpread(SpreadOptions options) : options_(options) {}

@@ -46,6 +46,13 @@ void CardSprite::Flip(bool face_up, float seconds) {
                        }});
 }
 
+void CardSprite::StopFlying() {
+  if (!flying_) return;
+  flight_.Kill();
+  flying_ = false;
+  object().draw_order.reset();
+}
+
 void CardSprite::FlyTo(Vec2 world, float seconds, Action arrived) {
   flight_.Kill();
   flying_ = true;

@@ -27,6 +27,8 @@ class CardSprite : public Component {
   // Glides it to `world` and there calls `arrived`; it is drawn above the table on the way.
   void FlyTo(Vec2 world, float seconds = kFlightSeconds, Action arrived = {});
   bool Flying() const { return flying_; }
+  // Ends a flight where it is, without its `arrived`: for a card that is sent elsewhere on the way.
+  void StopFlying();
 
   // What is seen of it; flips turn this, not the card's object.
   Object& Content() const { return *content_; }
