@@ -5,6 +5,7 @@
 
 #include "engine/core/random.h"
 #include "games/common/turn_rules.h"
+#include "games/dots_and_boxes/rules.h"
 #include "games/four_in_a_row/rules.h"
 #include "games/sos/rules.h"
 #include "games/tic_tac_toe/rules.h"
@@ -29,6 +30,7 @@ const RulesOf kGames[] = {
     Rules<tic_tac_toe::Match>("TicTacToe"),
     Rules<four_in_a_row::Match>("Conecta4"),
     Rules<sos::Match>("SosGame"),
+    Rules<dots_and_boxes::Match>("DotsAndBoxes"),
 };
 
 class RandomPlay : public testing::TestWithParam<RulesOf> {};
