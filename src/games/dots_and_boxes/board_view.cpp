@@ -87,10 +87,15 @@ class LinesGraphic : public Graphic {
   void Draw(Painter& painter) const override {
     const float width = view_.pitch_ * kLineWidth;
     const Board& board = view_.board_;
-    for (int line = 0; line < board.LineCount(); ++line) {
-      if (view_.strokes_.lines[line] == Side::None && line != view_.preview_) {
-        Stroke(painter, line, width * 0.45f, kSlot);
-      }
+    // The slots of all lines, row by row and column by column; drawn lines cover their part.
+    const GridShape dots = view_.dots_;
+    for (int row = 0; row < dots.rows; ++row) {
+      const Vec2 ends[] = {view_.DotCenter({0, row}), view_.DotCenter({dots.columns - 1, row})};
+      painter.StrokeLine(ends, width * 0.45f, kSlot);
+    }
+    for (int column = 0; column < dots.columns; ++column) {
+      const Vec2 ends[] = {view_.DotCenter({column, 0}), view_.DotCenter({column, dots.rows - 1})};
+      painter.StrokeLine(ends, width * 0.45f, kSlot);
     }
     if (view_.last_ >= 0) {
       Stroke(painter, view_.last_, width * 2.1f, view_.palette_.last_line.WithAlpha(0.35f));
