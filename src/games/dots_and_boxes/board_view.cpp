@@ -90,12 +90,12 @@ class LinesGraphic : public Graphic {
     // The slots of all lines, row by row and column by column; drawn lines cover their part.
     const GridShape dots = view_.dots_;
     for (int row = 0; row < dots.rows; ++row) {
-      const Vec2 ends[] = {view_.DotCenter({0, row}), view_.DotCenter({dots.columns - 1, row})};
-      painter.StrokeLine(ends, width * 0.45f, kSlot);
+      Pill(painter, view_.DotCenter({0, row}), view_.DotCenter({dots.columns - 1, row}),
+           width * 0.45f, kSlot);
     }
     for (int column = 0; column < dots.columns; ++column) {
-      const Vec2 ends[] = {view_.DotCenter({column, 0}), view_.DotCenter({column, dots.rows - 1})};
-      painter.StrokeLine(ends, width * 0.45f, kSlot);
+      Pill(painter, view_.DotCenter({column, 0}), view_.DotCenter({column, dots.rows - 1}),
+           width * 0.45f, kSlot);
     }
     if (view_.last_ >= 0) {
       Stroke(painter, view_.last_, width * 2.1f, view_.palette_.last_line.WithAlpha(0.35f));
@@ -111,22 +111,26 @@ class LinesGraphic : public Graphic {
     for (const Cell dot : view_.dots_.Cells()) {
       const Vec2 center = view_.DotCenter(dot);
       const Color color = view_.palette_.Of(view_.strokes_.dots[dot]);
-      painter.FillCircle(center + Vec2{0, -2}, radius, color.Darker(0.45f));
       painter.FillCircle(center, radius, color);
     }
   }
 
  private:
-  void Stroke(Painter& painter, int line, float width, Color color) const {
+  // Lines run along the grid, so a pill draws each of them.
+  static void Pill(Painter& painter, Vec2 from, Vec2 to, float width, Color color) {
+    const Vec2 half{width / 2, width / 2};
+    const Rect rect{Vec2{std::min(from.x, to.x), std::min(from.y, to.y)} - half,
+                    Vec2{std::max(from.x, to.x), std::max(from.y, to.y)} + half};
+    painter.FillRect(rect, width / 2, color);
+  }
+
+  void Stroke(Painter& painter, int line, float width, Color color, Vec2 offset = {}) const {
     const auto [from, to] = view_.board_.DotsOf(line);
-    const Vec2 points[] = {view_.DotCenter(from), view_.DotCenter(to)};
-    painter.StrokeLine(points, width, color);
+    Pill(painter, view_.DotCenter(from) + offset, view_.DotCenter(to) + offset, width, color);
   }
 
   void Raised(Painter& painter, int line, float width, Color color) const {
-    const auto [from, to] = view_.board_.DotsOf(line);
-    const Vec2 lip[] = {view_.DotCenter(from) + Vec2{0, -2}, view_.DotCenter(to) + Vec2{0, -2}};
-    painter.StrokeLine(lip, width, color.Darker(0.35f));
+    Stroke(painter, line, width, color.Darker(0.35f), {0, -2});
     Stroke(painter, line, width, color);
   }
 
