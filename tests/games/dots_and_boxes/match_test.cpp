@@ -106,6 +106,39 @@ TEST_F(DotsMatch, AnUndoWithNothingToTakeBackSpendsNothing) {
   EXPECT_TRUE(Game().AwaitsLine());
 }
 
+TEST_F(DotsMatch, TheUndoTakesBackTheBoxesThatTheComputerTookAfterThePlayersLine) {
+  Prefs().SaveInt("dificultadIA", 2);
+  ASSERT_TRUE(StartGame("DotsAndBoxes"));
+  ASSERT_TRUE(session->WaitUntil(ads::RewardedReady));
+  // Quiet lines until one of them would offer a box; the computer at level 2 takes every box.
+  for (int turn = 0; turn < 40 && Game().Points(Side::Player2) == 0; ++turn) {
+    ASSERT_TRUE(session->WaitUntil([] { return Game().AwaitsLine() || Game().Over(); }));
+    const Board& board = Game().State();
+    const std::vector<int> free = board.UndrawnLines();
+    const auto gift = std::ranges::find_if(
+        free, [&](int line) { return board.LetsOpponentClose(line) && !board.ClosesBox(line); });
+    if (gift == free.end()) {
+      DrawByDrag(QuietLine());
+      continue;
+    }
+    const Board before = board;
+    DrawByDrag(*gift);
+    ASSERT_TRUE(session->WaitUntil([] { return Game().AwaitsLine(); }));
+    ASSERT_GT(Game().Points(Side::Player2), 0);
+    ASSERT_TRUE(session->TapWhenReady("Undo"));
+    EXPECT_EQ(Game().State().Picture(), before.Picture());
+    EXPECT_EQ(Game().State().UndrawnLines(), before.UndrawnLines());
+    EXPECT_EQ(Game().Points(Side::Player2), before.Score(Side::Player2));
+    EXPECT_TRUE(Game().AwaitsLine());
+    // The boxes can be taken again.
+    DrawByDrag(*gift);
+    ASSERT_TRUE(session->WaitUntil([] { return Game().AwaitsLine(); }));
+    EXPECT_GT(Game().Points(Side::Player2), before.Score(Side::Player2));
+    return;
+  }
+  FAIL() << "no line ever offered a box";
+}
+
 TEST_F(DotsMatch, LaterUndosNeedAWatchedAdvertisement) {
   Prefs().SaveInt("reawrdedleftdots", 0);
   ASSERT_TRUE(session->WaitUntil(ads::RewardedReady));
