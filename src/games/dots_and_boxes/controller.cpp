@@ -94,6 +94,7 @@ void Ctrl_Matriz::IniciarPartida() {
   ads::ShowBanner();
   StartChallengeClock();
   turns_.Begin(0);
+  StartRoutine(TurnClock());
 }
 
 void Ctrl_Matriz::ShowTurn(int seat) {
@@ -119,13 +120,24 @@ void Ctrl_Matriz::Update() {
       }
     }
   }
-  if (!turns_.Moving() || juegoTerminado) return;
-  tiempoTurnoRestante = std::max(0.f, tiempoTurnoRestante - Time::Delta());
-  parts_.clock.value = tiempoTurnoRestante / tiempoMaxTurno;
-  // The player's time is up: whatever they are dragging is dropped, and a line is drawn for them.
-  if (tiempoTurnoRestante <= 0 && turns_.HumansTurn()) {
-    CancelDrag();
-    RandomLine();
+}
+
+// The mover's time, in game time; it stands still while the match does. On the computer's turn it
+// runs out without effect.
+Routine Ctrl_Matriz::TurnClock() {
+  while (!juegoTerminado) {
+    co_await NextFrame();
+    if (!turns_.Moving()) {
+      co_await turns_.UntilMoving();
+      continue;
+    }
+    tiempoTurnoRestante = std::max(0.f, tiempoTurnoRestante - Time::Delta());
+    parts_.clock.value = tiempoTurnoRestante / tiempoMaxTurno;
+    // The player's time is up: whatever they are dragging is dropped, and a line is drawn for them.
+    if (tiempoTurnoRestante <= 0 && turns_.HumansTurn()) {
+      CancelDrag();
+      RandomLine();
+    }
   }
 }
 

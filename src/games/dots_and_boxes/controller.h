@@ -105,6 +105,7 @@ class Ctrl_Matriz : public Component {
   void TerminarPartida();
   void Clear();
   void ShowUndo();
+  Routine TurnClock();
   Routine MovimientoIALanzar();
 
   SideMark& MarkOf(Side side) { return side == Side::Player1 ? parts_.player1 : parts_.player2; }
