@@ -4,6 +4,7 @@
 #include "games/bottles/scene.h"
 #include "games/brick_breaker/scene.h"
 #include "games/checkers/scene.h"
+#include "games/dots_and_boxes/scene.h"
 #include "games/four_in_a_row/scene.h"
 #include "games/minesweeper/scene.h"
 #include "games/rummy/scene.h"
@@ -27,6 +28,7 @@ const std::vector<GameScene>& GameScenes() {
       {"TicTacToe", tic_tac_toe::BuildScene},
       {"2048", two_four_eight::BuildScene},
       {"Conecta4", four_in_a_row::BuildScene},
+      {"DotsAndBoxes", dots_and_boxes::BuildScene},
       {"Snake", snake::BuildScene},
       {"WordSearch", word_search::BuildScene},
       {"Blocks", Blocks::BuildScene},

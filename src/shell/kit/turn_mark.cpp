@@ -10,6 +10,8 @@ namespace {
 
 constexpr float kRadius = 18;
 constexpr Insets kTextMargin{.right = 8, .left = 54};
+constexpr Insets kScoredTextMargin{.right = 40, .left = 54};
+constexpr float kScoreWidth = 40;
 // Three or four plates share a row.
 constexpr Insets kCompactTextMargin{.right = 4, .left = 34};
 constexpr float kGap = 5;
@@ -33,7 +35,27 @@ void TurnMark::OnCreate() {
   Refresh();
 }
 
-Insets TurnMark::Margin() const { return compact_ ? kCompactTextMargin : kTextMargin; }
+Insets TurnMark::Margin() const {
+  if (compact_) return kCompactTextMargin;
+  return score_ ? kScoredTextMargin : kTextMargin;
+}
+
+void TurnMark::ShowScore(int score) {
+  if (!score_) {
+    score_ = &object()
+                  .Child("Score")
+                  .Anchor(anchor::kRight)
+                  .At(-6, 0)
+                  .Sized(kScoreWidth, kHeight - 8)
+                  .Add<Label>("", theme::Bold(24));
+    status_->object().Span({0, 0.13}, {1, 0.47}, Margin());
+    Refresh();
+  }
+  const std::string text = std::to_string(score);
+  if (score_->Text() != text && !score_->Text().empty())
+    tween::PunchScale(score_->object(), 0.3f, 0.3f);
+  score_->SetText(text);
+}
 
 void TurnMark::SetStatus(std::string idle, std::string on_turn) {
   idle_status_ = std::move(idle);

@@ -24,6 +24,8 @@ class TurnMark : public Component {
   void SetStatus(std::string idle, std::string on_turn);
   void SetTurn(bool on_turn);
   bool OnTurn() const { return frame_->ActiveSelf(); }
+  // A number at the plate's right end, such as the points of a game that is scored as it goes.
+  void ShowScore(int score);
 
  protected:
   void OnCreate() override;
@@ -40,6 +42,7 @@ class TurnMark : public Component {
   Object* piece_ = nullptr;
   Label* name_ = nullptr;
   Label* status_ = nullptr;
+  Label* score_ = nullptr;
 };
 
 // The plates of two to four seats, side by side across `row`. The first seat is the human's,

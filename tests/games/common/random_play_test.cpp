@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "games/checkers/rules.h"
 #include "games/common/turn_rules.h"
+#include "games/dots_and_boxes/rules.h"
 #include "games/four_in_a_row/rules.h"
 #include "games/rummy/rules.h"
 #include "games/sos/rules.h"
@@ -33,6 +34,7 @@ const RulesOf kGames[] = {
     Rules<sos::Match>("SosGame"),
     Rules<checkers::Match>("Damas"),
     Rules<Rummy::Match>("Rummy"),
+    Rules<dots_and_boxes::Match>("DotsAndBoxes"),
 };
 
 class RandomPlay : public testing::TestWithParam<RulesOf> {};
