@@ -6,6 +6,7 @@
 #include "games/checkers/scene.h"
 #include "games/dots_and_boxes/scene.h"
 #include "games/four_in_a_row/scene.h"
+#include "games/knucklebones/scene.h"
 #include "games/minesweeper/scene.h"
 #include "games/rummy/scene.h"
 #include "games/snake/scene.h"
@@ -42,6 +43,7 @@ const std::vector<GameScene>& GameScenes() {
       {"Buscaminas", minesweeper::BuildScene},
       {"Bottles", bottles::BuildScene},
       {"Snakes&Stairs", snakes_and_ladders::BuildScene},
+      {"Knucklebones", KnuckleBones::BuildScene},
       {"Chinchon", spanish_cards::chinchon::BuildScene},
       {"Rummy", Rummy::BuildScene},
   };

@@ -8,6 +8,7 @@
 #include "games/common/turn_rules.h"
 #include "games/dots_and_boxes/rules.h"
 #include "games/four_in_a_row/rules.h"
+#include "games/knucklebones/rules.h"
 #include "games/rummy/rules.h"
 #include "games/sos/rules.h"
 #include "games/tic_tac_toe/rules.h"
@@ -32,6 +33,7 @@ const RulesOf kGames[] = {
     Rules<tic_tac_toe::Match>("TicTacToe"),
     Rules<four_in_a_row::Match>("Conecta4"),
     Rules<sos::Match>("SosGame"),
+    Rules<KnuckleBones::Match>("Knucklebones"),
     Rules<checkers::Match>("Damas"),
     Rules<Rummy::Match>("Rummy"),
     Rules<dots_and_boxes::Match>("DotsAndBoxes"),

@@ -1,0 +1,321 @@
+#include "games/knucklebones/controller.h"
+
+#include "engine/anim/tween.h"
+#include "engine/core/dice.h"
+#include "engine/core/random.h"
+#include "engine/prefs/prefs.h"
+#include "engine/render/image.h"
+#include "games/knucklebones/board_view.h"
+#include "services/analytics/firebase_events_launcher.h"
+#include "shell/audio/audio_manager.h"
+#include "shell/challenges/retos_manager.h"
+#include "shell/frame/ads.h"
+#include "shell/frame/match_end.h"
+#include "shell/frame/navigation.h"
+#include "shell/frame/pause_menu.h"
+#include "shell/kit/aid_button.h"
+#include "shell/kit/die_view.h"
+#include "shell/kit/drag_drop.h"
+
+namespace merivalo::KnuckleBones {
+namespace {
+
+constexpr char kRecordKey[] = "KnuckleBonesRecord";
+constexpr int kHuman = 0;
+constexpr int kComputer = 1;
+constexpr int _flips = 15;
+constexpr float kFirstFlip = 0.05f;
+constexpr float kMoveSeconds = 0.2f;
+constexpr float kPlacedScale = 0.75f;
+constexpr float kRecolourSeconds = 0.05f;
+constexpr float kCrossSeconds = 0.15f;
+constexpr float kShakeSeconds = 0.5f;
+constexpr float kMinWait = 2.25f;
+constexpr float kMaxWait = 2.5f;
+constexpr float kAfterWait = 0.25f;
+constexpr Vec2 kDieSize{56, 56};
+
+const Clip _highlight = "knucklebones/highlight";
+const Clip _double = "knucklebones/double";
+const Clip _triple = "knucklebones/triple";
+const Clip _delete = "knucklebones/delete";
+const Clip _win = "knucklebones/win";
+const Clip _lose = "knucklebones/lose";
+
+// The seconds of the 15 flips of a roll: each is longer than the last by its own length squared.
+float RollSeconds() {
+  float length = kFirstFlip, total = 0;
+  for (int flip = 0; flip < _flips; ++flip) {
+    total += length;
+    length *= length + 1;
+  }
+  return total;
+}
+
+Wait UnlessPaused() {
+  return Until([] { return !PauseMenu::MatchPaused(); });
+}
+
+}  // namespace
+
+void KNB_GameManager::OnCreate() {
+  instance = this;
+  parts_.player.OnColumnTapped.Add(this, &KNB_GameManager::TapColumn);
+  parts_._refreshDice.OnClick.Add(this, &KNB_GameManager::Refresh);
+  for (int column = 0; column < kColumns; ++column) {
+    parts_.player.Target(column).SetRule(this, [this, column](const Draggable&) {
+      return MayPlace() && boards_[kHuman][column].PositionAvailable();
+    });
+    parts_.player.Target(column).OnDropped.Add(this, [this, column](Draggable&) { Place(column); });
+  }
+  turns_.OnTurn.Add(this, &KNB_GameManager::BeginTurn);
+}
+
+void KNB_GameManager::Start() {
+  PauseMenu::instance->SetTutorialActions({this, &KNB_GameManager::StartMatch}, false);
+  ads::ShowBanner();
+  parts_._refreshDice.SetShown(false);
+  parts_._record.SetActive(false);
+  parts_.turns.Human().Piece().Get<Image>()->color = theme::kGold;
+  parts_.turns.Computer().Piece().Get<Image>()->color = theme::kCoral;
+  ShowScores();
+}
+
+const SideBoard& KNB_GameManager::View(bool player) const {
+  return player ? parts_.player : parts_.rival;
+}
+
+bool KNB_GameManager::MayPlace() const {
+  return _gameActive && _playerDice && !rolling_ && !placing_ && turns_.MayAct();
+}
+
+bool KNB_GameManager::RefreshOffered() const { return parts_._refreshDice.Shown(); }
+
+void KNB_GameManager::StartMatch() {
+  if (_gameActive) return;
+  _gameActive = true;
+  turns_.Begin(kHuman);
+}
+
+void KNB_GameManager::BeginTurn(int seat) {
+  parts_.turns.ShowSeat(seat);
+  if (seat == kHuman) {
+    DieView& die = NewDie(true);
+    _playerDice = &die;
+    StartRoutine(Roll(die, true));
+  } else {
+    parts_._refreshDice.SetShown(false);
+    StartRoutine(ComputerTurn());
+  }
+}
+
+DieView& KNB_GameManager::NewDie(bool player) {
+  Object& spawn = player ? parts_._playerSpawnPoint : parts_._rivalSpawnPoint;
+  Object& die = spawn.Child("Dice").Sized(kDieSize);
+  DieView& view = die.Add<DieView>();
+  if (player) {
+    Draggable& drag = die.Add<Draggable>();
+    drag.draggable = false;
+    drag.lift_scale = 1.1f;
+    drag.OnMoved.Add(this, [this](Draggable&) { DragOver(); });
+    drag.OnReturned.Add(this, [this](Draggable&) { DragOver(); });
+  }
+  tween::PopIn(die, 0.2f);
+  return view;
+}
+
+// The die starts on face 1, so its first flip never shows it.
+Routine KNB_GameManager::Roll(DieView& die, bool player) {
+  rolling_ = true;
+  if (Draggable* drag = die.object().Get<Draggable>()) drag->draggable = false;
+  rolled_ = {Random().Range(0, kDieFaces)};
+  die.Roll(FaceOf(rolled_).pips, RollSeconds());
+  co_await Until([&die] { return !die.Rolling(); });
+  rolling_ = false;
+  if (!player) co_return;
+  OfferRefresh();
+  if (Draggable* drag = die.object().Get<Draggable>()) drag->draggable = true;
+}
+
+void KNB_GameManager::OfferRefresh() {
+  if (turns_.Current() != kHuman || !ads::RewardedReady()) return;
+  parts_._refreshDice.ShowAdMark(!refresh_aid_.Free());
+  parts_._refreshDice.SetShown(true);
+}
+
+void KNB_GameManager::Refresh() {
+  if (!_playerDice || rolling_ || placing_ || !turns_.MayAct()) return;
+  parts_._refreshDice.SetShown(false);
+  ReportSceneButtonTap("knucklebones_refresh_btn");
+  const bool free = refresh_aid_.Free();
+  refresh_aid_.Use({this, [this] {
+                      if (_playerDice && !placing_) StartRoutine(Roll(*_playerDice, true));
+                    }});
+  if (free) parts_._refreshDice.ShowAdMark(true);
+}
+
+void KNB_GameManager::DragOver() {
+  int over = -1;
+  if (_playerDice && _playerDice->object().Get<Draggable>()->Carried()) {
+    const Vec2 at = _playerDice->object().WorldPosition();
+    for (int column = 0; column < kColumns; ++column) {
+      if (parts_.player.Column(column).WorldRect().Contains(at) &&
+          boards_[kHuman][column].PositionAvailable()) {
+        over = column;
+      }
+    }
+  }
+  if (over == highlighted_) return;
+  if (highlighted_ >= 0) parts_.player.SetHighlight(highlighted_, false);
+  highlighted_ = over;
+  if (over >= 0) {
+    parts_.player.SetHighlight(over, true);
+    PlaySound(_highlight);
+  }
+}
+
+// A tap on a column places the die as a drop over it would; the die takes no second one.
+void KNB_GameManager::TapColumn(int column) {
+  if (!MayPlace() || !boards_[kHuman][column].PositionAvailable()) return;
+  if (Draggable* drag = _playerDice->object().Get<Draggable>()) drag->draggable = false;
+  Place(column);
+}
+
+void KNB_GameManager::Place(int column) {
+  if (!MayPlace()) return;
+  placing_ = true;
+  if (highlighted_ >= 0) parts_.player.SetHighlight(highlighted_, false);
+  highlighted_ = -1;
+  StartRoutine(HumanPlaces(column));
+}
+
+Routine KNB_GameManager::HumanPlaces(int column) {
+  DieView& die = *_playerDice;
+  if (Draggable* drag = die.object().Get<Draggable>()) drag->draggable = false;
+  parts_._refreshDice.SetShown(false);
+  const int place = boards_[kHuman][column].FirstFree();
+  boards_[kHuman][column].Place(FaceOf(rolled_));
+  tween::Scale(die.object(), kPlacedScale, kMoveSeconds);
+  co_await tween::MoveInWorld(die.object(), parts_.player.PlaceWorld(column, place), kMoveSeconds);
+  Settle(true, column, place, die);
+  _playerDice = nullptr;
+  placing_ = false;
+  ShowScores();
+  // A triple counts for the challenge once a match.
+  if (!triple_reported_ && HasTriple(boards_[kHuman])) {
+    triple_reported_ = MeetChallenge(Reto::etipoReto::knucklebones_triple);
+  }
+  if (BoardFull(boards_[kHuman])) {
+    EndGame();
+    co_return;
+  }
+  turns_.HandOver();
+}
+
+Routine KNB_GameManager::ComputerTurn() {
+  std::vector<int> valid;
+  for (int column = 0; column < kColumns; ++column) {
+    if (boards_[kComputer][column].PositionAvailable()) valid.push_back(column);
+  }
+  if (valid.empty()) co_return;
+  DieView& die = NewDie(false);
+  co_await Roll(die, false);
+  co_await RealSeconds(Random().Range(kMinWait, kMaxWait));
+  co_await UnlessPaused();
+  co_await RealSeconds(kAfterWait);
+  co_await UnlessPaused();
+  const int column = GetTargetColumn(boards_[kComputer], boards_[kHuman], valid, rolled_, Random());
+  // The computer's place is taken as soon as it plays.
+  const int place = boards_[kComputer][column].FirstFree();
+  boards_[kComputer][column].Place(FaceOf(rolled_));
+  tween::Scale(die.object(), kPlacedScale, kMoveSeconds);
+  co_await tween::MoveInWorld(die.object(), parts_.rival.PlaceWorld(column, place), kMoveSeconds);
+  PlaySound(_highlight);
+  Settle(false, column, place, die);
+  ShowScores();
+  if (BoardFull(boards_[kComputer])) {
+    EndGame();
+    co_return;
+  }
+  turns_.HandOver();
+}
+
+void KNB_GameManager::Settle(bool player, int column, int place, DieView& die) {
+  const int side = player ? kHuman : kComputer;
+  const int other = 1 - side;
+  die.object().SetParent(View(player).Column(column));
+  dice_[side][column][place] = &die;
+  Recolour(player, column);
+  for (const int freed : boards_[other][column].DestroyDices(FaceOf(rolled_))) {
+    Ref<DieView>& gone = dice_[other][column][freed];
+    if (!gone) continue;
+    PlaySound(_delete);
+    ColourDie(*gone, Repeats::Cross, kCrossSeconds);
+    Object& object = gone->object();
+    tween::Shake(object, kShakeSeconds, 10, 30).OnComplete({&object, [&object] {
+                                                              object.Destroy();
+                                                            }});
+    gone = nullptr;
+  }
+  Recolour(!player, column);
+}
+
+void KNB_GameManager::Recolour(bool player, int column) {
+  const int side = player ? kHuman : kComputer;
+  const DiceColumn& dice = boards_[side][column];
+  for (int place = 0; place < kPlaces; ++place) {
+    DieView* die = dice_[side][column][place].Get();
+    if (!die || dice.At(place).pips == 0) continue;
+    switch (dice.Count(dice.At(place))) {
+      case 1:
+        ColourDie(*die, Repeats::Single, kRecolourSeconds);
+        break;
+      case 2:
+        ColourDie(*die, Repeats::Twice, kRecolourSeconds);
+        PlaySound(_double, 0.5f);
+        break;
+      default:
+        ColourDie(*die, Repeats::Thrice, kRecolourSeconds);
+        PlaySound(_triple, 0.5f);
+        break;
+    }
+  }
+}
+
+void KNB_GameManager::ShowScores() {
+  parts_.player.ShowScores(boards_[kHuman]);
+  parts_.rival.ShowScores(boards_[kComputer]);
+  parts_.turns.Human().ShowScore(BoardValue(boards_[kHuman]));
+  parts_.turns.Computer().ShowScore(BoardValue(boards_[kComputer]));
+}
+
+void KNB_GameManager::EndGame() {
+  _gameActive = false;
+  turns_.End();
+  parts_.turns.ShowNoTurn();
+  parts_._refreshDice.SetShown(false);
+  const int mine = BoardValue(boards_[kHuman]);
+  const int theirs = BoardValue(boards_[kComputer]);
+  const RecordResult record = SubmitRecord(kRecordKey, mine);
+  parts_._record.SetActive(record.is_new);
+  const EndGamePopUpType result = mine > theirs   ? EndGamePopUpType::win
+                                  : mine < theirs ? EndGamePopUpType::lose
+                                                  : EndGamePopUpType::draw;
+  FinishMatch({.result = result,
+               .score = mine,
+               .best = record.best,
+               .challenge = {this, [result, mine](int) {
+                               if (result == EndGamePopUpType::win) {
+                                 MeetChallenge(Reto::etipoReto::knucklebones_win);
+                               }
+                               MeetTargetChallenge(Reto::etipoReto::knucklebones_points, mine);
+                             }}});
+  if (result == EndGamePopUpType::win) PlaySound(_win);
+  if (result == EndGamePopUpType::lose) PlaySound(_lose);
+}
+
+void KNB_GameManager::ClickReplay() { ReplayAtOnce(); }
+
+void KNB_GameManager::ClickHome() { GoHomeAtOnce(); }
+
+}  // namespace merivalo::KnuckleBones

@@ -1,0 +1,107 @@
+#include <map>
+
+#include "engine/prefs/prefs.h"
+#include "games/knucklebones/board_view.h"
+#include "games/knucklebones/controller.h"
+#include "games/knucklebones/rules.h"
+#include "shell/kit/die_view.h"
+#include "support/challenge_test.h"
+
+namespace merivalo::KnuckleBones {
+namespace {
+
+DiceColumn ColumnOf(std::initializer_list<int> faces) {
+  DiceColumn column;
+  for (const int face : faces) column.Place({face});
+  return column;
+}
+
+TEST(KnucklebonesRules, AFaceScoresItsPipsTimesItsCountSquared) {
+  EXPECT_EQ(ColumnOf({4, 4, 4}).ColumnValue(), 36);
+  EXPECT_EQ(ColumnOf({2, 2, 5}).ColumnValue(), 13);
+  EXPECT_EQ(ColumnOf({6}).ColumnValue(), 6);
+  EXPECT_EQ(ColumnOf({3, 3}).CalculateValueAdditional({2}), 15) << "3, 3 becomes 3, 3, 3";
+  EXPECT_EQ(ColumnOf({3, 3, 1}).CalculateValueRemove({2}), 12);
+}
+
+TEST(KnucklebonesRules, DestroyedDiceLeaveGapsThatFillInOrder) {
+  DiceColumn column = ColumnOf({3, 5, 3});
+  EXPECT_EQ(column.DestroyDices({3}), (std::vector<int>{0, 2}));
+  EXPECT_EQ(column.At(1).pips, 5) << "the others stay where they are";
+  EXPECT_EQ(column.Place({6}), 0);
+  EXPECT_EQ(column.Place({6}), 2);
+  EXPECT_TRUE(column.Full());
+  EXPECT_EQ(FaceOf(FaceIndex{5}).pips, 6);
+}
+
+TEST(KnucklebonesRules, TheComputerTakesTheBestColumnAtRandomAmongEquals) {
+  // A 3: columns 0 and 1 both gain 3 and take 4 from the human; column 2 only gains 3.
+  const DiceBoard own{};
+  const DiceBoard human{ColumnOf({3}), ColumnOf({3}), ColumnOf({1})};
+  Rng rng(3);
+  std::map<int, int> chosen;
+  for (int trial = 0; trial < 400; ++trial)
+    ++chosen[GetTargetColumn(own, human, {0, 1, 2}, {2}, rng)];
+  EXPECT_EQ(chosen.count(2), 0);
+  EXPECT_NEAR(chosen[0], 200, 50);
+  const DiceBoard full{ColumnOf({1, 1, 1}), {}, {}};
+  for (int trial = 0; trial < 50; ++trial)
+    EXPECT_NE(GetTargetColumn(full, {}, {1, 2}, {0}, rng), 0);
+}
+
+class KnucklebonesMatch : public ChallengeTest {
+ protected:
+  static KNB_GameManager& Game() { return *KNB_GameManager::instance; }
+  void PlaceBy(bool tap, int column) {
+    ASSERT_TRUE(session->WaitUntil([] { return Game().MayPlace(); }, 20));
+    const Object& target = Game().View(true).Column(column);
+    if (tap) {
+      ASSERT_TRUE(session->Tap(target));
+    } else {
+      session->Drag(Game().PlayerDice()->object().WorldPosition(), target.WorldPosition());
+    }
+  }
+  static int Placed() {
+    int placed = 0;
+    for (const DiceColumn& column : Game().Board(true)) {
+      for (int place = 0; place < kPlaces; ++place) placed += column.At(place).pips != 0;
+    }
+    return placed;
+  }
+};
+
+TEST_F(KnucklebonesMatch, ADragOrATapPlacesTheDieOnceAndThePauseHoldsTheComputer) {
+  ASSERT_TRUE(StartGame("Knucklebones"));
+  PlaceBy(false, 1);
+  ASSERT_TRUE(session->WaitUntil([] { return Game().Turn() == 1; }));
+  EXPECT_EQ(Game().Board(true)[1].At(0).pips != 0, true);
+  ASSERT_TRUE(session->Tap("Pause"));
+  session->Wait(6);
+  EXPECT_EQ(Game().Turn(), 1) << "the computer waits out the pause";
+  ASSERT_TRUE(session->Tap("Resume"));
+  PlaceBy(true, 2);
+  ASSERT_TRUE(session->Tap(Game().View(true).Column(2)));
+  session->Wait(0.5f);
+  EXPECT_LE(Placed(), 2) << "a second tap places nothing";
+}
+
+TEST_F(KnucklebonesMatch, TheMatchEndsWhenTheMoversBoardIsFull) {
+  StartWithChallenge(MiniGames::KNUCKLEBONES, Reto::etipoReto::knucklebones_points, 1);
+  while (!EndPopUp() && !HasFatalFailure()) {
+    if (Game().MayPlace()) {
+      for (int column = 0; column < kColumns; ++column) {
+        if (Game().Board(true)[column].PositionAvailable()) {
+          PlaceBy(true, column);
+          break;
+        }
+      }
+    }
+    session->Wait(0.2f);
+  }
+  EXPECT_TRUE(BoardFull(Game().Board(true)) || BoardFull(Game().Board(false)));
+  EXPECT_EQ(RetosManager::Instance->CompletedToday(), 1);
+  EXPECT_GE(Prefs().GetInt("KnuckleBonesRecord"), BoardValue(Game().Board(true)));
+}
+
+}  // namespace
+}  // namespace merivalo::KnuckleBones
