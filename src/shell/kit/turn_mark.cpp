@@ -22,12 +22,15 @@ void TurnMark::OnCreate() {
   object().Add<Shape>(theme::kPanel, kRadius);
   frame_ = &object().Child("Frame").Stretch().Inactive();
   frame_->Add<Shape>(theme::kGold, kRadius).stroke = 2.5f;
-  const float piece = compact_ ? 24 : 34;
-  piece_ =
-      &object().Child("Piece").Pin(anchor::kLeft).At(compact_ ? 18 : 29, 0).Sized(piece, piece);
+  // A compact plate shows its piece above its name, and no status.
+  if (compact_) {
+    piece_ = &object().Child("Piece").Pin({0.5f, 1}).At(0, -16).Sized(22, 22);
+  } else {
+    piece_ = &object().Child("Piece").Pin(anchor::kLeft).At(29, 0).Sized(34, 34);
+  }
   piece_->Add<Image>(sprite_);
-  name_ =
-      &object().Child("Name").Add<Label>("", theme::Bold(compact_ ? 13 : 16, kWhite, Align::Left));
+  name_ = &object().Child("Name").Add<Label>(
+      "", compact_ ? theme::Bold(12, kWhite) : theme::Bold(16, kWhite, Align::Left));
   status_ = &object()
                  .Child("Status")
                  .Span({0, 0.13}, {1, 0.47}, Margin())
@@ -71,6 +74,12 @@ void TurnMark::SetTurn(bool on_turn) {
 }
 
 void TurnMark::Refresh() {
+  if (compact_) {
+    status_->object().SetActive(false);
+    name_->style.color = OnTurn() ? kWhite : theme::kMist;
+    name_->object().Span({0, 0.04f}, {1, 0.48f}, Insets::Sides(3));
+    return;
+  }
   status_->SetText(OnTurn() ? turn_status_ : idle_status_);
   status_->style.color = OnTurn() ? theme::kGold : theme::kMist;
   name_->style.color = OnTurn() ? kWhite : theme::kMist;
