@@ -15,6 +15,7 @@ constexpr float kScoreWidth = 40;
 // Three or four plates share a row.
 constexpr Insets kCompactTextMargin{.right = 4, .left = 34};
 constexpr float kGap = 5;
+constexpr float kCompactGap = 2.5f;
 
 }  // namespace
 
@@ -77,7 +78,7 @@ void TurnMark::Refresh() {
   if (compact_) {
     status_->object().SetActive(false);
     name_->style.color = OnTurn() ? kWhite : theme::kMist;
-    name_->object().Span({0, 0.04f}, {1, 0.48f}, Insets::Sides(3));
+    name_->object().Span({0, 0.04f}, {1, 0.48f}, Insets::Sides(1));
     return;
   }
   status_->SetText(OnTurn() ? turn_status_ : idle_status_);
@@ -92,6 +93,7 @@ TurnMarks::TurnMarks(Object& row, Sprite human_piece, Sprite computer_piece)
 
 TurnMarks::TurnMarks(Object& row, const std::vector<Sprite>& pieces) {
   const float share = 1.f / static_cast<float>(pieces.size());
+  const float gap = pieces.size() > 2 ? kCompactGap : kGap;
   for (std::size_t seat = 0; seat < pieces.size(); ++seat) {
     const float left = share * static_cast<float>(seat);
     Object& plate =
@@ -99,7 +101,7 @@ TurnMarks::TurnMarks(Object& row, const std::vector<Sprite>& pieces) {
                   : seat == 1 ? "Computer"
                               : "Computer" + std::to_string(seat))
             .Span({left, 0}, {left + share, 1},
-                  {.right = seat + 1 < pieces.size() ? kGap : 0.f, .left = seat > 0 ? kGap : 0.f});
+                  {.right = seat + 1 < pieces.size() ? gap : 0.f, .left = seat > 0 ? gap : 0.f});
     TurnMark& mark = plate.Add<TurnMark>(pieces[seat], pieces.size() > 2);
     mark.Name().SetText(Translate(seat == 0 ? "kit_you" : "kit_computer"));
     mark.SetStatus("", Translate(seat == 0 ? "kit_your_turn" : "kit_thinking"));
