@@ -7,6 +7,7 @@
 #include "games/dots_and_boxes/scene.h"
 #include "games/four_in_a_row/scene.h"
 #include "games/knucklebones/scene.h"
+#include "games/ludo/scene.h"
 #include "games/minesweeper/scene.h"
 #include "games/rummy/scene.h"
 #include "games/snake/scene.h"
@@ -44,6 +45,7 @@ const std::vector<GameScene>& GameScenes() {
       {"Bottles", bottles::BuildScene},
       {"Snakes&Stairs", snakes_and_ladders::BuildScene},
       {"Knucklebones", KnuckleBones::BuildScene},
+      {"Ludo", ludo::BuildScene},
       {"Chinchon", spanish_cards::chinchon::BuildScene},
       {"Rummy", Rummy::BuildScene},
   };
