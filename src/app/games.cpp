@@ -9,6 +9,7 @@
 #include "games/knucklebones/scene.h"
 #include "games/minesweeper/scene.h"
 #include "games/rummy/scene.h"
+#include "games/klondike/scene.h"
 #include "games/snake/scene.h"
 #include "games/snakes_and_ladders/scene.h"
 #include "games/sos/scene.h"
@@ -44,6 +45,7 @@ const std::vector<GameScene>& GameScenes() {
       {"Bottles", bottles::BuildScene},
       {"Snakes&Stairs", snakes_and_ladders::BuildScene},
       {"Knucklebones", KnuckleBones::BuildScene},
+      {"Solitaire", klondike::BuildScene},
       {"Chinchon", spanish_cards::chinchon::BuildScene},
       {"Rummy", Rummy::BuildScene},
   };
