@@ -34,8 +34,9 @@ inline constexpr Vec2 kTableSize{kColumns * kColumnPitch - (kColumnPitch - kDeck
                                  2 * kDeckHeight + kRowGap + (kLongestColumn - 1) * kVerticalSpace};
 // Cards as large as the width allows; the board shrinks on a short canvas, so a column of 19 always
 // fits below the top row.
-inline constexpr float kTableScale = 344 / kTableSize.x;
-inline constexpr Vec2 kBoardSize = kTableSize * kTableScale;
+inline constexpr float kFeltMargin = 10;
+inline constexpr float kTableScale = (344 - 2 * kFeltMargin) / kTableSize.x;
+inline constexpr Vec2 kBoardSize = kTableSize * kTableScale + Vec2{2, 2} * kFeltMargin;
 
 // The 13 piles and the 52 cards, drawn as the rules say. It decides nothing: it reports taps on the
 // stock and where a dragged card or run was let go.

@@ -51,12 +51,12 @@ class SolitaireBot : public Bot {
 
   void VisitExtraScreens() override {
     for (const auto& [button, screen, path] : kScreens) {
-      if (!session.Tap(button)) continue;
-      if (path && !session.TapWhenReady(path)) continue;
+      if (!session.TapWhenReady(button, 3)) continue;
+      if (path && !session.TapWhenReady(path, 3)) continue;
       session.Wait(0.6f);
       Look(screen);
-      session.TapWhenReady("Close");
-      session.WaitUntil([this] { return !game_->WindowOpen(); }, 3);
+      // Each window leads back to the settings, which the next visit closes.
+      while (game_->WindowOpen() && session.TapWhenReady("Close", 3)) session.Wait(0.6f);
     }
   }
 
