@@ -86,7 +86,8 @@ void CardShirtManager::ActionWithAnimationForObjects(ChoiceRow& list, const std:
 
 // The highlights follow their entries, which a layout places.
 void CardShirtManager::LateUpdate() {
-  for (auto [list, name] : {std::pair{&shirts_, &ShirtName}, std::pair{&backgrounds_, &BackGroundName}}) {
+  for (auto [list, name] :
+       {std::pair{&shirts_, &ShirtName}, std::pair{&backgrounds_, &BackGroundName}}) {
     for (Object* entry : list->entries) {
       if (entry->name != *name) continue;
       list->highlight->SetWorldPosition(entry->WorldPosition());

@@ -46,7 +46,8 @@ class GameManagerSolitaire : public Component {
 
   static inline Ref<GameManagerSolitaire> Instance;
 
-  GameManagerSolitaire(CardLogic& logic, Parts parts) : _cardLogic(logic), parts_(std::move(parts)) {}
+  GameManagerSolitaire(CardLogic& logic, Parts parts)
+      : _cardLogic(logic), parts_(std::move(parts)) {}
 
   const CardLogic& Logic() const { return _cardLogic; }
   int TimeCount() const { return _timeCount; }

@@ -30,8 +30,8 @@ std::string FaceName(int cardNumber) {
 CardLogic::CardLogic() {
   for (int i = 0; i < Public::CARD_NUMS; ++i) CardsArray[i].InitWithNumber(i);
   for (int pile = 0; pile < kPileCount; ++pile) {
-    AllDeckArray[pile].Type = IsFoundation(pile) ? DeckType::DECK_TYPE_ACE
-                              : IsColumn(pile)   ? DeckType::DECK_TYPE_BOTTOM
+    AllDeckArray[pile].Type = IsFoundation(pile)   ? DeckType::DECK_TYPE_ACE
+                              : IsColumn(pile)     ? DeckType::DECK_TYPE_BOTTOM
                               : pile == kWastePile ? DeckType::DECK_TYPE_WASTE
                                                    : DeckType::DECK_TYPE_PACK;
   }
@@ -238,12 +238,13 @@ std::string CardLogic::Broken() const {
       if (pile != kStockPile && top && !card.FaceUp()) return "a face-down top card";
       if (IsColumn(pile) && i > 0 && card.FaceUp()) {
         const Card& under = CardsArray[deck.CardsArray[i - 1]];
-        if (under.FaceUp() && (under.Number != card.Number + 1 || under.CardColor == card.CardColor)) {
+        if (under.FaceUp() &&
+            (under.Number != card.Number + 1 || under.CardColor == card.CardColor)) {
           return fmt::format("column {} is out of order", pile - kFirstColumn);
         }
       }
-      if (IsFoundation(pile) && (card.Number != i + 1 ||
-                                 card.CardType != CardsArray[deck.CardsArray[0]].CardType)) {
+      if (IsFoundation(pile) &&
+          (card.Number != i + 1 || card.CardType != CardsArray[deck.CardsArray[0]].CardType)) {
         return fmt::format("foundation {} is out of order", pile);
       }
     }

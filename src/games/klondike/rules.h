@@ -13,7 +13,12 @@ namespace merivalo::klondike {
 
 enum class DeckRule { ONE_RULE = 0, THREE_RULE = 1 };
 
-enum class DeckType { DECK_TYPE_BOTTOM = 1, DECK_TYPE_ACE = 2, DECK_TYPE_PACK = 3, DECK_TYPE_WASTE = 4 };
+enum class DeckType {
+  DECK_TYPE_BOTTOM = 1,
+  DECK_TYPE_ACE = 2,
+  DECK_TYPE_PACK = 3,
+  DECK_TYPE_WASTE = 4
+};
 
 enum class SoundType { AUDIO_TYPE_CANCEL = 0, AUDIO_TYPE_ROTATE, AUDIO_TYPE_CYCLE, AUDIO_TYPE_WIN };
 

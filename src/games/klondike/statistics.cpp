@@ -100,7 +100,8 @@ void StatisticsController::GetStaticticFromPrefs() {
   const std::string stored = Prefs().GetString(key);
   std::optional<StatisticRecord> record = StatisticRecord::Parse(stored);
   if (!record) {
-    if (Prefs().HasKey(key)) LogWarning("The statistics under {} are damaged; they start again", key);
+    if (Prefs().HasKey(key))
+      LogWarning("The statistics under {} are damaged; they start again", key);
     record = StatisticRecord{};
     Prefs().SaveString(key, record->Format());
   }

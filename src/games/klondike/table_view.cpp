@@ -74,16 +74,15 @@ void TableView::OnCreate() {
   for (int pile = 0; pile < kPileCount; ++pile) AddPile(pile, PlaceOfPile(pile));
   stars_object_ = &table_->Child("Stars").Sized(kDeckWidth, kDeckHeight / 3);
   stars_object_->draw_order = theme::layer::kDragged - 1;
-  stars_ = &stars_object_->Add<Particles>(
-      ParticleStyle{.colors = {theme::kGold, kWhite},
-                    .shape = ParticleShape::Sparkle,
-                    .burst = 0,
-                    .rate = 24,
-                    .lifetime = {0.35f, 0.6f},
-                    .size = {10, 18},
-                    .speed = {20, 60},
-                    .end_scale = 0.2f},
-      false);
+  stars_ = &stars_object_->Add<Particles>(ParticleStyle{.colors = {theme::kGold, kWhite},
+                                                        .shape = ParticleShape::Sparkle,
+                                                        .burst = 0,
+                                                        .rate = 24,
+                                                        .lifetime = {0.35f, 0.6f},
+                                                        .size = {10, 18},
+                                                        .speed = {20, 60},
+                                                        .end_scale = 0.2f},
+                                          false);
   for (int card = 0; card < Public::CARD_NUMS; ++card) AddCard(card);
 }
 
@@ -92,19 +91,18 @@ void TableView::AddPile(int pile, Vec2 at) {
   slots_[pile] = &slot.Add<Image>(SlotPicture(pile));
   const bool column = pile >= kFirstColumn && pile < kWastePile;
   const float height = column ? kTableSize.y / 2 + at.y + kDeckHeight / 2 : kDeckHeight;
-  Object& place = table_->Child(column ? "Column" : pile < kFoundations ? "Foundation"
-                                                  : pile == kWastePile ? "Waste"
-                                                                       : "Stock");
+  Object& place = table_->Child(column                ? "Column"
+                                : pile < kFoundations ? "Foundation"
+                                : pile == kWastePile  ? "Waste"
+                                                      : "Stock");
   // Its top edge lies along the slot's; the cards go down from there.
   place.At(at.x, at.y + kDeckHeight / 2 - height / 2).Sized(kDeckWidth, height);
   const float step = kVerticalSpace / kDeckHeight;
-  place.Add<CardPile>(column ? PileOptions{.layout = PileLayout::Fan,
-                                           .face_up_step = step,
-                                           .face_down_step = step}
-                      : pile == kWastePile
-                          ? PileOptions{.layout = PileLayout::Deal,
-                                        .face_up_step = kWasteHorizontalSpace / kDeckWidth}
-                          : PileOptions{});
+  place.Add<CardPile>(
+      column ? PileOptions{.layout = PileLayout::Fan, .face_up_step = step, .face_down_step = step}
+      : pile == kWastePile ? PileOptions{.layout = PileLayout::Deal,
+                                         .face_up_step = kWasteHorizontalSpace / kDeckWidth}
+                           : PileOptions{});
   if (pile != kStockPile && pile != kWastePile) place.Add<PileTarget>(*this, logic_, pile);
   if (pile == kStockPile) {
     slot.Add<PointerArea>().OnTap.Add(this, [this](const PointerEvent&) { OnStockTapped(); });
@@ -166,7 +164,8 @@ void TableView::Show(bool at_once) {
       }
       // The cards of the stock turn where no one sees them.
       if (at_once || pile == kStockPile) {
-        if (sprite.FaceUp() != state.FaceUp() || pile != kStockPile) sprite.SetFaceUp(state.FaceUp());
+        if (sprite.FaceUp() != state.FaceUp() || pile != kStockPile)
+          sprite.SetFaceUp(state.FaceUp());
       } else if (sprite.FaceUp() != state.FaceUp()) {
         sprite.Flip(state.FaceUp());
       }
@@ -180,9 +179,9 @@ void TableView::Show(bool at_once) {
 
 // The cards deep in the stock, the waste and the foundations cannot be seen.
 void TableView::ShowActiveCards(int pile) {
-  const int shown = pile == kStockPile                      ? kShownOnStock
+  const int shown = pile == kStockPile                          ? kShownOnStock
                     : pile < kFoundations || pile == kWastePile ? kShownOnStacks
-                                                            : kLongestColumn;
+                                                                : kLongestColumn;
   const Deck& deck = logic_.AllDeckArray[pile];
   for (int i = 0; i < deck.GetCardNums(); ++i) {
     cards_[deck.CardsArray[i]]->SetActive(i >= deck.GetCardNums() - shown);

@@ -27,11 +27,13 @@ constexpr int kRulePages = 3;
 PopUpWindow& AddWindow(Object& parent, std::string name, float height, std::string title) {
   return parent.Child(std::move(name))
       .Stretch()
-      .Add<PopUpWindow>(WindowLook{.size = {theme::kWindowWidth, height}, .title = std::move(title)});
+      .Add<PopUpWindow>(
+          WindowLook{.size = {theme::kWindowWidth, height}, .title = std::move(title)});
 }
 
 SlabButton& AddButton(Object& row, std::string name, std::string text, Color face = theme::kGreen) {
-  return row.Child(std::move(name)).Add<SlabButton>(ButtonLook{.face = face, .text = std::move(text), .text_size = 16});
+  return row.Child(std::move(name))
+      .Add<SlabButton>(ButtonLook{.face = face, .text = std::move(text), .text_size = 16});
 }
 
 void AddCaption(Object& card, float top, std::string code) {
@@ -40,8 +42,8 @@ void AddCaption(Object& card, float top, std::string code) {
 }
 
 ChoiceRow& AddChoiceRow(Object& card, std::string name, float top, float height) {
-  Object& row = card.Child(std::move(name)).DockTop(height + 2 * kHighlightMargin,
-                                                    {top, kPadding, 0, kPadding});
+  Object& row = card.Child(std::move(name))
+                    .DockTop(height + 2 * kHighlightMargin, {top, kPadding, 0, kPadding});
   auto& choices = row.Add<ChoiceRow>();
   choices.highlight = &row.Child("Chosen");
   choices.highlight->Add<Shape>(theme::kGold, 10.f);
@@ -91,8 +93,8 @@ NewGameWindow AddNewGameWindow(Object& parent) {
   Object& card = window.Card();
   AddCaption(card, PopUpWindow::kTitleHeight, "solitaire_rule");
   auto& rule = card.Child("Rule")
-                   .DockTop(kChoiceHeight, {PopUpWindow::kTitleHeight + kCaptionHeight + 4,
-                                            kPadding, 0, kPadding})
+                   .DockTop(kChoiceHeight,
+                            {PopUpWindow::kTitleHeight + kCaptionHeight + 4, kPadding, 0, kPadding})
                    .Add<RuleChoice>();
   Object& replay_row = window.AddBottomRow("SameDealRow", theme::kButtonHeight + theme::kGap);
   auto& replay = AddButton(replay_row, "SameDeal", "solitaire_same_deal", theme::kSky);
@@ -105,7 +107,8 @@ NewGameWindow AddNewGameWindow(Object& parent) {
 
 SettingsWindow AddSettingsWindow(Object& parent, const std::vector<BackChoice>& backs,
                                  const std::vector<TableChoice>& tables) {
-  PopUpWindow& window = AddWindow(parent, "SettingsWindow", theme::kMaxWindowHeight, "solitaire_settings");
+  PopUpWindow& window =
+      AddWindow(parent, "SettingsWindow", theme::kMaxWindowHeight, "solitaire_settings");
   Object& card = window.Card();
   float top = PopUpWindow::kTitleHeight;
   auto& sound = card.Child("Sound")
@@ -134,15 +137,17 @@ SettingsWindow AddSettingsWindow(Object& parent, const std::vector<BackChoice>& 
   ShareWidth(tables_object.Child("Entries").Stretch());
   for (const TableChoice& table : tables) {
     Object& entry = tables_object.Find("Entries")->Child(table.name);
-    entry.Child("Picture").Sized(kTableEntry).Add<Gradient>(table.cloth.top, table.cloth.bottom, 10.f);
+    entry.Child("Picture")
+        .Sized(kTableEntry)
+        .Add<Gradient>(table.cloth.top, table.cloth.bottom, 10.f);
     entry.Add<Button>();
     table_row.entries.push_back(&entry);
   }
   Object& lower = window.AddBottomRow("ExitRow", 0, theme::kSmallButton);
   auto& exit = AddButton(lower, "Exit", "solitaire_exit", theme::kCoral);
   exit.object().Stretch();
-  Object& upper = ShareWidth(window.AddBottomRow("MoreRow", theme::kSmallButton + theme::kGap,
-                                                 theme::kSmallButton));
+  Object& upper = ShareWidth(
+      window.AddBottomRow("MoreRow", theme::kSmallButton + theme::kGap, theme::kSmallButton));
   auto& rules = AddButton(upper, "Rules", "solitaire_rules", theme::kSky);
   auto& statistics = AddButton(upper, "Statistics", "solitaire_statistics", theme::kGold);
   return {window, sound, back_row, table_row, rules, statistics, exit};
@@ -166,9 +171,14 @@ RulesWindow AddRulesWindow(Object& parent) {
   Object& row = window.AddBottomRow("Row");
   auto& back = AddButton(row, "Back", "solitaire_back", theme::kLilac);
   back.object().Anchor(anchor::kLeft).Sized(96, theme::kButtonHeight);
-  auto& previous = row.Child("Previous").Anchor(anchor::kRight).At(-64, 0).Sized(56, theme::kButtonHeight)
+  auto& previous = row.Child("Previous")
+                       .Anchor(anchor::kRight)
+                       .At(-64, 0)
+                       .Sized(56, theme::kButtonHeight)
                        .Add<SlabButton>(ButtonLook{.face = theme::kSky, .icon = "icons/left"});
-  auto& next = row.Child("Next").Anchor(anchor::kRight).Sized(56, theme::kButtonHeight)
+  auto& next = row.Child("Next")
+                   .Anchor(anchor::kRight)
+                   .Sized(56, theme::kButtonHeight)
                    .Add<SlabButton>(ButtonLook{.face = theme::kSky, .icon = "icons/right"});
   previous.OnClick.Add(&pages, &ScrollSnapRect::PreviousScreen);
   next.OnClick.Add(&pages, &ScrollSnapRect::NextScreen);
@@ -186,25 +196,28 @@ StatisticsWindow AddStatisticsWindow(Object& parent) {
                    .DockTop(kChoiceHeight, {PopUpWindow::kTitleHeight, kPadding, 0, kPadding})
                    .Add<RuleChoice>();
   constexpr const char* kCaptions[] = {
-      "solitaire_stat_game_time", "solitaire_stat_average_time", "solitaire_stat_best_time",
-      "solitaire_stat_best_moves", "solitaire_stat_played",      "solitaire_stat_won",
-      "solitaire_stat_moves",     "solitaire_stat_average_score", "solitaire_stat_version"};
+      "solitaire_stat_game_time",  "solitaire_stat_average_time",  "solitaire_stat_best_time",
+      "solitaire_stat_best_moves", "solitaire_stat_played",        "solitaire_stat_won",
+      "solitaire_stat_moves",      "solitaire_stat_average_score", "solitaire_stat_version"};
   std::array<Label*, kStatisticRows> values{};
   for (int i = 0; i < kStatisticRows; ++i) {
-    Object& row = card.Child("Row").DockTop(kStatisticRowHeight - 2,
-                                            {rows_top + i * kStatisticRowHeight, kPadding, 0, kPadding});
+    Object& row = card.Child("Row").DockTop(
+        kStatisticRowHeight - 2, {rows_top + i * kStatisticRowHeight, kPadding, 0, kPadding});
     if (i % 2 == 0) row.Add<Shape>(theme::kPaleLilac, 8.f);
     AddText(row.Child("Caption").Stretch({0, 96, 0, 8}), kCaptions[i],
             theme::Plain(13, theme::kIndigo, Align::Left));
-    values[i] = &row.Child("Value").Stretch({0, 8, 0, 0}).Add<Label>(
-        "", theme::Bold(14, theme::kInk, Align::Right));
+    values[i] = &row.Child("Value")
+                     .Stretch({0, 8, 0, 0})
+                     .Add<Label>("", theme::Bold(14, theme::kInk, Align::Right));
   }
   return {window, rule, values};
 }
 
 ExitWindow AddExitWindow(Object& parent) {
   PopUpWindow& window = AddWindow(parent, "ExitWindow", 220, "solitaire_exit");
-  AddText(window.Card().Child("Question").DockTop(64, {PopUpWindow::kTitleHeight, kPadding, 0, kPadding}),
+  AddText(window.Card()
+              .Child("Question")
+              .DockTop(64, {PopUpWindow::kTitleHeight, kPadding, 0, kPadding}),
           "solitaire_exit_question", theme::Paragraph(16, theme::kInk));
   Object& row = ShareWidth(window.AddBottomRow("Row"));
   auto& no = AddButton(row, "No", "kit_no", theme::kLilac);
@@ -215,16 +228,21 @@ ExitWindow AddExitWindow(Object& parent) {
 WinWindow AddWinWindow(Object& parent) {
   PopUpWindow& window = AddWindow(parent, "WinWindow", 280, "kit_you_win");
   Object& card = window.Card();
-  auto& text = AddText(card.Child("Congratulation").DockTop(48, {PopUpWindow::kTitleHeight, kPadding, 0, kPadding}),
-                       "solitaire_congrats_1", theme::Paragraph(16, theme::kIndigo));
-  Object& figures = ShareWidth(card.Child("Figures").DockTop(56, {PopUpWindow::kTitleHeight + 52, kPadding, 0, kPadding}));
+  auto& text = AddText(
+      card.Child("Congratulation").DockTop(48, {PopUpWindow::kTitleHeight, kPadding, 0, kPadding}),
+      "solitaire_congrats_1", theme::Paragraph(16, theme::kIndigo));
+  Object& figures = ShareWidth(
+      card.Child("Figures").DockTop(56, {PopUpWindow::kTitleHeight + 52, kPadding, 0, kPadding}));
   Label* shown[2];
   const char* captions[] = {"solitaire_time", "solitaire_moves"};
   for (int i = 0; i < 2; ++i) {
     Object& box = figures.Child(captions[i]);
     box.Add<Shape>(theme::kPaleLilac, 14.f);
-    AddText(box.Child("Caption").DockTop(18, {6, 6, 0, 6}), captions[i], theme::Plain(12, theme::kIndigo));
-    shown[i] = &box.Child("Value").DockBottom(28, {0, 6, 4, 6}).Add<Label>("", theme::Bold(20, theme::kInk));
+    AddText(box.Child("Caption").DockTop(18, {6, 6, 0, 6}), captions[i],
+            theme::Plain(12, theme::kIndigo));
+    shown[i] = &box.Child("Value")
+                    .DockBottom(28, {0, 6, 4, 6})
+                    .Add<Label>("", theme::Bold(20, theme::kInk));
   }
   auto& new_game = AddButton(window.AddBottomRow("Row"), "WinNewGame", "solitaire_new_game");
   new_game.object().Stretch();

@@ -48,8 +48,11 @@ TEST(KlondikeCard, NumbersGiveSuitRankAndColour) {
     int type, rank, color;
     const char* face;
   };
-  for (const Case& c : {Case{0, 0, 1, 0, "spade1"}, {13, 1, 1, 1, "heart1"}, {26, 2, 1, 0, "club1"},
-                        {39, 3, 1, 1, "diamond1"}, {51, 3, 13, 1, "diamond13"},
+  for (const Case& c : {Case{0, 0, 1, 0, "spade1"},
+                        {13, 1, 1, 1, "heart1"},
+                        {26, 2, 1, 0, "club1"},
+                        {39, 3, 1, 1, "diamond1"},
+                        {51, 3, 13, 1, "diamond13"},
                         {25, 1, 13, 1, "heart13"}}) {
     Card card;
     card.InitWithNumber(c.number);
@@ -71,7 +74,8 @@ TEST(KlondikeDeal, LaysOutSevenColumnsAndTheStock) {
       EXPECT_EQ(table.CardsArray[deck.CardsArray[i]].FaceUp(), i == column) << column << " " << i;
     }
   }
-  for (int pile = 0; pile < kFoundations; ++pile) EXPECT_EQ(table.AllDeckArray[pile].GetCardNums(), 0);
+  for (int pile = 0; pile < kFoundations; ++pile)
+    EXPECT_EQ(table.AllDeckArray[pile].GetCardNums(), 0);
   EXPECT_EQ(table.PackDeckBg(), "pack_deck_rotate");
   EXPECT_EQ(table.Broken(), "");
   // The stock's top card is the last of the deal.
@@ -106,9 +110,12 @@ TEST(KlondikeStock, DrawsAndTurnsOverUnderEitherRule) {
     int taps;
     int stock, waste;
   };
-  for (const Case& c : {Case{DeckRule::ONE_RULE, 24, 0, 24}, {DeckRule::ONE_RULE, 25, 24, 0},
-                        {DeckRule::ONE_RULE, 26, 23, 1}, {DeckRule::THREE_RULE, 1, 21, 3},
-                        {DeckRule::THREE_RULE, 8, 0, 24}, {DeckRule::THREE_RULE, 9, 24, 0},
+  for (const Case& c : {Case{DeckRule::ONE_RULE, 24, 0, 24},
+                        {DeckRule::ONE_RULE, 25, 24, 0},
+                        {DeckRule::ONE_RULE, 26, 23, 1},
+                        {DeckRule::THREE_RULE, 1, 21, 3},
+                        {DeckRule::THREE_RULE, 8, 0, 24},
+                        {DeckRule::THREE_RULE, 9, 24, 0},
                         {DeckRule::THREE_RULE, 10, 21, 3}}) {
     CardLogic table = RandomDeal(3, c.rule);
     const int first_drawn = table.PackDeck().GetTopCard();
@@ -136,7 +143,8 @@ TEST(KlondikeStock, DrawThreeTakesWhatIsLeftAndThenTurnsOver) {
 
 TEST(KlondikeStock, NothingToDrawLeavesTheTableAsItIs) {
   CardLogic table = RandomDeal(6);
-  while (table.PackDeck().GetCardNums() > 0) Lay(table, table.CardsArray[table.PackDeck().GetTopCard()].CardNumber, 0);
+  while (table.PackDeck().GetCardNums() > 0)
+    Lay(table, table.CardsArray[table.PackDeck().GetTopCard()].CardNumber, 0);
   EXPECT_EQ(table.PackDeckBg(), "pack_deck_none");
   table.OnClickPack();
   EXPECT_EQ(table.PackDeck().GetCardNums() + table.WasteDeck().GetCardNums(), 0);
@@ -152,10 +160,14 @@ TEST(KlondikePiles, AcceptTheCardsThatTheRulesAllow) {
     int card;
     bool on_column, on_foundation;
   };
-  for (const Case& c : {Case{-1, Spade(13), true, false}, {-1, Heart(13), true, false},
-                        {-1, Club(12), false, false}, {-1, Diamond(1), false, true},
-                        {Club(7), Heart(6), true, false}, {Heart(7), Diamond(6), false, false},
-                        {Diamond(8), Spade(6), false, false}, {Heart(1), Heart(2), false, true},
+  for (const Case& c : {Case{-1, Spade(13), true, false},
+                        {-1, Heart(13), true, false},
+                        {-1, Club(12), false, false},
+                        {-1, Diamond(1), false, true},
+                        {Club(7), Heart(6), true, false},
+                        {Heart(7), Diamond(6), false, false},
+                        {Diamond(8), Spade(6), false, false},
+                        {Heart(1), Heart(2), false, true},
                         {Spade(3), Heart(2), true, false}}) {
     for (const int pile : {column, 0}) {
       CardLogic arranged = table;
@@ -258,10 +270,12 @@ TEST(KlondikeClock, ShowsMinutesThatWrapEachHourAndLongTimesWithHours) {
 }
 
 TEST(KlondikePlayer, WinsAFairShareOfDealsUnderEitherRule) {
-  for (const auto& [rule, at_least] : {std::pair{DeckRule::ONE_RULE, 200}, {DeckRule::THREE_RULE, 30}}) {
+  for (const auto& [rule, at_least] :
+       {std::pair{DeckRule::ONE_RULE, 200}, {DeckRule::THREE_RULE, 30}}) {
     Rng rng(20261229);
     const int won = WonDeals(rule, 1000, rng);
-    std::printf("draw %s: %d of 1000 deals won\n", rule == DeckRule::ONE_RULE ? "one" : "three", won);
+    std::printf("draw %s: %d of 1000 deals won\n", rule == DeckRule::ONE_RULE ? "one" : "three",
+                won);
     EXPECT_GE(won, at_least);
   }
 }

@@ -68,10 +68,8 @@ class SolitaireBot : public Bot {
     const char* path;
   };
   static constexpr Screen kScreens[] = {
-      {"NewGame", "new-game", nullptr},
-      {"Settings", "settings", nullptr},
-      {"Settings", "rules", "Rules"},
-      {"Settings", "statistics", "Statistics"},
+      {"NewGame", "new-game", nullptr}, {"Settings", "settings", nullptr},
+      {"Settings", "rules", "Rules"},   {"Settings", "statistics", "Statistics"},
       {"Settings", "exit", "Exit"},
   };
 
