@@ -71,6 +71,11 @@ class PileTarget : public DropTarget {
 void TableView::OnCreate() {
   felt_ = &AddFeltTable(object());
   table_ = &object().Child("Table").Sized(kTableSize).Scaled(kTableScale);
+  // All the empty places first, so that they are drawn together.
+  for (int pile = 0; pile < kPileCount; ++pile) {
+    Object& slot = table_->Child("Slot").At(PlaceOfPile(pile)).Sized(kDeckWidth, kDeckHeight);
+    slots_[pile] = &slot.Add<Image>(SlotPicture(pile));
+  }
   for (int pile = 0; pile < kPileCount; ++pile) AddPile(pile, PlaceOfPile(pile));
   stars_object_ = &table_->Child("Stars").Sized(kDeckWidth, kDeckHeight / 3);
   stars_object_->draw_order = theme::layer::kDragged - 1;
@@ -87,8 +92,7 @@ void TableView::OnCreate() {
 }
 
 void TableView::AddPile(int pile, Vec2 at) {
-  Object& slot = table_->Child("Slot").At(at).Sized(kDeckWidth, kDeckHeight);
-  slots_[pile] = &slot.Add<Image>(SlotPicture(pile));
+  Object& slot = slots_[pile]->object();
   const bool column = pile >= kFirstColumn && pile < kWastePile;
   const float height = column ? kTableSize.y / 2 + at.y + kDeckHeight / 2 : kDeckHeight;
   Object& place = table_->Child(column                ? "Column"
@@ -172,6 +176,8 @@ void TableView::Show(bool at_once) {
       object.Get<Draggable>()->draggable = state.IsDraggable;
     }
     if (at_once) piles_[pile]->Get<CardPile>()->SettleAll();
+    // A place under cards is not drawn; the stock's still takes taps.
+    slots_[pile]->SetEnabled(deck.GetCardNums() == 0);
     ShowActiveCards(pile);
   }
   slots_[kStockPile]->sprite = Sprite(std::string("klondike/") + std::string(logic_.PackDeckBg()));
@@ -237,7 +243,21 @@ void TableView::PlaceAbove(int card) {
   }
 }
 
+// Covered cards of a pile that has come to rest are drawn only as far as they show: a strip in a
+// column, nothing under the top two of a foundation.
 void TableView::LateUpdate() {
+  constexpr float kShownPart = kVerticalSpace / kDeckHeight + 0.05f;
+  for (int pile = 0; pile < kWastePile; ++pile) {
+    const bool settled = piles_[pile]->Get<CardPile>()->Settled();
+    const bool column = pile >= kFirstColumn;
+    const Deck& deck = logic_.AllDeckArray[pile];
+    for (int i = 0; i < deck.GetCardNums(); ++i) {
+      Object& card = *cards_[deck.CardsArray[i]];
+      const int above = deck.GetCardNums() - 1 - i;
+      const bool covered = settled && above >= (column ? 1 : 2) && !card.draw_order;
+      card.Get<CardSprite>()->ShowTopPart(!covered ? 1 : column ? kShownPart : 0);
+    }
+  }
   if (carried_ < 0) return;
   PlaceAbove(carried_);
   stars_object_->SetWorldPosition(cards_[carried_]->WorldPosition());
