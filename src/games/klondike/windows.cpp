@@ -60,7 +60,10 @@ void RuleChoice::OnCreate() {
   for (int i = 0; i < 2; ++i) {
     Object& choice = row.Child(names[i]);
     faces_[i] = &choice.Add<Shape>(theme::kPaleLilac, 14.f);
-    captions_[i] = &AddText(choice.Child("Text").Stretch({0, 6, 0, 6}), codes[i],
+    // The chosen one is marked, not only coloured.
+    checks_[i] = &choice.Child("Check").Anchor(anchor::kLeft).At(12, 0).Sized(18, 18);
+    checks_[i]->Add<Image>("icons/check", theme::kInk);
+    captions_[i] = &AddText(choice.Child("Text").Stretch({0, 8, 0, 34}), codes[i],
                             theme::Bold(15, theme::kInk));
     toggles_[i] = &choice.Add<Toggle>(i == 0, &group);
     const DeckRule rule = i == 0 ? DeckRule::ONE_RULE : DeckRule::THREE_RULE;
@@ -85,6 +88,7 @@ void RuleChoice::Paint() {
   for (int i = 0; i < 2; ++i) {
     const bool on = (i == 0) == (shown_ == DeckRule::ONE_RULE);
     faces_[i]->color = on ? theme::kGold : theme::kPaleLilac;
+    checks_[i]->SetActive(on);
   }
 }
 

@@ -43,6 +43,7 @@ class RuleChoice : public Component {
 
   std::array<Toggle*, 2> toggles_{};
   std::array<Shape*, 2> faces_{};
+  std::array<Object*, 2> checks_{};
   std::array<SetText*, 2> captions_{};
   DeckRule shown_ = DeckRule::ONE_RULE;
 };
