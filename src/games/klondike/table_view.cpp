@@ -86,7 +86,8 @@ void TableView::OnCreate() {
                                                         .lifetime = {0.35f, 0.6f},
                                                         .size = {10, 18},
                                                         .speed = {20, 60},
-                                                        .end_scale = 0.2f},
+                                                        .end_scale = 0.2f,
+                                                        .real_time = true},
                                           false);
   for (int card = 0; card < Public::CARD_NUMS; ++card) AddCard(card);
 }

@@ -1,6 +1,9 @@
 #include "driver/match.h"
 #include "engine/prefs/prefs.h"
+#include "engine/render/image.h"
 #include "games/common/cards/card_pile.h"
+#include "games/common/cards/card_sprite.h"
+#include "games/klondike/card_backs.h"
 #include "games/klondike/controller.h"
 #include "games/klondike/hints.h"
 #include "games/klondike/statistic_record.h"
@@ -131,6 +134,26 @@ TEST_F(SolitaireMatch, TheClockStartsAtTheFirstMoveAndStopsInThePause) {
   session->Wait(31);
   EXPECT_GE(Game().TimeCount(), 30);
   EXPECT_EQ(Game().ScoreCount(), 0);
+}
+
+// The back chosen is kept; a name that no back carries leaves the cards as they are.
+TEST_F(SolitaireMatch, TheChosenBackIsKept) {
+  const auto back_shown = [] {
+    const int face_down = Game().Logic().PackDeck().GetTopCard();
+    const Object& content = Table().CardObject(face_down).Get<CardSprite>()->Content();
+    return content.Find("Picture")->Get<Image>()->sprite.Name();
+  };
+  const std::string first = back_shown();
+  ASSERT_TRUE(session->TapWhenReady("Settings"));
+  ASSERT_TRUE(session->TapWhenReady("coral"));
+  EXPECT_EQ(Prefs().GetString(CardShirtManager::CURRENT_SHIRT), "coral");
+  EXPECT_NE(back_shown(), first);
+  const std::string coral = back_shown();
+  ASSERT_TRUE(StartGame("Solitaire"));
+  EXPECT_EQ(back_shown(), coral);
+  Prefs().SaveString(CardShirtManager::CURRENT_SHIRT, "no such back");
+  ASSERT_TRUE(StartGame("Solitaire"));
+  EXPECT_EQ(back_shown(), first);
 }
 
 }  // namespace
