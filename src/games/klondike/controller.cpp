@@ -16,6 +16,7 @@
 #include "shell/frame/match_end.h"
 #include "shell/frame/navigation.h"
 #include "shell/frame/pause_menu.h"
+#include "shell/kit/closes_on_back.h"
 #include "shell/kit/counters.h"
 #include "shell/kit/pop_up_window.h"
 #include "shell/kit/slab_button.h"
@@ -57,6 +58,10 @@ void GameManagerSolitaire::OnCreate() {
   parts_.exit.window.AddCloseButton({this, &GameManagerSolitaire::OnClickExitNoBtn});
   parts_.win.new_game.OnClick.Add(this, &GameManagerSolitaire::OnClickWinNewGame);
 
+  back_closer_ = &object().Child("BackCloser");
+  back_closer_->Add<ClosesOnBack>(Action{this, &GameManagerSolitaire::CloseWindow});
+  back_closer_->SetActive(false);
+
   // The first deal lies on the table before the tutorial closes.
   _cardLogic.Shuffle(false, Random());
   InitMenuView();
@@ -92,8 +97,19 @@ bool GameManagerSolitaire::WindowOpen() const {
   return false;
 }
 
+// The back key closes the window that is open, as its close button does.
+void GameManagerSolitaire::CloseWindow() {
+  if (parts_.newGame.window.Shown()) return OnClickModalClose();
+  if (parts_.settings.window.Shown()) return OnClickSettingLayerCloseBtn();
+  if (parts_.rules.window.Shown()) return OnClickRuleBackBtn();
+  if (parts_.statisticsWindow.window.Shown()) return OnClickStatisticLayerCloseBtn();
+  if (parts_.exit.window.Shown()) return OnClickExitNoBtn();
+}
+
 // The clock, in whole seconds of play: every thirtieth costs points.
 void GameManagerSolitaire::Update() {
+  const bool closable = WindowOpen() && !parts_.win.window.Shown();
+  if (back_closer_->ActiveSelf() != closable) back_closer_->SetActive(closable);
   while (_timeCount < parts_.clock.WholeSeconds()) {
     ++_timeCount;
     if (_timeCount % kPenaltySeconds == 0) AddScoreValue(Public::SOCRE_OVER_THIRTY_SECONDS);

@@ -102,6 +102,7 @@ class GameManagerSolitaire : public Component {
   void OnDragReturned(int card, bool refused);
   void ComprobarRetos();
   void ShowCounters();
+  void CloseWindow();
 
   CardLogic& _cardLogic;
   Parts parts_;
@@ -113,6 +114,8 @@ class GameManagerSolitaire : public Component {
   bool _initialized = false;
   // A deal is won once: steps after it do not win it again.
   bool won_ = false;
+  // Active while a window is open that the back key closes.
+  Object* back_closer_ = nullptr;
   Clip _cycleClip{"klondike/cycle"};
   Clip _winClip{"klondike/win"};
   Clip _cancelClip{"klondike/cancel"};
