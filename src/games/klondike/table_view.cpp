@@ -245,17 +245,18 @@ void TableView::PlaceAbove(int card) {
 }
 
 // Covered cards of a pile that has come to rest are drawn only as far as they show: a strip in a
-// column, nothing under the top two of a foundation.
+// column, nothing under the top card of a foundation or the stock.
 void TableView::LateUpdate() {
   constexpr float kShownPart = kVerticalSpace / kDeckHeight + 0.05f;
-  for (int pile = 0; pile < kWastePile; ++pile) {
+  for (int pile = 0; pile < kPileCount; ++pile) {
+    if (pile == kWastePile) continue;
     const bool settled = piles_[pile]->Get<CardPile>()->Settled();
     const bool column = pile >= kFirstColumn;
     const Deck& deck = logic_.AllDeckArray[pile];
     for (int i = 0; i < deck.GetCardNums(); ++i) {
       Object& card = *cards_[deck.CardsArray[i]];
       const int above = deck.GetCardNums() - 1 - i;
-      const bool covered = settled && above >= (column ? 1 : 2) && !card.draw_order;
+      const bool covered = settled && above >= 1 && !card.draw_order;
       card.Get<CardSprite>()->ShowTopPart(!covered ? 1 : column ? kShownPart : 0);
     }
   }
