@@ -6,6 +6,7 @@
 #include "games/checkers/scene.h"
 #include "games/dots_and_boxes/scene.h"
 #include "games/four_in_a_row/scene.h"
+#include "games/klondike/scene.h"
 #include "games/knucklebones/scene.h"
 #include "games/ludo/scene.h"
 #include "games/minesweeper/scene.h"
@@ -46,6 +47,7 @@ const std::vector<GameScene>& GameScenes() {
       {"Snakes&Stairs", snakes_and_ladders::BuildScene},
       {"Knucklebones", KnuckleBones::BuildScene},
       {"Ludo", ludo::BuildScene},
+      {"Solitaire", klondike::BuildScene},
       {"Chinchon", spanish_cards::chinchon::BuildScene},
       {"Rummy", Rummy::BuildScene},
   };

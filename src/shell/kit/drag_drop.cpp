@@ -56,7 +56,9 @@ DropTarget* Draggable::NearestTaker() const {
                           place.min.y < carried.max.y && carried.min.y < place.max.y;
     if (!overlaps || !target->Accepts(*this)) continue;
     const float distance = ((place.min + place.max) / 2 - middle).Length();
-    if (distance < nearest_distance) {
+    const bool earlier = nearest && target->priority < nearest->priority;
+    const bool later = nearest && target->priority > nearest->priority;
+    if (earlier || (!later && distance < nearest_distance)) {
       nearest_distance = distance;
       nearest = target;
     }

@@ -15,6 +15,10 @@ class PointerArea;
 // takes everything; a game narrows that with `accepts`, or by deriving and overriding Accepts.
 class DropTarget : public Component {
  public:
+  // Of the targets that take a drop, those of the lowest priority come first, and among them the
+  // nearest: for a game whose rules try its places in a fixed order.
+  int priority = 0;
+
   // The owner of the test, and the test itself; once the owner is gone the target takes nothing.
   void SetRule(const Tracked* owner, std::function<bool(const Draggable&)> accepts) {
     rule_owner_ = owner;
@@ -31,9 +35,9 @@ class DropTarget : public Component {
 };
 
 // Lets the pointer lift its object, carry it along and drop it. At the end of a drag the object
-// goes to the nearest DropTarget that it overlaps and that accepts it; the game then puts it in its
-// place. When none does, it flies back to where it was lifted from. It moves its object in the
-// world and lifts it above the scene while it is carried.
+// goes to the nearest DropTarget (of the lowest priority) that it overlaps and that accepts it; the
+// game then puts it in its place. When none does, it flies back to where it was lifted from. It
+// moves its object in the world and lifts it above the scene while it is carried.
 class Draggable : public Component {
  public:
   // A drag starts only while this holds; a game shuts it for whatever is not to be moved.

@@ -45,6 +45,12 @@ TEST_F(DragAndDrop, PassesOverATargetThatRefusesIt) {
   EXPECT_EQ(taker, far);
 }
 
+TEST_F(DragAndDrop, PrefersALowerPriorityToANearerTarget) {
+  near->priority = 1;
+  DragTo({75, 0});
+  EXPECT_EQ(taker, far);
+}
+
 TEST_F(DragAndDrop, FliesBackWhenNothingTakesIt) {
   DragTo({-20, 100});
   EXPECT_EQ(taker, nullptr);

@@ -30,6 +30,15 @@ void CardSprite::SetBack(Sprite back) {
   Show();
 }
 
+void CardSprite::ShowTopPart(float part) {
+  if (image_->options.fill == part) return;
+  image_->options.fill = part;
+  image_->options.fill_from = FillFrom::Top;
+  for (Component* shadow : image_->object().Components()) {
+    if (shadow != image_) shadow->SetEnabled(part >= 1);
+  }
+}
+
 void CardSprite::Show() { image_->sprite = face_up_ ? face_ : back_; }
 
 void CardSprite::Flip(bool face_up, float seconds) {

@@ -29,6 +29,9 @@ class CardSprite : public Component {
   bool Flying() const { return flying_; }
   // Ends a flight where it is, without its `arrived`: for a card that is sent elsewhere on the way.
   void StopFlying();
+  // Draws only the top `part` of its height, and no shadow, for a card that others cover: what
+  // cannot be seen is not drawn.
+  void ShowTopPart(float part);
 
   // What is seen of it; flips turn this, not the card's object.
   Object& Content() const { return *content_; }
