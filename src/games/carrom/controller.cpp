@@ -1,0 +1,479 @@
+#include "games/carrom/controller.h"
+
+#include <algorithm>
+
+#include "engine/anim/tween.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/input/pointer_area.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/render/image.h"
+#include "engine/render/label.h"
+#include "engine/render/shape.h"
+#include "shell/audio/audio_manager.h"
+#include "shell/challenges/retos_manager.h"
+#include "shell/frame/ads.h"
+#include "shell/frame/match_end.h"
+#include "shell/frame/navigation.h"
+#include "shell/frame/pause_menu.h"
+#include "shell/texts/translate.h"
+
+namespace merivalo::carrom {
+namespace {
+
+constexpr char kRecordKey[] = "Record_Carrom";
+constexpr float kStopSpeed = 6;
+constexpr float kTokenMass = 1;
+constexpr float kStrikerMass = 1.6f;
+constexpr float kDamping = 1.25f;
+constexpr float kBounce = 0.75f;
+constexpr float _strenght = 9;
+// The strongest shot, so that nothing can leave the board.
+constexpr float kMaxImpulse = 1500;
+// A pull closer than this to the striker cancels the shot.
+constexpr float DeathZone = 14;
+constexpr float kFrontLine = 120;
+constexpr float kSpawnRing = 46;
+constexpr int kSpawners = 8;
+constexpr Vec2 _P1SpawnLimits{70, 0};
+constexpr float kSettleWait = 0.25f;
+constexpr float kBotAimSeconds = 1;
+constexpr float kHitCooldown = 0.25f;
+
+constexpr Color _P0Color = Color::Hex(0xFF9F43);
+constexpr Color _P1Color = Color::Hex(0x45B4FF);
+
+const Clip _point = "carrom/point";
+const Clip _foul = "carrom/foul";
+const Clip _hit = "carrom/hit";
+const Clip _win = "carrom/win";
+const Clip _lose = "carrom/lose";
+
+Sprite SpriteOf(TokenColor color) {
+  switch (color) {
+    case TokenColor::Orange:
+      return "carrom/orange";
+    case TokenColor::Blue:
+      return "carrom/blue";
+    case TokenColor::Queen:
+      return "carrom/queen";
+    case TokenColor::Striker:
+      break;
+  }
+  return "carrom/striker";
+}
+
+Wait UnlessPaused() {
+  return Until([] { return !PauseMenu::MatchPaused(); });
+}
+
+}  // namespace
+
+void RegularToken::OnCreate() {
+  const float radius = _color == TokenColor::Striker ? kStrikerRadius : kTokenRadius;
+  object().Sized(Vec2{2, 2} * radius);
+  object().Add<Image>(SpriteOf(_color));
+  body_ = &object().Add<Body>();
+  body_->mass = _color == TokenColor::Striker ? kStrikerMass : kTokenMass;
+  body_->damping = kDamping;
+  body_->angular_damping = 3;
+  auto& collider = object().Add<CircleCollider>(radius);
+  collider.bounce = kBounce;
+  collider.friction = 0.1f;
+  collider.OnCollision.Add(this, [this](const Collision& hit) {
+    if (cooldown_ > 0 || hit.speed < 20) return;
+    cooldown_ = kHitCooldown;
+    PlaySound(_hit, std::min(1.f, hit.speed / 400));
+  });
+}
+
+void RegularToken::FixedUpdate() {
+  cooldown_ = std::max(0.f, cooldown_ - Time::kFixedStep);
+  const float speed = body_->velocity.Length();
+  if (speed < kStopSpeed) {
+    Stop();
+  } else {
+    _stopped = false;
+  }
+}
+
+void RegularToken::Stop() {
+  body_->velocity = {};
+  body_->angular_velocity = 0;
+  _stopped = true;
+}
+
+Vec2 Carrom_Gamemanager::WorldOf(Vec2 field) const { return parts_.field.ToWorld()(field); }
+Vec2 Carrom_Gamemanager::FieldOf(Vec2 world) const { return parts_.field.WorldToLocal(world); }
+
+void Carrom_Gamemanager::OnCreate() {
+  Instance = this;
+  // The walls, thick enough that nothing passes them, and the pockets in the corners.
+  for (const auto& [at, size] : {std::pair{Vec2{0, kHalf + 20}, Vec2{2 * kHalf + 80, 40}},
+                                 std::pair{Vec2{0, -kHalf - 20}, Vec2{2 * kHalf + 80, 40}},
+                                 std::pair{Vec2{kHalf + 20, 0}, Vec2{40, 2 * kHalf + 80}},
+                                 std::pair{Vec2{-kHalf - 20, 0}, Vec2{40, 2 * kHalf + 80}}}) {
+    parts_.field.Child("Wall").At(at).Add<BoxCollider>(size).bounce = 0.6f;
+  }
+  for (const Vec2 pocket : Pockets()) {
+    auto& hole = parts_.field.Child("Hole").At(pocket).Add<CircleCollider>(kPocketRadius - 3);
+    hole.is_trigger = true;
+    hole.OnTriggerEnter.Add(this, &Carrom_Gamemanager::Pocketed);
+  }
+  for (int i = 0; i < kSpawners; ++i) {
+    const float angle = Radians(45.f * static_cast<float>(i));
+    auto& spot = parts_.field.Child("Spawner")
+                     .At(Vec2{std::cos(angle), std::sin(angle)} * kSpawnRing)
+                     .Add<CircleCollider>(kTokenRadius);
+    spot.is_trigger = true;
+    _spawners.push_back(&spot);
+  }
+  for (const StartPlace& place : StartingLayout()) AddToken(place.color, place.at);
+  striker_ = &AddToken(TokenColor::Striker, OnBaseline(0, true));
+  striker_collider_ = striker_->object().Get<CircleCollider>();
+  parts_.dragArea.OnDown.Add(this, &Carrom_Gamemanager::Down);
+  parts_.dragArea.OnDrag.Add(this, &Carrom_Gamemanager::DragTo);
+  parts_.dragArea.OnUp.Add(this, &Carrom_Gamemanager::Up);
+}
+
+RegularToken& Carrom_Gamemanager::AddToken(TokenColor color, Vec2 at) {
+  const char* names[] = {"ORANGE", "BLUE", "QUEEN", "Striker"};
+  RegularToken& token =
+      parts_.field.Child(names[static_cast<int>(color)]).At(at).Add<RegularToken>(color);
+  if (color != TokenColor::Striker) _tokens.emplace_back(&token);
+  return token;
+}
+
+void Carrom_Gamemanager::Start() {
+  parts_.turns.Human().Name().SetText(Translate("FC_jugador") + " 1");
+  parts_.turns.Computer().Name().SetText(Translate("FC_jugador") + " 2");
+  ShowPoints();
+  PauseMenu::instance->SetTutorialActions({this, &Carrom_Gamemanager::StartMatch}, false);
+  ads::ShowBanner();
+  parts_._frontLine.object().SetActive(false);
+  parts_._backLine.object().SetActive(false);
+}
+
+// The board stands still while the match is paused.
+void Carrom_Gamemanager::Update() { parts_.world.SetEnabled(!PauseMenu::MatchPaused()); }
+
+void Carrom_Gamemanager::StartMatch() {
+  if (_gameActive || ended_) return;
+  _gameActive = true;
+  if (Random().Range(0, 2) == 0) {
+    StartRoutine(PlayerTurn(true));
+  } else {
+    StartRoutine(ComputerTurn(true));
+  }
+}
+
+int Carrom_Gamemanager::TokensLeft(TokenColor color) const {
+  return static_cast<int>(std::ranges::count_if(_tokens, [color](const Ref<RegularToken>& token) {
+    return token && token->Color() == color;
+  }));
+}
+
+std::vector<const RegularToken*> Carrom_Gamemanager::Tokens(TokenColor color) const {
+  std::vector<const RegularToken*> found;
+  for (const Ref<RegularToken>& token : _tokens) {
+    if (token && token->Color() == color) found.push_back(token.Get());
+  }
+  return found;
+}
+
+bool Carrom_Gamemanager::AllStopped() const {
+  return std::ranges::all_of(
+             _tokens, [](const Ref<RegularToken>& token) { return !token || token->Stopped(); }) &&
+         (!striker_->object().ActiveSelf() || striker_->Stopped());
+}
+
+bool Carrom_Gamemanager::HumanToPlay() const {
+  return _gameActive && _currentTurn == 0 && state_ != TurnState::waitingResult &&
+         !PauseMenu::MatchPaused();
+}
+
+void Carrom_Gamemanager::SetState(TurnState state) {
+  state_ = state;
+  tween::KillAll(parts_._zone0Image);
+  parts_._zone0Image.color = parts_._zone0Image.color.WithAlpha(0);
+  if (state == TurnState::positioningToken && _currentTurn == 0) {
+    tween::Fade(parts_._zone0Image, 0.6f, 0.5f).Loops(kForever, Loop::Yoyo);
+  }
+}
+
+void Carrom_Gamemanager::ShowTurn(int player) { parts_.turns.ShowSeat(player); }
+
+Routine Carrom_Gamemanager::PlayerTurn(bool change_turn) {
+  if (change_turn) ShowTurn(0);
+  co_await Until([this] { return AllStopped(); });
+  _currentTurn = 0;
+  SetState(TurnState::positioningToken);
+  if (!striker_->object().ActiveSelf()) {
+    striker_->object().SetActive(true);
+  }
+  striker_->Stop();
+  striker_->object().At(OnBaseline(striker_->object().position.x, true));
+  striker_collider_->SetEnabled(false);
+  SetText(0, "carromPlaceStriker");
+}
+
+void Carrom_Gamemanager::Down(const PointerEvent& event) {
+  if (!HumanToPlay()) return;
+  gesture_open_ = true;
+  aimed_ = false;
+  DragTo(event);
+}
+
+void Carrom_Gamemanager::DragTo(const PointerEvent& event) {
+  if (!HumanToPlay() || !gesture_open_) return;
+  const Vec2 at = FieldOf(event.position);
+  if (state_ == TurnState::positioningToken) {
+    striker_->object().At(OnBaseline(at.x, true));
+    return;
+  }
+  aimed_ = true;
+  Aim(at);
+}
+
+// The aim: the back line from the finger to the striker, the front line on through it.
+void Carrom_Gamemanager::Aim(Vec2 release) {
+  const Vec2 striker = striker_->object().position;
+  _releasePos = striker * 2 - release;
+  const Vec2 ahead = (_releasePos - striker).Normalized() * kFrontLine;
+  parts_._frontLine.object().SetActive(true);
+  parts_._backLine.object().SetActive(true);
+  parts_._frontLine.points = {striker, striker + ahead};
+  parts_._backLine.points = {release, striker};
+}
+
+// One end for each gesture, aimed from where it was let go.
+void Carrom_Gamemanager::Up(const PointerEvent& event) {
+  if (!std::exchange(gesture_open_, false) || !HumanToPlay()) return;
+  if (state_ == TurnState::positioningToken) {
+    striker_collider_->SetEnabled(true);
+    SetState(TurnState::ShootToken);
+    SetText(0, "carromDragShoot");
+    return;
+  }
+  const Vec2 at = FieldOf(event.position);
+  if (!aimed_ || Distance(at, striker_->object().position) < DeathZone) {
+    parts_._frontLine.object().SetActive(false);
+    parts_._backLine.object().SetActive(false);
+    return;
+  }
+  Aim(at);
+  Release();
+}
+
+void Carrom_Gamemanager::Release() {
+  parts_._frontLine.object().SetActive(false);
+  parts_._backLine.object().SetActive(false);
+  striker_collider_->SetEnabled(true);
+  striker_->Physics().AddImpulse(
+      ShotImpulse(striker_->object().position, _releasePos, _strenght, kMaxImpulse));
+  SetState(TurnState::waitingResult);
+  StartRoutine(ResolveTurn());
+}
+
+Routine Carrom_Gamemanager::ComputerTurn(bool change_turn) {
+  if (change_turn) ShowTurn(1);
+  co_await Until([this] { return AllStopped(); });
+  co_await UnlessPaused();
+  _currentTurn = 1;
+  SetState(TurnState::positioningToken);
+  striker_->object().SetActive(true);
+  striker_->Stop();
+  SetText(1, "carromOpponentTurn");
+  striker_->object().At(OnBaseline(Random().Range(-_P1SpawnLimits.x, _P1SpawnLimits.x), false));
+  striker_collider_->SetEnabled(true);
+  // Its own tokens while it has many; near the end the queen too, and then the queen alone.
+  std::vector<const RegularToken*> candidates = Tokens(TokenColor::Blue);
+  const auto queen = Tokens(TokenColor::Queen);
+  const int left = static_cast<int>(candidates.size());
+  if (left <= 3 && !queen.empty()) candidates.push_back(queen.front());
+  if (left == 1 && !queen.empty()) candidates = queen;
+  if (candidates.empty()) candidates = Tokens(TokenColor::Orange);
+  if (candidates.empty()) co_return;
+  const Vec2 target = Random().Pick(candidates)->object().position;
+  SetState(TurnState::ShootToken);
+  co_await BotRelease(target);
+}
+
+// The computer shoots straight at its target, a little off, with the force of the distance.
+Routine Carrom_Gamemanager::BotRelease(Vec2 target) {
+  co_await RealSeconds(Random().Range(0.5f, 1.f));
+  co_await UnlessPaused();
+  const Vec2 aim = target + Vec2{Random().Range(-1.f, 1.f), Random().Range(-1.f, 1.f)};
+  const Vec2 striker = striker_->object().position;
+  for (float elapsed = 0; elapsed < kBotAimSeconds; elapsed += Time::Delta()) {
+    const Vec2 shown = Lerp(striker, aim, elapsed / kBotAimSeconds);
+    Aim(striker * 2 - shown);
+    co_await NextFrame();
+    co_await UnlessPaused();
+  }
+  // At least a firm shot, so that it always reaches.
+  const Vec2 pull = aim - striker;
+  _releasePos = striker + pull.Normalized() * std::max(pull.Length(), 90.f);
+  Release();
+}
+
+void Carrom_Gamemanager::Pocketed(Collider& collider) {
+  auto* token = collider.object().Get<RegularToken>();
+  if (!token) return;
+  switch (token->Color()) {
+    case TokenColor::Orange:
+    case TokenColor::Blue:
+      Point(static_cast<int>(token->Color()));
+      break;
+    case TokenColor::Queen:
+      QueenScored();
+      break;
+    case TokenColor::Striker:
+      token->Stop();
+      token->object().SetActive(false);
+      FoulWhite();
+      return;
+  }
+  std::erase_if(_tokens,
+                [token](const Ref<RegularToken>& each) { return !each || each.Get() == token; });
+  token->object().Destroy();
+  if (CheckCompleted()) striker_->SetEnabled(false);
+}
+
+void Carrom_Gamemanager::Point(int player) {
+  if (!_gameActive) return;
+  if (player == _currentTurn) _scored = true;
+  PlaySound(_point);
+  if (_scoredQueen == _currentTurn) {
+    // The token covers the queen, or, if it was the other side's, the queen is lost.
+    if (player == _currentTurn) {
+      _queenCovered = true;
+      (_currentTurn == 0 ? _P0points : _P1points) += 3;
+      SetText(_currentTurn, "carromQueenCovered");
+      if (_currentTurn == 0) MeetChallenge(Reto::etipoReto::carrom_scoreQueen);
+      _scoredQueen = -1;
+    } else {
+      FoulQueen();
+    }
+  } else {
+    (player == 0 ? _P0points : _P1points) += 1;
+  }
+  ShowPoints();
+}
+
+// The queen counts only for a side with points: at exactly 0 it is a foul.
+void Carrom_Gamemanager::QueenScored() {
+  int& score = _currentTurn == 0 ? _P0points : _P1points;
+  if (score == 0) return FoulQueen();
+  _scored = true;
+  PlaySound(_point);
+  _scoredQueen = _currentTurn;
+  SetText(_currentTurn, "carromQueenScored");
+  score += 1;
+  ShowPoints();
+}
+
+void Carrom_Gamemanager::FoulQueen() {
+  _scoredQueen = -1;
+  _scored = false;
+  (_currentTurn == 0 ? _P0points : _P1points) -= 1;
+  SetText(_currentTurn, "carromQueenFoul");
+  AddToken(TokenColor::Queen, GetValidSpawnPosition());
+  PlaySound(_foul);
+  ShowPoints();
+}
+
+void Carrom_Gamemanager::FoulWhite() {
+  (_currentTurn == 0 ? _P0points : _P1points) -= 1;
+  AddToken(_currentTurn == 0 ? TokenColor::Orange : TokenColor::Blue, GetValidSpawnPosition());
+  _whiteScored = true;
+  SetText(_currentTurn, "carromStrikerFoul");
+  PlaySound(_foul);
+  ShowPoints();
+}
+
+Vec2 Carrom_Gamemanager::GetValidSpawnPosition() {
+  std::vector<Collider*> spots = _spawners;
+  Random().Shuffle(spots);
+  for (Collider* spot : spots) {
+    if (spot->Overlaps().empty()) return spot->object().position;
+  }
+  return {};
+}
+
+// Each side is tested on its own: a side that has cleared its tokens before the queen is covered
+// gets one back and loses a point.
+bool Carrom_Gamemanager::CheckCompleted() {
+  if (ended_) return true;
+  const int orange = TokensLeft(TokenColor::Orange);
+  const int blue = TokensLeft(TokenColor::Blue);
+  if (!_queenCovered) {
+    if (blue == 0) {
+      AddToken(TokenColor::Blue, GetValidSpawnPosition());
+      --_P1points;
+    }
+    if (orange == 0) {
+      AddToken(TokenColor::Orange, GetValidSpawnPosition());
+      --_P0points;
+    }
+    ShowPoints();
+    return false;
+  }
+  if (orange > 0 && blue > 0) return false;
+  Endgame();
+  return true;
+}
+
+Routine Carrom_Gamemanager::ResolveTurn() {
+  co_await RealSeconds(kSettleWait);
+  co_await Until([this] { return AllStopped(); });
+  co_await UnlessPaused();
+  if (CheckCompleted()) co_return;
+  const bool again = _scored && !_whiteScored;
+  if (!again && _scoredQueen == _currentTurn) FoulQueen();
+  _scored = _whiteScored = false;
+  const int next = again ? _currentTurn : 1 - _currentTurn;
+  if (next == 0) {
+    StartRoutine(PlayerTurn(!again));
+  } else {
+    StartRoutine(ComputerTurn(!again));
+  }
+}
+
+void Carrom_Gamemanager::Endgame() {
+  if (ended_) return;
+  ended_ = true;
+  _gameActive = false;
+  const int mine = _P0points, theirs = _P1points;
+  parts_.turns.ShowNoTurn();
+  const EndGamePopUpType result = mine > theirs   ? EndGamePopUpType::win
+                                  : mine < theirs ? EndGamePopUpType::lose
+                                                  : EndGamePopUpType::draw;
+  FinishMatch({.result = result,
+               .score = mine,
+               .rule = RecordRule::kHigher,
+               .record_key = kRecordKey,
+               .challenge = {this, [mine, theirs](int) {
+                               if (mine > theirs) MeetChallenge(Reto::etipoReto::carrom_win);
+                               MeetTargetChallenge(Reto::etipoReto::carrom_7points, mine);
+                             }}});
+  PlaySound(mine > theirs ? _win : _lose);
+}
+
+void Carrom_Gamemanager::SetText(int player, const char* code) {
+  tween::Tint(parts_._infoPanel, player == 0 ? _P0Color : _P1Color, 0.1f);
+  parts_._infoText.SetText(Translate(code));
+}
+
+void Carrom_Gamemanager::ShowPoints() {
+  parts_.turns.Human().ShowScore(_P0points);
+  parts_.turns.Computer().ShowScore(_P1points);
+}
+
+void Carrom_Gamemanager::ClickHome() { GoHomeAtOnce(); }
+
+void Carrom_Gamemanager::ClickReplay() { ReplayAtOnce(); }
+
+}  // namespace merivalo::carrom
