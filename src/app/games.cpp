@@ -2,6 +2,7 @@
 
 #include "games/block_puzzle/scene.h"
 #include "games/bottles/scene.h"
+#include "games/chess/scene.h"
 #include "games/brick_breaker/scene.h"
 #include "games/checkers/scene.h"
 #include "games/dots_and_boxes/scene.h"
@@ -48,6 +49,7 @@ const std::vector<GameScene>& GameScenes() {
       {"Knucklebones", KnuckleBones::BuildScene},
       {"Ludo", ludo::BuildScene},
       {"Solitaire", klondike::BuildScene},
+      {"Ajedrez", chess::BuildScene},
       {"Chinchon", spanish_cards::chinchon::BuildScene},
       {"Rummy", Rummy::BuildScene},
   };
