@@ -95,6 +95,8 @@ void CapturedRow::Refresh(Ficha kind) {
   const int count = counts_[index];
   badges_[index]->SetActive(count > 0);
   numbers_[index]->SetText(count > 0 ? std::to_string(count) : "");
+  // A silhouette is the white piece, faint: it shows on the dark backdrop for either side.
+  pictures_[index]->sprite = SpriteOf(kind, count > 0 ? color_ : Color::blanco);
   pictures_[index]->color = count > 0 ? kWhite : kSilhouette;
 }
 

@@ -139,6 +139,8 @@ class Board {
   bool ComprobarMovPosible(int piece, Cell to) const { return LPosPosibles(piece, true).Contains(to); }
   // Whether the king of `player` stands attacked.
   bool ComprobarJaqueRey(int player) const;
+  // Whether a piece of `by` could take on `cell`.
+  bool Attacked(Cell cell, int by) const;
   // Every legal move of `player`, piece by piece in list order.
   std::vector<Move> LegalMoves(int player) const;
   bool HasLegalMove(int player) const;
@@ -161,7 +163,6 @@ class Board {
   void Play(int piece, Cell to, bool simulacion, MoveDone* done);
   void Take(int piece);
   void Place(int piece, Cell to);
-  bool Attacked(Cell cell, int by) const;
   bool LeavesKingSafe(int piece, Cell to) const;
   void AddRay(Targets& targets, const Piece& piece, Cell step) const;
 
