@@ -15,6 +15,7 @@ constexpr int kComputerDepth = 3;
 // a side that cannot move loses, promotes its pawns and looks for an end in two.
 constexpr int kSteerAfter = 20;
 constexpr int kClearLead = 5;
+constexpr int kBehind = 3;
 constexpr int kMatingOfficers = 9;
 constexpr float kLosingMatches = 0.35f;
 constexpr std::array<int, kKinds> kWorth{1, 3, 5, 3, 9, 0};
@@ -203,7 +204,9 @@ class ChessBot : public Bot {
     const int turns = Ctrl_GameAjedrez::Instance->numTurnos();
     const bool ahead = Ahead(board);
     if (ahead && (to_lose_ || turns > kSteerAfter)) return Steer(board, true);
-    if (to_lose_) return Steer(board, false);
+    // Well behind, it hurries to lose while the computer still has the pieces to mate with.
+    const bool behind = Material(board, kComputer) >= Material(board, kHuman) + kBehind;
+    if (to_lose_ || (behind && Mates(board, kComputer))) return Steer(board, false);
     if (turns > 3 * kSteerAfter) return Steer(board, false);
     const EngineMove found = AlphaBeta(Mirrored(board), kSearchDepth).GetMove();
     const int piece = board.PieceAt({found.from.column, tam - 1 - found.from.row});
