@@ -72,9 +72,10 @@ void CapturedRow::OnCreate() {
                        .Sized(kHeight, kHeight);
     slots_[kind] = &slot;
     pictures_[kind] = &slot.Add<Image>(SpriteOf(kCounterOrder[place], color_), kSilhouette);
-    Object& badge = slot.Child("Badge").At(19, -8).Sized(22, 20).Inactive();
+    // Large enough to stay readable where the board is shown smaller, on the shortest canvas.
+    Object& badge = slot.Child("Badge").At(20, -7).Sized(26, 24).Inactive();
     badge.Add<Shape>(theme::kGold, Shape::kRound);
-    numbers_[kind] = &badge.Child("Count").Stretch().Add<Label>("", theme::Bold(13, theme::kInk));
+    numbers_[kind] = &badge.Child("Count").Stretch().Add<Label>("", theme::Bold(16, theme::kInk));
     badges_[kind] = &badge;
   }
 }
