@@ -30,12 +30,18 @@ constexpr std::array<Ficha, kKinds> kCounterOrder{Ficha::peon,  Ficha::caballo, 
 
 const char* NameOf(Ficha ficha) {
   switch (ficha) {
-    case Ficha::peon: return "pawn";
-    case Ficha::caballo: return "knight";
-    case Ficha::torre: return "rook";
-    case Ficha::alfil: return "bishop";
-    case Ficha::reina: return "queen";
-    case Ficha::rey: return "king";
+    case Ficha::peon:
+      return "pawn";
+    case Ficha::caballo:
+      return "knight";
+    case Ficha::torre:
+      return "rook";
+    case Ficha::alfil:
+      return "bishop";
+    case Ficha::reina:
+      return "queen";
+    case Ficha::rey:
+      return "king";
   }
   return "pawn";
 }

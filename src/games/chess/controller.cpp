@@ -192,7 +192,8 @@ void Ctrl_GameAjedrez::ShowCheck() {
   const int mover = turnoAct();
   const bool check = board_.ComprobarJaqueRey(mover);
   const std::string notice = Translate("chess_check");
-  parts_.turns.Human().SetStatus("", mover == kHuman && check ? notice : Translate("kit_your_turn"));
+  parts_.turns.Human().SetStatus("",
+                                 mover == kHuman && check ? notice : Translate("kit_your_turn"));
   const std::string level = Translate("chess_level_" + std::to_string(nivelCPU_));
   parts_.turns.Computer().SetStatus(level, mover == kComputer && check ? notice : level);
   const int king = board_.KingOf(mover);
@@ -208,15 +209,16 @@ Routine Ctrl_GameAjedrez::TurnoIA() {
   Log("----CalcularMovIA_externa----");
   const int depth = AlphaBeta::DrawDepth(nivelCPU_, Random());
   Log("maxDepth----> {}", depth);
-  search_ = BackgroundTask<Searched>([tiles = ObtenerBoardAct(board_), depth](std::stop_token stop) {
-    const auto started = std::chrono::steady_clock::now();
-    AlphaBeta search(tiles, depth);
-    Searched found{.move = search.GetMove(std::move(stop)), .nodes = search.Nodes()};
-    found.milliseconds =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
-            .count();
-    return found;
-  });
+  search_ =
+      BackgroundTask<Searched>([tiles = ObtenerBoardAct(board_), depth](std::stop_token stop) {
+        const auto started = std::chrono::steady_clock::now();
+        AlphaBeta search(tiles, depth);
+        Searched found{.move = search.GetMove(std::move(stop)), .nodes = search.Nodes()};
+        found.milliseconds =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+                .count();
+        return found;
+      });
   co_await Until([this] { return search_.Done(); });
   const Searched found = search_.Take().value_or(Searched{});
   Log("----CalcularMovIA_externa---- FIN depth {} nodes {} ms {:.2f}", depth, found.nodes,
@@ -245,7 +247,8 @@ Routine Ctrl_GameAjedrez::TerminarGana(int winner) {
                .score = won ? kWinScore : 0,
                .event = won ? game_result::kWin : game_result::kLose,
                .challenge = {this, [won, turns](int) {
-                               if (won) MeetTargetChallenge(Reto::etipoReto::ajedrez_movimientos, turns);
+                               if (won)
+                                 MeetTargetChallenge(Reto::etipoReto::ajedrez_movimientos, turns);
                              }}});
   PlaySound(won ? winGameClip : loseGameClip);
 }
@@ -284,9 +287,10 @@ void Ctrl_GameAjedrez::ShowMissingPieces() {
   }
   for (int kind = 0; kind < kKinds; ++kind) {
     const int black = static_cast<int>(Color::negro), white = static_cast<int>(Color::blanco);
-    parts_.board.TakenByHuman().SetCont(static_cast<Ficha>(kind), kFullSet[kind] - present[black][kind]);
+    parts_.board.TakenByHuman().SetCont(static_cast<Ficha>(kind),
+                                        kFullSet[kind] - present[black][kind]);
     parts_.board.TakenByComputer().SetCont(static_cast<Ficha>(kind),
-                                          kFullSet[kind] - present[white][kind]);
+                                           kFullSet[kind] - present[white][kind]);
   }
 }
 

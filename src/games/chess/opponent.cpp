@@ -71,12 +71,18 @@ int Index(Cell cell) { return kBoard.IndexOf(cell); }
 
 PieceType TypeOf(Ficha ficha) {
   switch (ficha) {
-    case Ficha::peon: return PieceType::PAWN;
-    case Ficha::caballo: return PieceType::KNIGHT;
-    case Ficha::torre: return PieceType::ROOK;
-    case Ficha::alfil: return PieceType::BISHOP;
-    case Ficha::reina: return PieceType::QUEEN;
-    case Ficha::rey: return PieceType::KING;
+    case Ficha::peon:
+      return PieceType::PAWN;
+    case Ficha::caballo:
+      return PieceType::KNIGHT;
+    case Ficha::torre:
+      return PieceType::ROOK;
+    case Ficha::alfil:
+      return PieceType::BISHOP;
+    case Ficha::reina:
+      return PieceType::QUEEN;
+    case Ficha::rey:
+      return PieceType::KING;
   }
   return PieceType::UNKNOWN;
 }
@@ -109,12 +115,15 @@ class MoveFactory {
     position_ = position;
     piece_ = board_[Index(position)];
     switch (piece_.Type) {
-      case PieceType::PAWN: return Pawn();
-      case PieceType::ROOK: return Rays(kRookRays);
+      case PieceType::PAWN:
+        return Pawn();
+      case PieceType::ROOK:
+        return Rays(kRookRays);
       case PieceType::KNIGHT:
         for (const Cell jump : kKnightJumps) CheckAndStore(position_ + jump);
         return;
-      case PieceType::BISHOP: return Rays(kBishopRays);
+      case PieceType::BISHOP:
+        return Rays(kBishopRays);
       case PieceType::QUEEN:
         Rays(kBishopRays);
         return Rays(kRookRays);
@@ -125,7 +134,8 @@ class MoveFactory {
           }
         }
         return;
-      case PieceType::UNKNOWN: return;
+      case PieceType::UNKNOWN:
+        return;
     }
   }
 
@@ -198,10 +208,10 @@ EngineBoard ObtenerBoardAct(const Board& board) {
   for (int index = 0; index < tam * tam; ++index) {
     const int piece = board.PieceAt(kBoard.CellAt(index));
     if (piece < 0) continue;
-    tiles[index] = {.Type = TypeOf(board[piece].ficha),
-                    .Player = board[piece].color == Color::blanco ? PlayerColor::WHITE
-                                                                  : PlayerColor::BLACK,
-                    .HasMoved = !board[piece].sinMover};
+    tiles[index] = {
+        .Type = TypeOf(board[piece].ficha),
+        .Player = board[piece].color == Color::blanco ? PlayerColor::WHITE : PlayerColor::BLACK,
+        .HasMoved = !board[piece].sinMover};
   }
   return tiles;
 }
@@ -209,26 +219,46 @@ EngineBoard ObtenerBoardAct(const Board& board) {
 int GetBoardWeight(PieceType type, int x, int y, PlayerColor colour) {
   const Table* table = nullptr;
   switch (type) {
-    case PieceType::KING: table = &kKing; break;
-    case PieceType::QUEEN: table = &kQueen; break;
-    case PieceType::BISHOP: table = &kBishop; break;
-    case PieceType::ROOK: table = &kRook; break;
-    case PieceType::KNIGHT: table = &kKnight; break;
-    case PieceType::PAWN: table = &kPawn; break;
-    case PieceType::UNKNOWN: return -1;
+    case PieceType::KING:
+      table = &kKing;
+      break;
+    case PieceType::QUEEN:
+      table = &kQueen;
+      break;
+    case PieceType::BISHOP:
+      table = &kBishop;
+      break;
+    case PieceType::ROOK:
+      table = &kRook;
+      break;
+    case PieceType::KNIGHT:
+      table = &kKnight;
+      break;
+    case PieceType::PAWN:
+      table = &kPawn;
+      break;
+    case PieceType::UNKNOWN:
+      return -1;
   }
   return (*table)[colour == PlayerColor::WHITE ? y : tam - 1 - y][x];
 }
 
 int GetPieceWeight(PieceType type) {
   switch (type) {
-    case PieceType::KING: return 1'000'000;
-    case PieceType::QUEEN: return 9;
-    case PieceType::BISHOP: return 3;
-    case PieceType::ROOK: return 5;
-    case PieceType::KNIGHT: return 3;
-    case PieceType::PAWN: return 1;
-    case PieceType::UNKNOWN: return -1;
+    case PieceType::KING:
+      return 1'000'000;
+    case PieceType::QUEEN:
+      return 9;
+    case PieceType::BISHOP:
+      return 3;
+    case PieceType::ROOK:
+      return 5;
+    case PieceType::KNIGHT:
+      return 3;
+    case PieceType::PAWN:
+      return 1;
+    case PieceType::UNKNOWN:
+      return -1;
   }
   return -1;
 }
@@ -290,7 +320,8 @@ int AlphaBeta::Evaluate() const {
     const EnginePiece& piece = board_[index];
     if (piece.Type == PieceType::UNKNOWN) continue;
     const Cell at = kBoard.CellAt(index);
-    const auto weight = static_cast<float>(GetBoardWeight(piece.Type, at.column, at.row, piece.Player));
+    const auto weight =
+        static_cast<float>(GetBoardWeight(piece.Type, at.column, at.row, piece.Player));
     const auto worth = static_cast<float>(GetPieceWeight(piece.Type));
     if (piece.Player == PlayerColor::WHITE) {
       white_score += worth;

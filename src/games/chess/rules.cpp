@@ -15,8 +15,9 @@ constexpr std::array<Cell, 8> kKingSteps{
 constexpr std::array<Cell, 4> kStraight{{{0, 1}, {0, -1}, {1, 0}, {-1, 0}}};
 constexpr std::array<Cell, 4> kDiagonal{{{1, 1}, {-1, 1}, {1, -1}, {-1, -1}}};
 
-constexpr std::array<Ficha, tam> kBackRow{Ficha::torre, Ficha::caballo, Ficha::alfil, Ficha::reina,
-                                          Ficha::rey,   Ficha::alfil,   Ficha::caballo, Ficha::torre};
+constexpr std::array<Ficha, tam> kBackRow{Ficha::torre,   Ficha::caballo, Ficha::alfil,
+                                          Ficha::reina,   Ficha::rey,     Ficha::alfil,
+                                          Ficha::caballo, Ficha::torre};
 
 bool IsOpen(int situation) { return situation == kOpen || situation == kPassedSquare; }
 
@@ -333,8 +334,8 @@ int CountLeaves(const Board& board, int player, int depth) {
   const int other = player == kHuman ? kComputer : kHuman;
   int leaves = 0;
   for (const Move move : board.LegalMoves(player)) {
-    const bool promotes = board[move.piece].ficha == Ficha::peon &&
-                          (move.to.row == 0 || move.to.row == tam - 1);
+    const bool promotes =
+        board[move.piece].ficha == Ficha::peon && (move.to.row == 0 || move.to.row == tam - 1);
     if (depth == 1) {
       leaves += promotes ? static_cast<int>(kPromotionChoices.size()) : 1;
       continue;
@@ -364,8 +365,8 @@ int Match::LegalMoveCount() const {
   if (Over()) return 0;
   int count = 0;
   for (const Move move : board_.LegalMoves(to_move_)) {
-    const bool promotes = board_[move.piece].ficha == Ficha::peon &&
-                          (move.to.row == 0 || move.to.row == tam - 1);
+    const bool promotes =
+        board_[move.piece].ficha == Ficha::peon && (move.to.row == 0 || move.to.row == tam - 1);
     count += promotes && to_move_ == kHuman ? static_cast<int>(kPromotionChoices.size()) : 1;
   }
   return count;
@@ -373,8 +374,8 @@ int Match::LegalMoveCount() const {
 
 void Match::Apply(int move) {
   for (const Move legal : board_.LegalMoves(to_move_)) {
-    const bool human_promotes = to_move_ == kHuman && board_[legal.piece].ficha == Ficha::peon &&
-                                legal.to.row == 0;
+    const bool human_promotes =
+        to_move_ == kHuman && board_[legal.piece].ficha == Ficha::peon && legal.to.row == 0;
     const int choices = human_promotes ? static_cast<int>(kPromotionChoices.size()) : 1;
     if (move >= choices) {
       move -= choices;

@@ -136,7 +136,9 @@ class Board {
 
   // The targets of a piece; with `comprobarJaques`, only those that leave its king out of check.
   Targets LPosPosibles(int piece, bool comprobarJaques) const;
-  bool ComprobarMovPosible(int piece, Cell to) const { return LPosPosibles(piece, true).Contains(to); }
+  bool ComprobarMovPosible(int piece, Cell to) const {
+    return LPosPosibles(piece, true).Contains(to);
+  }
   // Whether the king of `player` stands attacked.
   bool ComprobarJaqueRey(int player) const;
   // Whether a piece of `by` could take on `cell`.

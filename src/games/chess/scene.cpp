@@ -44,8 +44,8 @@ std::vector<TutorialPage> Tutorial() {
       {"chess_tutorial_move",
        [](Object& picture) {
          const Board start = Board::Initial();
-         BoardView& view = AddExample(picture, start,
-                                      {.selected = Cell{6, 7}, .targets = {{5, 5}, {7, 5}}});
+         BoardView& view =
+             AddExample(picture, start, {.selected = Cell{6, 7}, .targets = {{5, 5}, {7, 5}}});
          AddTutorialHand(picture, InPicture(view, {5, 5}));
        }},
       {"chess_tutorial_special",
@@ -59,8 +59,8 @@ std::vector<TutorialPage> Tutorial() {
              "........"
              "........"
              "....K..R");
-         BoardView& view = AddExample(
-             picture, board, {.selected = Cell{4, 7}, .targets = {{6, 7}, {0, 0}}});
+         BoardView& view =
+             AddExample(picture, board, {.selected = Cell{4, 7}, .targets = {{6, 7}, {0, 0}}});
          AddTutorialHand(picture, InPicture(view, {6, 7}));
        }},
       {"chess_tutorial_end",

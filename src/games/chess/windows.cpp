@@ -17,15 +17,14 @@ constexpr float kPadding = PopUpWindow::kPadding;
 constexpr float kPieceButton = 56;
 
 // The level buttons grow in warmth with the strength of the computer.
-constexpr std::array<merivalo::Color, 3> kLevelFaces{theme::kGreen, theme::kGold,
-                                                                     theme::kCoral};
+constexpr std::array<merivalo::Color, 3> kLevelFaces{theme::kGreen, theme::kGold, theme::kCoral};
 
 }  // namespace
 
 void LevelWindow::OnCreate() {
   constexpr float kRows = 3;
-  const float height = PopUpWindow::kTitleHeight + kRows * (theme::kButtonHeight + theme::kGap) +
-                       kPadding + 6;
+  const float height =
+      PopUpWindow::kTitleHeight + kRows * (theme::kButtonHeight + theme::kGap) + kPadding + 6;
   window_ = &object().Add<PopUpWindow>(
       WindowLook{.size = {theme::kWindowWidth, height}, .title = "chess_level_title"});
   for (int level = 1; level <= 3; ++level) {
@@ -37,10 +36,10 @@ void LevelWindow::OnCreate() {
         .Add<SlabButton>(ButtonLook{.face = kLevelFaces[level - 1],
                                     .text = "chess_level_" + std::to_string(level)},
                          Action{this, [this, level] {
-                           if (!window_->Shown()) return;
-                           window_->Hide();
-                           OnChosen(level);
-                         }});
+                                  if (!window_->Shown()) return;
+                                  window_->Hide();
+                                  OnChosen(level);
+                                }});
   }
 }
 
@@ -56,20 +55,22 @@ void PromotionWindow::OnCreate() {
   Object& row = ShareWidth(window_->Card().Child("Pieces").DockTop(
       kPieceButton, {PopUpWindow::kTitleHeight, kPadding, 0, kPadding}));
   for (int choice = 0; choice < static_cast<int>(kPromotionChoices.size()); ++choice) {
-    SlabButton& button = row.Child("Promote" + std::to_string(choice))
-                             .Add<SlabButton>(ButtonLook{.face = theme::kLilac,
-                                                         .icon = SpriteOf(kPromotionChoices[choice],
-                                                                          Color::blanco),
-                                                         .icon_has_colors = true},
-                                              Action{this, [this, choice] { ClickPieza(choice); }});
+    SlabButton& button =
+        row.Child("Promote" + std::to_string(choice))
+            .Add<SlabButton>(ButtonLook{.face = theme::kLilac,
+                                        .icon = SpriteOf(kPromotionChoices[choice], Color::blanco),
+                                        .icon_has_colors = true},
+                             Action{this, [this, choice] { ClickPieza(choice); }});
     if (button.Icon()) button.Icon()->object().Sized(44, 44);
     Object& mark = button.Face().Child("Chosen").Stretch().Inactive();
     Shape& frame = mark.Add<Shape>(theme::kGold, theme::kButtonRadius);
     frame.stroke = 4;
     marks_[choice] = &mark;
   }
-  window_->AddBottomRow("Confirm").Child("PromoteOk").Stretch().Add<SlabButton>(
-      ButtonLook{.text = "kit_ok"}, Action{this, &PromotionWindow::ClickOk});
+  window_->AddBottomRow("Confirm")
+      .Child("PromoteOk")
+      .Stretch()
+      .Add<SlabButton>(ButtonLook{.text = "kit_ok"}, Action{this, &PromotionWindow::ClickOk});
 }
 
 void PromotionWindow::Iniciar() {

@@ -29,8 +29,7 @@ EngineBoard Mirrored(const Board& board) {
   for (const Cell cell : kBoard.Cells()) {
     EnginePiece piece = tiles[kBoard.IndexOf(cell)];
     if (piece.Type != PieceType::UNKNOWN) {
-      piece.Player =
-          piece.Player == PlayerColor::WHITE ? PlayerColor::BLACK : PlayerColor::WHITE;
+      piece.Player = piece.Player == PlayerColor::WHITE ? PlayerColor::BLACK : PlayerColor::WHITE;
     }
     mirrored[kBoard.IndexOf({cell.column, tam - 1 - cell.row})] = piece;
   }
@@ -76,7 +75,8 @@ class ChessBot : public Bot {
  private:
   static int Material(const Board& board, int player) {
     int worth = 0;
-    for (const int piece : board.PiecesOf(player)) worth += kWorth[static_cast<int>(board[piece].ficha)];
+    for (const int piece : board.PiecesOf(player))
+      worth += kWorth[static_cast<int>(board[piece].ficha)];
     return worth;
   }
 
@@ -95,7 +95,8 @@ class ChessBot : public Bot {
   static bool Mates(const Board& board, int player) {
     int officers = 0;
     for (const int piece : board.PiecesOf(player)) {
-      if (board[piece].ficha != Ficha::peon) officers += kWorth[static_cast<int>(board[piece].ficha)];
+      if (board[piece].ficha != Ficha::peon)
+        officers += kWorth[static_cast<int>(board[piece].ficha)];
     }
     return officers >= kMatingOfficers;
   }
@@ -106,7 +107,8 @@ class ChessBot : public Bot {
     for (const int piece : board.PiecesOf(player)) {
       if (board[piece].ficha == Ficha::rey) continue;
       const Cell at = board[piece].at;
-      nearest = std::min(nearest, std::max(std::abs(at.column - from.column), std::abs(at.row - from.row)));
+      nearest = std::min(nearest,
+                         std::max(std::abs(at.column - from.column), std::abs(at.row - from.row)));
     }
     return nearest;
   }
@@ -114,9 +116,9 @@ class ChessBot : public Bot {
   // Neither side can ever leave the other without a move.
   static bool Dead(const Board& board) {
     const auto bare = [&](int player) {
-      return !CanMate(board, player) && std::ranges::none_of(board.PiecesOf(player), [&](int piece) {
-        return board[piece].ficha == Ficha::peon;
-      });
+      return !CanMate(board, player) &&
+             std::ranges::none_of(board.PiecesOf(player),
+                                  [&](int piece) { return board[piece].ficha == Ficha::peon; });
     };
     return bare(kHuman) && bare(kComputer);
   }
@@ -126,7 +128,8 @@ class ChessBot : public Bot {
   static bool OffersAnEnd(const Board& board) {
     const EngineMove found = AlphaBeta(ObtenerBoardAct(board), kComputerDepth).GetMove();
     const int piece = board.PieceAt(found.from);
-    if (found.Placeholder() || piece < 0 || !board.ComprobarMovPosible(piece, found.to)) return false;
+    if (found.Placeholder() || piece < 0 || !board.ComprobarMovPosible(piece, found.to))
+      return false;
     Board after = board;
     after.MovACasilla(piece, found.to);
     return !after.HasLegalMove(kHuman);
@@ -160,7 +163,8 @@ class ChessBot : public Bot {
     // An end now before an end in two, or it might put the end off for ever.
     for (const chess::Move move : moves) {
       Board next = board;
-      if (next.MovACasilla(move.piece, move.to).promotes) next.PromocionarPeon(move.piece, Ficha::reina);
+      if (next.MovACasilla(move.piece, move.to).promotes)
+        next.PromocionarPeon(move.piece, Ficha::reina);
       if (!next.HasLegalMove(kComputer)) return move;
     }
     std::optional<chess::Move> best;
@@ -169,7 +173,8 @@ class ChessBot : public Bot {
       Board next = board;
       const MoveDone done = next.MovACasilla(move.piece, move.to);
       if (done.promotes) next.PromocionarPeon(move.piece, Ficha::reina);
-      const bool attacked = next[move.piece].ficha != Ficha::rey && next.Attacked(move.to, kComputer);
+      const bool attacked =
+          next[move.piece].ficha != Ficha::rey && next.Attacked(move.to, kComputer);
       int score = 0;
       if (ahead) {
         const std::vector<chess::Move> replies = next.LegalMoves(kComputer);
@@ -183,8 +188,8 @@ class ChessBot : public Bot {
                 static_cast<int>(replies.size()) -
                 (attacked && !next.Attacked(move.to, kHuman) ? 100 : 0) + rng.Range(0, 4);
       } else {
-        // It takes no piece but a pawn and walks at random, so that it never goes round in a circle, until a
-        // square lets the computer end the match with its reply.
+        // It takes no piece but a pawn and walks at random, so that it never goes round in a
+        // circle, until a square lets the computer end the match with its reply.
         if (OffersAnEnd(next)) return move;
         const bool keeps_mate = Mates(next, kComputer);
         const bool takes_an_officer = done.taken >= 0 && board[done.taken].ficha != Ficha::peon;
