@@ -164,6 +164,7 @@ void BoardView::FlyToCounter(int piece, const Piece& taken) {
   flying->SetWorldPosition(from);
   flying->BringToFront();
   tween::MoveInWorld(*flying, counter.WorldPositionOf(taken.ficha), kFlightSeconds)
+      .Eased(Ease::Linear)
       .OnComplete({this, [flying] { flying->Destroy(); }});
   tween::Scale(*flying, 0.7f, kFlightSeconds);
 }
