@@ -187,7 +187,7 @@ int CountLeaves(const Board& board, int player, int depth);
 // kMoveLimit moves.
 class Match : public TurnRules {
  public:
-  static constexpr int kMoveLimit = 600;
+  static constexpr int kMoveLimit = 300;
 
   void NewMatch(std::uint64_t seed) override;
   int LegalMoveCount() const override;
