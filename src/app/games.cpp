@@ -2,12 +2,10 @@
 
 #include "games/block_puzzle/scene.h"
 #include "games/bottles/scene.h"
-#include "games/chess/scene.h"
 #include "games/brick_breaker/scene.h"
 #include "games/checkers/scene.h"
-#include "games/dots_and_boxes/scene.h"
-#include "games/brick_breaker/scene.h"
 #include "games/chess/scene.h"
+#include "games/dots_and_boxes/scene.h"
 #include "games/four_in_a_row/scene.h"
 #include "games/klondike/scene.h"
 #include "games/knucklebones/scene.h"
