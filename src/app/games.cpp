@@ -5,6 +5,7 @@
 #include "games/brick_breaker/scene.h"
 #include "games/carrom/scene.h"
 #include "games/checkers/scene.h"
+#include "games/chess/scene.h"
 #include "games/dots_and_boxes/scene.h"
 #include "games/four_in_a_row/scene.h"
 #include "games/klondike/scene.h"
@@ -50,6 +51,7 @@ const std::vector<GameScene>& GameScenes() {
       {"Ludo", ludo::BuildScene},
       {"Solitaire", klondike::BuildScene},
       {"Carrom", carrom::BuildScene},
+      {"Ajedrez", chess::BuildScene},
       {"Chinchon", spanish_cards::chinchon::BuildScene},
       {"Rummy", Rummy::BuildScene},
   };

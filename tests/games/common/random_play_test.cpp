@@ -5,6 +5,7 @@
 
 #include "engine/core/random.h"
 #include "games/checkers/rules.h"
+#include "games/chess/rules.h"
 #include "games/common/turn_rules.h"
 #include "games/dots_and_boxes/rules.h"
 #include "games/four_in_a_row/rules.h"
@@ -37,6 +38,7 @@ const RulesOf kGames[] = {
     Rules<checkers::Match>("Damas"),
     Rules<Rummy::Match>("Rummy"),
     Rules<dots_and_boxes::Match>("DotsAndBoxes"),
+    Rules<chess::Match>("Ajedrez"),
 };
 
 class RandomPlay : public testing::TestWithParam<RulesOf> {};

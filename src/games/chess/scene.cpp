@@ -1,0 +1,98 @@
+#include "games/chess/scene.h"
+
+#include <string_view>
+
+#include "games/chess/board_view.h"
+#include "games/chess/controller.h"
+#include "games/chess/windows.h"
+#include "shell/frame/game_screen.h"
+#include "shell/frame/tutorial_page.h"
+
+namespace merivalo::chess {
+namespace {
+
+constexpr float kExampleScale = 0.4f;
+
+// Eight rows from the top: KQRBNP for White, kqrbnp for Black.
+Board Example(std::string_view rows) {
+  Board board;
+  constexpr std::string_view kKindLetters = "pnrbqk";
+  for (int index = 0; index < tam * tam && index < static_cast<int>(rows.size()); ++index) {
+    const char letter = rows[index];
+    const auto kind = kKindLetters.find(static_cast<char>(letter | 0x20));
+    if (letter == '.' || kind == std::string_view::npos) continue;
+    const Color color = letter < 'a' ? Color::blanco : Color::negro;
+    board.CrearFicha(static_cast<Ficha>(kind), kBoard.CellAt(index), color,
+                     color == Color::blanco ? kHuman : kComputer);
+  }
+  return board;
+}
+
+BoardView& AddExample(Object& picture, const Board& board, CellMarks marks) {
+  BoardView& view = picture.Child("Example").Scaled(kExampleScale).Add<BoardView>();
+  view.Show(board);
+  view.Squares().Mark(std::move(marks));
+  return view;
+}
+
+Vec2 InPicture(const BoardView& view, Cell cell) {
+  return view.Squares().CenterOf(cell) * kExampleScale;
+}
+
+std::vector<TutorialPage> Tutorial() {
+  return {
+      {"chess_tutorial_move",
+       [](Object& picture) {
+         const Board start = Board::Initial();
+         BoardView& view =
+             AddExample(picture, start, {.selected = Cell{6, 7}, .targets = {{5, 5}, {7, 5}}});
+         AddTutorialHand(picture, InPicture(view, {5, 5}));
+       }},
+      {"chess_tutorial_special",
+       [](Object& picture) {
+         const Board board = Example(
+             "....k..."
+             "P......."
+             "........"
+             "........"
+             "........"
+             "........"
+             "........"
+             "....K..R");
+         BoardView& view =
+             AddExample(picture, board, {.selected = Cell{4, 7}, .targets = {{6, 7}, {0, 0}}});
+         AddTutorialHand(picture, InPicture(view, {6, 7}));
+       }},
+      {"chess_tutorial_end",
+       [](Object& picture) {
+         const Board board = Example(
+             "k......R"
+             ".......R"
+             "........"
+             "........"
+             "........"
+             "........"
+             "........"
+             "....K...");
+         AddExample(picture, board, {}).ShowCheck(Cell{0, 0});
+       }},
+  };
+}
+
+}  // namespace
+
+void BuildScene(Object& root) {
+  GameScreen& screen = root.Add<GameScreen>(GameScreenLook{
+      .title = "game_chess", .tutorial = Tutorial(), .status_height = TurnMark::kHeight});
+  auto& game = root.Add<Ctrl_GameAjedrez>(Ctrl_GameAjedrez::Parts{
+      .board = screen.AddBoard(BoardView::kSize).Add<BoardView>(),
+      .turns = TurnMarks(screen.Status(), SpriteOf(Ficha::rey, Color::blanco),
+                         SpriteOf(Ficha::rey, Color::negro)),
+      .undo = screen.AddAid("Undo", "icons/undo"),
+      .levels = root.Child("Levels").Add<LevelWindow>(),
+      .promotion = root.Child("Promotion").Add<PromotionWindow>()});
+  screen.AddHomeButton({&game, &Ctrl_GameAjedrez::ClickHome});
+  screen.AddRestartButton({&game, &Ctrl_GameAjedrez::ClickRestart});
+}
+
+}  // namespace merivalo::chess
