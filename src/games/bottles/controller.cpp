@@ -36,11 +36,6 @@ constexpr int kOverOrder = 51;
 
 const Clip _win = "bottles/win";
 
-// Pours wait in real time, and stand still while the match is paused.
-Wait UnlessPaused() {
-  return Until([] { return !PauseMenu::MatchPaused(); });
-}
-
 }  // namespace
 
 void Bottles_Gamemanager::OnCreate() {
@@ -150,7 +145,7 @@ Routine Bottles_Gamemanager::Pour(Bottle& origin, Bottle& dest, bool inverse) {
   co_await RealSeconds(kPourInDelay);
   dest.PourIn(_topColor);
   co_await RealSeconds(kLayerSeconds);
-  co_await UnlessPaused();
+  co_await UntilUnpaused();
 }
 
 Routine Bottles_Gamemanager::EndPour(Bottle& origin, Bottle& dest, bool inverse) {

@@ -65,10 +65,6 @@ Sprite SpriteOf(TokenColor color) {
   return "carrom/striker";
 }
 
-Wait UnlessPaused() {
-  return Until([] { return !PauseMenu::MatchPaused(); });
-}
-
 }  // namespace
 
 void RegularToken::OnCreate() {
@@ -280,7 +276,7 @@ void Carrom_Gamemanager::Release() {
 Routine Carrom_Gamemanager::ComputerTurn(bool change_turn) {
   if (change_turn) ShowTurn(1);
   co_await Until([this] { return AllStopped(); });
-  co_await UnlessPaused();
+  co_await UntilUnpaused();
   _currentTurn = 1;
   SetState(TurnState::positioningToken);
   striker_->object().SetActive(true);
@@ -304,14 +300,14 @@ Routine Carrom_Gamemanager::ComputerTurn(bool change_turn) {
 // The computer shoots straight at its target, a little off, with the force of the distance.
 Routine Carrom_Gamemanager::BotRelease(Vec2 target) {
   co_await RealSeconds(Random().Range(0.5f, 1.f));
-  co_await UnlessPaused();
+  co_await UntilUnpaused();
   const Vec2 aim = target + Vec2{Random().Range(-1.f, 1.f), Random().Range(-1.f, 1.f)};
   const Vec2 striker = striker_->object().position;
   for (float elapsed = 0; elapsed < kBotAimSeconds; elapsed += Time::Delta()) {
     const Vec2 shown = Lerp(striker, aim, elapsed / kBotAimSeconds);
     Aim(striker * 2 - shown);
     co_await NextFrame();
-    co_await UnlessPaused();
+    co_await UntilUnpaused();
   }
   // At least a firm shot, so that it always reaches.
   const Vec2 pull = aim - striker;
@@ -429,7 +425,7 @@ bool Carrom_Gamemanager::CheckCompleted() {
 Routine Carrom_Gamemanager::ResolveTurn() {
   co_await RealSeconds(kSettleWait);
   co_await Until([this] { return AllStopped(); });
-  co_await UnlessPaused();
+  co_await UntilUnpaused();
   if (CheckCompleted()) co_return;
   const bool again = _scored && !_whiteScored;
   if (!again && _scoredQueen == _currentTurn) FoulQueen();

@@ -241,7 +241,7 @@ Routine Ctrl_GameAjedrez::TerminarGana(int winner) {
   Log("Ajedrez: level {} {} after {} turns", nivelCPU_, won ? "won" : "lost", numTurnos_);
   parts_.turns.ShowNoTurn();
   co_await Seconds(kEndDelay);
-  co_await Until([] { return !PauseMenu::MatchPaused(); });
+  co_await UntilUnpaused();
   const int turns = numTurnos_;
   FinishMatch({.result = won ? EndGamePopUpType::win : EndGamePopUpType::lose,
                .score = won ? kWinScore : 0,

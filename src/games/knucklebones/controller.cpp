@@ -52,10 +52,6 @@ float RollSeconds() {
   return total;
 }
 
-Wait UnlessPaused() {
-  return Until([] { return !PauseMenu::MatchPaused(); });
-}
-
 }  // namespace
 
 void KNB_GameManager::OnCreate() {
@@ -221,9 +217,9 @@ Routine KNB_GameManager::ComputerTurn() {
   DieView& die = NewDie(false);
   co_await Roll(die, false);
   co_await RealSeconds(Random().Range(kMinWait, kMaxWait));
-  co_await UnlessPaused();
+  co_await UntilUnpaused();
   co_await RealSeconds(kAfterWait);
-  co_await UnlessPaused();
+  co_await UntilUnpaused();
   const int column = GetTargetColumn(boards_[kComputer], boards_[kHuman], valid, rolled_, Random());
   // The computer's place is taken as soon as it plays.
   const int place = boards_[kComputer][column].FirstFree();

@@ -40,10 +40,6 @@ const Clip _captured = "ludo/captured";
 const Clip _pawnCompleted = "ludo/completed";
 const Clip _win = "ludo/win";
 
-Wait UnlessPaused() {
-  return Until([] { return !PauseMenu::MatchPaused(); });
-}
-
 }  // namespace
 
 void LudoPawn::OnCreate() {
@@ -170,7 +166,7 @@ Routine LudoGameManager::BotTurn() {
   const int slot = table_.Current();
   StartRoutine(Roll());
   co_await RealSeconds(kBotWait);
-  co_await UnlessPaused();
+  co_await UntilUnpaused();
   co_await Until([this] { return !rolling_; });
   const int roll = rolled_;
   if (table_.CountSix(slot, roll)) co_return NextTurn(true, false);
@@ -204,7 +200,7 @@ Routine LudoGameManager::WaitDice() {
   StartRoutine(Roll());
   co_await RealSeconds(kUserWait);
   co_await Until([this] { return !rolling_; });
-  co_await UnlessPaused();
+  co_await UntilUnpaused();
   const int roll = rolled_;
   if (table_.CountSix(slot, roll)) {
     co_await RealSeconds(kForfeitWait);
@@ -213,7 +209,7 @@ Routine LudoGameManager::WaitDice() {
   const std::vector<int> movable = table_.Movable(slot, roll);
   for (const int pawn : movable) pawns_[slot][pawn]->EnablePawn();
   co_await RealSeconds(kBeforeChoice);
-  co_await UnlessPaused();
+  co_await UntilUnpaused();
   if (movable.empty()) co_return NextTurn(true, false);
   if (ads::RewardedReady()) parts_.reroll.SetShown(true);
 }
@@ -262,7 +258,7 @@ Routine LudoGameManager::MovePawn(int slot, int pawn, int roll) {
     PlaySound(_movePawn);
   } else {
     for (int step = from + 1; step <= from + roll; ++step) {
-      co_await UnlessPaused();
+      co_await UntilUnpaused();
       co_await tween::Jump(view, world_of(PathOf(color)[step]), 6, 1, kStepSeconds).RealTime();
       PlaySound(_movePawn);
     }
@@ -277,7 +273,7 @@ Routine LudoGameManager::MovePawn(int slot, int pawn, int roll) {
   if (!outcome.captured.empty()) co_await RealSeconds(kOutSeconds);
   LayOut();
   moving_ = false;
-  co_await UnlessPaused();
+  co_await UntilUnpaused();
   NextTurn(false, outcome.finished);
 }
 

@@ -82,14 +82,13 @@ void GameManager::StartMatch() {
 Routine GameManager::DealStartingCards() {
   parts_.player.SetDealing(true);
   parts_.bot.SetDealing(true);
-  const auto pause = [] { return Until([] { return !PauseMenu::MatchPaused(); }); };
   for (int dealt = 0; dealt < kCardsInHand; ++dealt) {
     DealACard(parts_.player);
     co_await Seconds(kDealSeconds);
-    co_await pause();
+    co_await UntilUnpaused();
     DealACard(parts_.bot);
     co_await Seconds(kDealSeconds);
-    co_await pause();
+    co_await UntilUnpaused();
   }
   if (const auto first = piles_.Draw(Random())) Discard(MakeCard(*first));
   parts_.stock.ShowCount(static_cast<int>(piles_.Stock().size()));

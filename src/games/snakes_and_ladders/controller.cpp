@@ -33,11 +33,6 @@ const Clip failDiceClip_ = "snakes_and_ladders/fail";
 const Clip WinClip_ = "snakes_and_ladders/win";
 const Clip LoseClip_ = "snakes_and_ladders/lose";
 
-// The race waits while the pause menu is open.
-Wait UnlessPaused() {
-  return Until([] { return !PauseMenu::MatchPaused(); });
-}
-
 }  // namespace
 
 void SS_TurnBar::OnCreate() { barImg = object().Get<Image>(); }
@@ -55,7 +50,7 @@ void SS_TurnBar::InitialTurn(bool human) { Place(1, human); }
 Routine SS_TurnBar::SetTurn(bool human) {
   for (float elapsed = 0; elapsed < movementDuration;) {
     co_await NextFrame();
-    co_await UnlessPaused();
+    co_await UntilUnpaused();
     elapsed += Time::RealDelta();
     Place(Evaluate(Ease::InOutSine, std::min(elapsed / movementDuration, 1.f)), human);
   }
@@ -103,18 +98,18 @@ void SS_GameManager::PressDice() {
 }
 
 Routine SS_GameManager::ThrowDice(bool human) {
-  co_await UnlessPaused();
+  co_await UntilUnpaused();
   const int face = RollDie(Random());
   parts_.dice.Roll(face, kRollSeconds);
   co_await RealSeconds(kRollSeconds);
-  co_await UnlessPaused();
+  co_await UntilUnpaused();
   const int biased = BiasedFace(face, human, Position(human), Random());
   if (biased != face) {
     parts_.dice.SetFace(biased);
     tween::PunchScale(parts_.dice.object(), 0.2f, 0.3f);
   }
   co_await RealSeconds(kBeforeMove);
-  co_await UnlessPaused();
+  co_await UntilUnpaused();
   co_await Move(biased, human);
 }
 
@@ -131,7 +126,7 @@ Routine SS_GameManager::Move(int quantity, bool human) {
     co_return;
   }
   for (int step = 0; step < landing.stepped; ++step) {
-    co_await UnlessPaused();
+    co_await UntilUnpaused();
     co_await tween::Jump(token, world_of(p + 1), 10, 1, kStepSeconds).RealTime();
     PlaySound(pawnClip_);
     ++p;
@@ -139,7 +134,7 @@ Routine SS_GameManager::Move(int quantity, bool human) {
     co_await RealSeconds(kStepSeconds);
   }
   if (landing.after_jump != landing.reached) {
-    co_await UnlessPaused();
+    co_await UntilUnpaused();
     PlaySound(landing.after_jump > landing.reached ? ladderClip_ : snakeClip_);
     co_await tween::MoveInWorld(token, world_of(landing.after_jump), kJumpSeconds)
         .Eased(Ease::Linear)
@@ -159,7 +154,7 @@ Routine SS_GameManager::PassTurn(bool to_human) {
   turns_.GiveTurnTo(to_human ? kHumanSeat : kComputerSeat);
   parts_.turns.ShowSeat(turns_.Current());
   co_await parts_.turnBar.SetTurn(to_human);
-  co_await UnlessPaused();
+  co_await UntilUnpaused();
   if (to_human) {
     isInteractable = true;
     parts_.dice.SetTappable(true);

@@ -33,6 +33,10 @@ std::string SeenKeyOf(std::string_view name) {
 
 }  // namespace
 
+Wait UntilUnpaused() {
+  return Until([] { return !PauseMenu::MatchPaused(); });
+}
+
 std::string TutorialSeenKey(MiniGames game) { return SeenKeyOf(NameOf(game)); }
 
 PauseMenu::PauseMenu(GenericTutorial* tutorial, PillCounter& rush_crowns)

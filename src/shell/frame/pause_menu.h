@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/object.h"
+#include "engine/core/routine.h"
 #include "shell/root/mini_games.h"
 
 namespace merivalo {
@@ -73,6 +74,9 @@ class PauseMenu : public Component {
   CanvasGroup* _window = nullptr;
   Animator* _anim = nullptr;
 };
+
+// For a routine of a match: waits while the match is paused; no wait at all when it is not.
+Wait UntilUnpaused();
 
 // The stored flag that says that a game's tutorial has been shown by itself once.
 std::string TutorialSeenKey(MiniGames game);
