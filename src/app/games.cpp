@@ -23,6 +23,7 @@
 #include "games/tic_tac_toe/scene.h"
 #include "games/tile_match/scene.h"
 #include "games/two_four_eight/scene.h"
+#include "games/words/hangman/scene.h"
 #include "games/words/word_search/scene.h"
 
 namespace merivalo {
@@ -54,6 +55,7 @@ const std::vector<GameScene>& GameScenes() {
       {"Ajedrez", chess::BuildScene},
       {"Chinchon", spanish_cards::chinchon::BuildScene},
       {"Rummy", Rummy::BuildScene},
+      {"Hangman", hangman::BuildScene},
   };
   // clang-format on
   return kScenes;

@@ -1,0 +1,73 @@
+#include "games/words/hangman/board_layout.h"
+
+#include <algorithm>
+
+#include "engine/ui/fit_box.h"
+#include "games/words/hangman/gallows_view.h"
+#include "games/words/hangman/keyboard_view.h"
+#include "games/words/hangman/record_label.h"
+#include "games/words/hangman/word_view.h"
+#include "shell/kit/counters.h"
+#include "shell/kit/slab.h"
+
+namespace merivalo::hangman {
+namespace {
+
+constexpr Color kSky = Color::Hex(0xCDEBFF);
+constexpr float kGap = 6;
+constexpr float kThemeHeight = 22;
+constexpr float kRoomyKeyHeight = 50;
+constexpr Vec2 kPlateSize{96, 44};
+constexpr float kPlateMargin = 6;
+
+}  // namespace
+
+void BoardLayout::OnCreate() {
+  sky_ = &object().Child("Sky");
+  sky_->Add<Slab>(kSky, 22.f, 5.f);
+  Object& fit = sky_->Child("Fit").Stretch(Insets::All(6));
+  fit.Add<FitBox>(GallowsView::kSize);
+  gallows_ = &fit.Child("Gallows").Add<GallowsView>();
+
+  Object& score = sky_->Child("ScorePlate").Anchor(anchor::kTopLeft).Sized(kPlateSize);
+  score.At(kPlateMargin, -kPlateMargin);
+  score_ = &AddStatLine(score, theme::kCream, 20);
+  score_->object().name = "ScoreText";
+  Object& record = sky_->Child("RecordPlate").Anchor(anchor::kTopRight).Sized(kPlateSize);
+  record.At(-kPlateMargin, -kPlateMargin);
+  Label& record_text = AddStatLine(record, theme::kCream, 20);
+  record_text.object().name = "RecordText";
+  record_ = &record_text.object().Add<HangmanRecord>();
+
+  theme_ = &object().Child("ThemeText").Add<Label>("", theme::Bold(17, theme::kGold));
+  word_ = &object().Child("WordPanel").Add<WordView>();
+  keyboard_ = &object().Child("KeyboardPanel").Add<KeyboardView>();
+}
+
+void BoardLayout::LateUpdate() {
+  if (object().Size() != arranged_for_ || keyboard_->Rows() != arranged_rows_) Arrange();
+}
+
+void BoardLayout::Arrange() {
+  arranged_for_ = object().Size();
+  arranged_rows_ = keyboard_->Rows();
+  const float width = arranged_for_.x;
+  const float height = arranged_for_.y;
+  const int rows = std::max(arranged_rows_, 1);
+  const float roomy = rows * kRoomyKeyHeight + (rows - 1) * KeyboardView::kGap;
+  const float keys = std::max(KeyboardView::MinHeight(rows), std::min(roomy, height * 0.5f));
+  const float slots = height >= 420 ? 44 : 36;
+  const float sky = std::max(kPlateSize.y, height - keys - slots - kThemeHeight - 3 * kGap);
+
+  float top = height / 2;
+  const auto place = [&](Object& part, float part_height) {
+    part.At(0, top - part_height / 2).Sized(width, part_height);
+    top -= part_height + kGap;
+  };
+  place(*sky_, sky);
+  place(theme_->object(), kThemeHeight);
+  place(word_->object(), slots);
+  place(keyboard_->object(), keys);
+}
+
+}  // namespace merivalo::hangman
