@@ -5,7 +5,7 @@
 namespace merivalo::hangman {
 namespace {
 
-// Presses keys: as often a letter of the word as a guess, so that words are both won and lost.
+// Presses keys: a letter of the word or, more often, a guess, so that words are both won and lost.
 // Now and then it takes a clue.
 class HangmanBot : public Bot {
  public:
@@ -25,7 +25,7 @@ class HangmanBot : public Bot {
     }
     if (free.empty()) return;
     if (rng.Chance(0.08f) && session.Tap("Clue")) return session.Wait(0.3f);
-    session.Tap((right.empty() || rng.Chance(0.3f) ? rng.Pick(free) : rng.Pick(right))->object());
+    session.Tap((right.empty() || rng.Chance(0.6f) ? rng.Pick(free) : rng.Pick(right))->object());
     session.Wait(0.15f);
   }
 

@@ -17,7 +17,9 @@ constexpr Color kSky = Color::Hex(0xCDEBFF);
 constexpr float kGap = 6;
 constexpr float kThemeHeight = 22;
 constexpr float kRoomyKeyHeight = 50;
-constexpr Vec2 kPlateSize{96, 44};
+constexpr Vec2 kPlateSize{90, 44};
+// A taller sky has the plates above the gallows, a lower one beside it.
+constexpr float kTallSky = 150;
 constexpr float kPlateMargin = 6;
 
 }  // namespace
@@ -25,7 +27,7 @@ constexpr float kPlateMargin = 6;
 void BoardLayout::OnCreate() {
   sky_ = &object().Child("Sky");
   sky_->Add<Slab>(kSky, 22.f, 5.f);
-  Object& fit = sky_->Child("Fit").Stretch(Insets::All(6));
+  Object& fit = sky_->Child("Fit");
   fit.Add<FitBox>(GallowsView::kSize);
   gallows_ = &fit.Child("Gallows").Add<GallowsView>();
 
@@ -65,6 +67,10 @@ void BoardLayout::Arrange() {
     top -= part_height + kGap;
   };
   place(*sky_, sky);
+  const float beside = kPlateSize.x + 2 * kPlateMargin;
+  sky_->Find("Fit")->Stretch(sky >= kTallSky
+                                 ? Insets{kPlateSize.y + kPlateMargin, kPlateMargin, 2, kPlateMargin}
+                                 : Insets{kPlateMargin, beside, 2, beside});
   place(theme_->object(), kThemeHeight);
   place(word_->object(), slots);
   place(keyboard_->object(), keys);

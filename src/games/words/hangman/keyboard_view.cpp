@@ -20,9 +20,9 @@ constexpr float kMarkSeconds = 0.2f;
 
 // A cross of two strokes over the letter.
 void DrawCross(Object& cross) {
-  constexpr float kArm = 13;
+  constexpr float kArm = 10;
   for (const float sign : {1.f, -1.f}) {
-    cross.Child("Stroke").Add<Line>(theme::kCoral, 4.f,
+    cross.Child("Stroke").Add<Line>(theme::kCoral.WithAlpha(0.85f), 3.5f,
                                     std::vector<Vec2>{{-kArm, -kArm * sign}, {kArm, kArm * sign}});
   }
 }

@@ -17,8 +17,7 @@ constexpr Color kFailedInk = theme::kCoral;
 }  // namespace
 
 void HM_Letter::OnCreate() {
-  lineObject_ = &object().Child("Line").Anchor(anchor::kBottom).Sized(0, kLineHeight);
-  lineObject_->Span({0, 0}, {1, 0}, Insets::Sides(2, 0));
+  lineObject_ = &object().Child("Line");
   lineObject_->Add<Image>(line_);
   text_ = &object().Child("Text").Stretch({0, 0, kLineHeight, 0}).Add<Label>(
       "", theme::Bold(24, kWhite));
@@ -79,9 +78,8 @@ void WordView::Arrange() {
   for (size_t i = 0; i < wordLetters_.size(); ++i) {
     const float from_right = static_cast<float>(i) - (count - 1) / 2;
     Object& slot = wordLetters_[i]->object().At(-from_right * pitch, 0).Sized(pitch - 3, height);
-    if (Label* text = slot.Find("Text") ? slot.Find("Text")->Get<Label>() : nullptr) {
-      text->style.size = std::min(height - kLineHeight, pitch) * 0.8f;
-    }
+    slot.Find("Line")->At(0, (kLineHeight - height) / 2).Sized(pitch - 7, kLineHeight);
+    slot.Find("Text")->Get<Label>()->style.size = std::min(height - kLineHeight, pitch) * 0.8f;
   }
 }
 
