@@ -68,9 +68,9 @@ void BoardLayout::Arrange() {
   };
   place(*sky_, sky);
   const float beside = kPlateSize.x + 2 * kPlateMargin;
-  sky_->Find("Fit")->Stretch(sky >= kTallSky
-                                 ? Insets{kPlateSize.y + kPlateMargin, kPlateMargin, 2, kPlateMargin}
-                                 : Insets{kPlateMargin, beside, 2, beside});
+  sky_->Find("Fit")->Stretch(
+      sky >= kTallSky ? Insets{kPlateSize.y + kPlateMargin, kPlateMargin, 2, kPlateMargin}
+                      : Insets{kPlateMargin, beside, 2, beside});
   place(theme_->object(), kThemeHeight);
   place(word_->object(), slots);
   place(keyboard_->object(), keys);

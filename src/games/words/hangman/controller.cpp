@@ -198,8 +198,9 @@ void HM_GameManager::ToggleHideSettingHomeButtons(bool target) {
     tween::KillAll(group);
     if (!target) group.SetTouchable(false);
     tween::Fade(group, target ? 1 : 0, kButtonFadeSeconds).OnComplete({&group, [&group, target] {
-      if (target) group.SetTouchable(true);
-    }});
+                                                                         if (target)
+                                                                           group.SetTouchable(true);
+                                                                       }});
   }
 }
 
@@ -309,8 +310,8 @@ void HM_GameManager::PlayWinAnimation() {
 }
 
 void HM_GameManager::PlayFailAnimation() {
-  parts_.gallows.PlayFail(
-      static_cast<GallowsView::LoseAnimations>(Random().Range(GallowsView::Piano, GallowsView::Caida + 1)));
+  parts_.gallows.PlayFail(static_cast<GallowsView::LoseAnimations>(
+      Random().Range(GallowsView::Piano, GallowsView::Caida + 1)));
 }
 
 void HM_GameManager::PressClueButton() {

@@ -51,8 +51,8 @@ void GallowsView::OnCreate() {
   beam.Child("Brace").Add<Line>(kWood, 7.f, std::vector<Vec2>{{-50, -38}, {-22, -6}});
   parts.Child("Rope").Add<Line>(kRope, 4.f, std::vector<Vec2>{{30, 70}, {30, 44}});
   const Figure hanged = AddFigure(parts, {30, -10});
-  hangmanParts = {&hill,        &post,       &beam, parts.Find("Rope"), hanged.head,
-                  hanged.torso, hanged.arms, hanged.legs};
+  hangmanParts = {&hill,       &post,        &beam,       parts.Find("Rope"),
+                  hanged.head, hanged.torso, hanged.arms, hanged.legs};
   animationsObject = &object().Child("Animations").Inactive();
   sounds_ = &animationsObject->Add<HM_SonidosAnimaciones>();
   ResetLives();

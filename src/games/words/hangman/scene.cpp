@@ -52,8 +52,8 @@ class Example : public Component {
     const char32_t shown[] = {found[0], U'?', found[1], U'?'};
     for (int k = 0; k < 4; ++k) {
       const char32_t letter = shown[k] == U'?' ? (k == 1 ? U'Q' : U'Z') : shown[k];
-      auto& key = keys.Child("Key").At(-75 + 50.f * k, 0).Sized(44, 44).Add<HM_LetterButton>(
-          letter);
+      auto& key =
+          keys.Child("Key").At(-75 + 50.f * k, 0).Sized(44, 44).Add<HM_LetterButton>(letter);
       key.interactable = false;
       if (k != 3) key.SetUsed(shown[k] != U'?');
     }
@@ -82,10 +82,10 @@ class Example : public Component {
 std::vector<TutorialPage> Tutorial() {
   using Page = Example::Page;
   const auto page = [](const char* text, Page shown) {
-    return TutorialPage{text, [shown](Object& picture) {
-                          picture.Child("Example").Sized(TutorialPage::kPictureSize).Add<Example>(
-                              shown);
-                        }};
+    return TutorialPage{
+        text, [shown](Object& picture) {
+          picture.Child("Example").Sized(TutorialPage::kPictureSize).Add<Example>(shown);
+        }};
   };
   return {page("hm_tutorial_guess", Page::Guess), page("hm_tutorial_gallows", Page::Gallows),
           page("hm_tutorial_streak", Page::Streak)};
@@ -97,15 +97,15 @@ void BuildScene(Object& root) {
   auto& screen = root.Child("Game").Stretch().Add<GameScreen>(GameScreenLook{
       .title = "game_hangman", .backdrop = kBackdrop, .tutorial = Tutorial(), .pause_menu = false});
   auto& board = screen.BoardArea().Child("Board").Stretch().Add<BoardLayout>();
-  root.Add<HM_GameManager>(HM_GameManager::Parts{
-      .screen = screen,
-      .gallows = board.Gallows(),
-      .word = board.Word(),
-      .keyboard = board.Keyboard(),
-      .themeText = board.ThemeText(),
-      .scoreText = board.ScoreText(),
-      .recordText = board.RecordText(),
-      .clueButton = screen.AddAid("Clue", "icons/hint", theme::kGold)});
+  root.Add<HM_GameManager>(
+      HM_GameManager::Parts{.screen = screen,
+                            .gallows = board.Gallows(),
+                            .word = board.Word(),
+                            .keyboard = board.Keyboard(),
+                            .themeText = board.ThemeText(),
+                            .scoreText = board.ScoreText(),
+                            .recordText = board.RecordText(),
+                            .clueButton = screen.AddAid("Clue", "icons/hint", theme::kGold)});
 }
 
 }  // namespace merivalo::hangman

@@ -169,7 +169,8 @@ void PianoFalls(Object& stage, Sounds& sounds) {
       .AppendInterval(0.35f)
       .Append(tween::MoveY(piano, kGround + 24, 0.45f).Eased(Ease::InQuad))
       .AppendCallback(Call(sounds, &Sounds::PlayHombreCaeSound))
-      .AppendCallback({man.root, [man] {
+      .AppendCallback({man.root,
+                       [man] {
                          man.root->scale = {1.4f, 0.2f};
                          man.root->position.y = kGround + 4;
                        }})
@@ -216,8 +217,8 @@ Figure AddFigure(Object& parent, Vec2 hips) {
   figure.arms = &man.Child("Arms");
   figure.leftArm = &AddLimb(*figure.arms, "LeftArm", {0, kShoulders}, kArmLength, -32);
   figure.rightArm = &AddLimb(*figure.arms, "RightArm", {0, kShoulders}, kArmLength, 32);
-  figure.head = &man.Child("Head").At(0, kTorsoLength + kHeadSize / 2 - 2).Sized(kHeadSize,
-                                                                                 kHeadSize);
+  figure.head =
+      &man.Child("Head").At(0, kTorsoLength + kHeadSize / 2 - 2).Sized(kHeadSize, kHeadSize);
   figure.head->Add<Image>("hangman/head");
   return figure;
 }

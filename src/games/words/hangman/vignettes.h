@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/object.h"
 #include "engine/core/math.h"
+#include "engine/core/object.h"
 
 // The drawn man and the little scenes that end a word, in the units of the gallows.
 namespace merivalo::hangman {

@@ -19,8 +19,10 @@ constexpr Color kFailedInk = theme::kCoral;
 void HM_Letter::OnCreate() {
   lineObject_ = &object().Child("Line");
   lineObject_->Add<Image>(line_);
-  text_ = &object().Child("Text").Stretch({0, 0, kLineHeight, 0}).Add<Label>(
-      "", theme::Bold(24, kWhite));
+  text_ = &object()
+               .Child("Text")
+               .Stretch({0, 0, kLineHeight, 0})
+               .Add<Label>("", theme::Bold(24, kWhite));
   resolved_ = ShownFromStart(letter_);
   if (resolved_) ShowLetter(false);
   // A blank is no letter to find, so it has no line either.

@@ -49,9 +49,7 @@ class HangmanMatch : public ChallengeTest {
     }
     return keys;
   }
-  bool Press(char32_t letter) {
-    return session->Tap(Game().Keyboard().KeyOf(letter)->object());
-  }
+  bool Press(char32_t letter) { return session->Tap(Game().Keyboard().KeyOf(letter)->object()); }
   void Solve(int mistakes = 0) {
     for (const char32_t key : Keys(false)) {
       if (mistakes-- > 0) Press(key);
@@ -62,7 +60,9 @@ class HangmanMatch : public ChallengeTest {
     for (const char32_t key : Keys(false)) Press(key);
   }
   // The word's scene plays before the pop-up.
-  void AwaitPopUp() { ASSERT_TRUE(session->WaitUntil([] { return EndPopUp() != nullptr; }, 5)); }
+  void AwaitPopUp() {
+    ASSERT_TRUE(session->WaitUntil([] { return EndPopUp() != nullptr; }, 5));
+  }
 
   static int Secure(const char* key) { return SecurePrefs().GetInt(key, -1); }
 };
@@ -165,7 +165,9 @@ TEST_F(HangmanMatch, TheFirstClueIsFreeAndALastLetterByClueWinsTheWord) {
 
   Again();
   // Now it costs an advertisement.
-  const auto used = [] { return std::ranges::count_if(Game().Keyboard().Keys(), &HM_LetterButton::IsUsed); };
+  const auto used = [] {
+    return std::ranges::count_if(Game().Keyboard().Keys(), &HM_LetterButton::IsUsed);
+  };
   ASSERT_TRUE(session->TapWhenReady("Clue"));
   EXPECT_EQ(used(), 0);
   ASSERT_TRUE(session->WatchAd() && session->Settle());

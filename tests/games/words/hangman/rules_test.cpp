@@ -15,7 +15,8 @@ const Dictionary kSpanish{.letterList_ = U"ABCDEFGHIJKLMNÑOPQRSTUVWXYZ"};
 
 std::u32string Shown(const HiddenWord& word) {
   std::u32string shown;
-  for (const Slot& slot : word.Slots()) shown.insert(shown.begin(), slot.resolved_ ? slot.letter : U'_');
+  for (const Slot& slot : word.Slots())
+    shown.insert(shown.begin(), slot.resolved_ ? slot.letter : U'_');
   return shown;
 }
 
@@ -37,7 +38,8 @@ TEST(HiddenWord, RunsFromTheEndAndShowsWhatIsNoLetter) {
 
 TEST(Round, EndsOnceAndThenIgnoresEveryKey) {
   Round won(U"ÁRBOL", 3);
-  for (const char32_t key : std::u32string_view(U"ARBO")) EXPECT_EQ(won.PressLetter(key, kSpanish), Press::Right);
+  for (const char32_t key : std::u32string_view(U"ARBO"))
+    EXPECT_EQ(won.PressLetter(key, kSpanish), Press::Right);
   EXPECT_EQ(won.PressLetter(U'A', kSpanish), Press::Ignored);
   EXPECT_EQ(won.PressLetter(U'L', kSpanish), Press::Right);
   EXPECT_EQ(won.GetState(), State::Solved);
@@ -67,7 +69,8 @@ TEST(Round, AClueNamesTheKeyOfTheLastHiddenLetter) {
 
 TEST(Keyboard, SevenKeysARow) {
   std::vector<size_t> sizes;
-  for (const std::u32string& row : KeyboardRows(kSpanish.letterList_, 7)) sizes.push_back(row.size());
+  for (const std::u32string& row : KeyboardRows(kSpanish.letterList_, 7))
+    sizes.push_back(row.size());
   EXPECT_THAT(sizes, testing::ElementsAre(7, 7, 7, 6));
 }
 
