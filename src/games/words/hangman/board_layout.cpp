@@ -6,6 +6,7 @@
 #include "games/words/hangman/gallows_view.h"
 #include "games/words/hangman/keyboard_view.h"
 #include "games/words/hangman/record_label.h"
+#include "games/words/hangman/vignettes.h"
 #include "games/words/hangman/word_view.h"
 #include "shell/kit/counters.h"
 #include "shell/kit/slab.h"
@@ -13,7 +14,6 @@
 namespace merivalo::hangman {
 namespace {
 
-constexpr Color kSky = Color::Hex(0xCDEBFF);
 constexpr float kGap = 6;
 constexpr float kThemeHeight = 22;
 constexpr float kRoomyKeyHeight = 50;
@@ -26,7 +26,7 @@ constexpr float kPlateMargin = 6;
 
 void BoardLayout::OnCreate() {
   sky_ = &object().Child("Sky");
-  sky_->Add<Slab>(kSky, 22.f, 5.f);
+  sky_->Add<Slab>(kSkyColor, 22.f, 5.f);
   Object& fit = sky_->Child("Fit");
   fit.Add<FitBox>(GallowsView::kSize);
   gallows_ = &fit.Child("Gallows").Add<GallowsView>();

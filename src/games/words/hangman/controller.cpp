@@ -71,7 +71,7 @@ void HM_GameManager::OnCreate() {
   if (Instance) return object().Destroy();
   Instance = this;
   PanelGame::OnCreate();
-  parts_.screen.AddRestartButton({this, &PanelGame::RestartButtonPressed});
+  restartButton_ = &parts_.screen.AddRestartButton({this, &PanelGame::RestartButtonPressed});
 
   currentScore_ = SecurePrefs().GetCount(TodaysWinStreakKey());
   maxScore_ = Prefs().GetCount(GameManager::PP_Hangman_maxScore);
@@ -193,7 +193,8 @@ void HM_GameManager::LanguageChosen() {
 void HM_GameManager::ResetLives() { parts_.gallows.ResetLives(); }
 
 void HM_GameManager::ToggleHideSettingHomeButtons(bool target) {
-  for (SlabButton* button : {InGameSettingButton, InGameHomeButton}) {
+  // The restart too, which would cut the word's scene short.
+  for (SlabButton* button : {InGameSettingButton, InGameHomeButton, restartButton_}) {
     auto& group = button->object().GetOrAdd<CanvasGroup>();
     tween::KillAll(group);
     if (!target) group.SetTouchable(false);

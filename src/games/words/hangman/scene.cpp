@@ -5,10 +5,12 @@
 #include "games/words/hangman/gallows_view.h"
 #include "games/words/hangman/keyboard_view.h"
 #include "games/words/hangman/record_label.h"
+#include "games/words/hangman/vignettes.h"
 #include "games/words/hangman/word_view.h"
 #include "shell/frame/game_screen.h"
 #include "shell/kit/aid_button.h"
 #include "shell/kit/counters.h"
+#include "shell/kit/slab.h"
 #include "shell/texts/translate.h"
 
 namespace merivalo::hangman {
@@ -44,24 +46,26 @@ class Example : public Component {
     HiddenWord hidden(word);
     const char32_t found[] = {word.front(), word.size() > 2 ? word[2] : word.front()};
     for (const char32_t letter : found) hidden.CheckLetter(letter, letters);
-    Object& row = object().Child("Word").At(0, 40).Sized(220, 40);
     Rng rng(1);
-    row.Add<WordView>().Show(hidden, kTutorialLines, rng);
+    object().Child("Word").At(0, 40).Sized(220, 40).Add<WordView>().Show(hidden, kTutorialLines,
+                                                                         rng);
 
-    Object& keys = object().Child("Keys").At(0, -36).Sized(4 * 44 + 3 * 6, 44);
-    const char32_t shown[] = {found[0], U'?', found[1], U'?'};
+    // Two right keys, a wrong one, and one that is about to be pressed.
+    const std::u32string wrong = Unicode::Decode(Translate("hm_example_keys")) + U"??";
+    const char32_t keys[] = {found[0], wrong[0], found[1], wrong[1]};
+    Object& row = object().Child("Keys").At(0, -36);
     for (int k = 0; k < 4; ++k) {
-      const char32_t letter = shown[k] == U'?' ? (k == 1 ? U'Q' : U'Z') : shown[k];
       auto& key =
-          keys.Child("Key").At(-75 + 50.f * k, 0).Sized(44, 44).Add<HM_LetterButton>(letter);
+          row.Child("Key").At(-75 + 50.f * k, 0).Sized(44, 44).Add<HM_LetterButton>(keys[k]);
       key.interactable = false;
-      if (k != 3) key.SetUsed(shown[k] != U'?');
+      if (k != 3) key.SetUsed(k != 1);
     }
     AddTutorialHand(object(), {75, -40});
   }
 
   void DrawGallows() {
-    auto& gallows = object().Child("Gallows").Scaled(0.92f).Add<GallowsView>();
+    object().Child("Sky").Sized(236, 168).Add<Slab>(kSkyColor, 20.f, 4.f);
+    auto& gallows = object().Child("Gallows").Scaled(0.9f).Add<GallowsView>();
     for (int part = 0; part < 6; ++part) gallows.ShowPart(part);
   }
 

@@ -136,7 +136,7 @@ void Fireworks(Object& stage, Sounds& sounds) {
   sounds.PlayCohetes();
   const Figure man = AddFigure(stage, {-70, kStandingHips});
   Swing(*man.rightArm, 120, 170, 0.3f);
-  constexpr Vec2 kBursts[] = {{10, 50}, {70, 62}, {40, 34}};
+  constexpr Vec2 kBursts[] = {{10, 30}, {72, 40}, {42, 14}};
   constexpr Color kColors[] = {theme::kCoral, theme::kGold, theme::kSky};
   for (int i = 0; i < 3; ++i) {
     Object& rocket = stage.Child("Rocket").At(kBursts[i].x, kGround).Sized(5, 14).Inactive();

@@ -8,6 +8,8 @@ namespace merivalo::hangman {
 
 class HM_SonidosAnimaciones;
 
+// Behind the gallows.
+inline constexpr Color kSkyColor = Color::Hex(0xCDEBFF);
 inline constexpr Color kGrass = Color::Hex(0x2FCB7E);
 inline constexpr Color kWood = Color::Hex(0x9A6440);
 inline constexpr Color kRope = Color::Hex(0xD9A55B);

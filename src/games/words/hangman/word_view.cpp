@@ -45,7 +45,9 @@ void WordView::Show(const HiddenWord& word, const std::vector<Sprite>& lineSprit
   wordLetters_.clear();
   for (const Slot& slot : word.Slots()) {
     const Sprite line = lineSprites.empty() ? Sprite{} : rng.Pick(lineSprites);
-    wordLetters_.push_back(&object().Child("Letter").Add<HM_Letter>(slot.letter, line));
+    HM_Letter& letter = object().Child("Letter").Add<HM_Letter>(slot.letter, line);
+    if (slot.resolved_ && !letter.Resolved()) letter.ShowLetter(false);
+    wordLetters_.push_back(&letter);
   }
   Arrange();
   for (HM_Letter* letter : wordLetters_) tween::PopIn(letter->object(), kRevealSeconds);
