@@ -48,6 +48,7 @@ const std::vector<GameScene>& GameScenes() {
       {"Buscaminas", minesweeper::BuildScene},
       {"Bottles", bottles::BuildScene},
       {"Snakes&Stairs", snakes_and_ladders::BuildScene},
+      {"Hangman", hangman::BuildScene},
       {"Knucklebones", KnuckleBones::BuildScene},
       {"Ludo", ludo::BuildScene},
       {"Solitaire", klondike::BuildScene},
@@ -55,7 +56,6 @@ const std::vector<GameScene>& GameScenes() {
       {"Ajedrez", chess::BuildScene},
       {"Chinchon", spanish_cards::chinchon::BuildScene},
       {"Rummy", Rummy::BuildScene},
-      {"Hangman", hangman::BuildScene},
   };
   // clang-format on
   return kScenes;
