@@ -5,6 +5,8 @@
 #include "games/words/hangman/controller.h"
 #include "games/words/hangman/gallows_view.h"
 #include "games/words/hangman/keyboard_view.h"
+#include "services/ads/ads_manager.h"
+#include "shell/kit/aid_button.h"
 #include "support/challenge_test.h"
 
 namespace merivalo::hangman {
@@ -104,6 +106,9 @@ TEST_F(HangmanMatch, KeysAndCluesDoNothingOnceTheWordIsLostOrUsed) {
   EXPECT_EQ(CurrentRound().GetState(), Round::State::Lost);
   EXPECT_EQ(CurrentRound().Mistakes(), GallowsView::kParts);
   EXPECT_EQ(Game().Gallows().PartsShown(), GallowsView::kParts);
+  // An advertisement that loads now brings no clue back.
+  Orvendel::AdsManager::OnRewardedLoaded();
+  EXPECT_FALSE(Scenes::Find("Clue")->Get<AidButton>()->Shown());
   AwaitPopUp();
   EXPECT_GE(Game().Gallows().Playing(), GallowsView::Piano);
 }
