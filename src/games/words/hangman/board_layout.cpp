@@ -16,6 +16,7 @@ namespace {
 
 constexpr float kGap = 6;
 constexpr float kThemeHeight = 22;
+constexpr float kRoomyBoard = 420;
 constexpr float kRoomyKeyHeight = 50;
 constexpr Vec2 kPlateSize{90, 44};
 // A taller sky has the plates above the gallows, a lower one beside it.
@@ -58,20 +59,24 @@ void BoardLayout::Arrange() {
   const int rows = std::max(arranged_rows_, 1);
   const float roomy = rows * kRoomyKeyHeight + (rows - 1) * KeyboardView::kGap;
   const float keys = std::max(KeyboardView::MinHeight(rows), std::min(roomy, height * 0.5f));
-  const float slots = height >= 420 ? 44 : 36;
-  const float sky = std::max(kPlateSize.y, height - keys - slots - kThemeHeight - 3 * kGap);
+  // A short screen gives the gallows what it can.
+  const bool roomy_board = height >= kRoomyBoard;
+  const float slots = roomy_board ? 44 : 32;
+  const float theme = roomy_board ? kThemeHeight : kThemeHeight - 2;
+  const float gap = roomy_board ? kGap : kGap - 2;
+  const float sky = std::max(kPlateSize.y, height - keys - slots - theme - 3 * gap);
 
   float top = height / 2;
   const auto place = [&](Object& part, float part_height) {
     part.At(0, top - part_height / 2).Sized(width, part_height);
-    top -= part_height + kGap;
+    top -= part_height + gap;
   };
   place(*sky_, sky);
   const float beside = kPlateSize.x + 2 * kPlateMargin;
   sky_->Find("Fit")->Stretch(
       sky >= kTallSky ? Insets{kPlateSize.y + kPlateMargin, kPlateMargin, 2, kPlateMargin}
                       : Insets{kPlateMargin, beside, 2, beside});
-  place(theme_->object(), kThemeHeight);
+  place(theme_->object(), theme);
   place(word_->object(), slots);
   place(keyboard_->object(), keys);
 }
