@@ -23,6 +23,7 @@
 #include "games/tic_tac_toe/scene.h"
 #include "games/tile_match/scene.h"
 #include "games/two_four_eight/scene.h"
+#include "games/words/hangman/scene.h"
 #include "games/words/word_search/scene.h"
 
 namespace merivalo {
@@ -47,6 +48,7 @@ const std::vector<GameScene>& GameScenes() {
       {"Buscaminas", minesweeper::BuildScene},
       {"Bottles", bottles::BuildScene},
       {"Snakes&Stairs", snakes_and_ladders::BuildScene},
+      {"Hangman", hangman::BuildScene},
       {"Knucklebones", KnuckleBones::BuildScene},
       {"Ludo", ludo::BuildScene},
       {"Solitaire", klondike::BuildScene},
