@@ -8,6 +8,7 @@
 #include "games/chess/rules.h"
 #include "games/common/turn_rules.h"
 #include "games/dots_and_boxes/rules.h"
+#include "games/dominoes/rules.h"
 #include "games/four_in_a_row/rules.h"
 #include "games/knucklebones/rules.h"
 #include "games/rummy/rules.h"
@@ -39,6 +40,7 @@ const RulesOf kGames[] = {
     Rules<Rummy::Match>("Rummy"),
     Rules<dots_and_boxes::Match>("DotsAndBoxes"),
     Rules<chess::Match>("Ajedrez"),
+    Rules<dominoes::Match>("Dominoes"),
 };
 
 class RandomPlay : public testing::TestWithParam<RulesOf> {};
