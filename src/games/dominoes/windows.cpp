@@ -57,7 +57,7 @@ void DO_RemainingPiece::OnCreate() {
   noPieceObj = &object().Child("NoPiece").Stretch({6, 6, 6, 6});
   noPieceObj->Add<Shape>(kBlack.WithAlpha(0.22f), 18.f);
   noPieceObj->SetActive(false);
-  pieceImage = &object().Child("Back").Stretch().Add<TileBack>(false);
+  pieceImage = &object().Child("Back").Add<TileBack>(false);
   object().Add<PointerArea>().OnTap.Add(this, [this](const PointerEvent&) { SelectPiece(); });
 }
 
@@ -317,7 +317,7 @@ void DO_OptionsWindow::OnCreate() {
       .Add<SlabButton>(ButtonLook{.face = theme::kLilac, .icon = "icons/left"},
                        Action{this, &DO_OptionsWindow::PressBackButton});
 
-  Object& how = body.Child("HowToPlay").Stretch();
+  Object& how = body.Child("HowToPlayPages").Stretch();
   howToPlayWindow = &how.Add<DO_HowToPlayGame>(pages_);
   how.SetActive(false);
 }

@@ -27,6 +27,22 @@ class DominoesBot : public Bot {
     return game && game->Line().PieceAmount() >= 6;
   }
 
+  // The options window, its how-to-play pages and its sets of tiles.
+  void VisitExtraScreens() override {
+    if (!session.Tap("Options")) return;
+    session.Wait(0.6f);
+    Look("options");
+    for (const char* panel : {"HowToPlay", "Themes"}) {
+      if (!session.Tap(panel)) continue;
+      session.Wait(0.4f);
+      Look(panel == std::string_view("Themes") ? "themes" : "how-to-play");
+      session.Tap("Close");
+      session.Wait(0.4f);
+    }
+    session.Tap("Close");
+    session.Wait(0.6f);
+  }
+
  private:
   bool Continue(const DO_Game& game) {
     const Object& window = game.EndRoundWindow().object();
