@@ -97,8 +97,8 @@ void DO_Game::ApplyTheme() {
   for (TileFace* copy : copies_) copy->SetTheme(index);
   for (DO_MyPiece* piece : hand_) piece->SetTheme(index);
   for (DO_RemainingPiece* entry : remainingPieces_) entry->SetTheme(index);
-  for (Object* flying : {&parts_.table.DraggingPieceContainer(),
-                         &parts_.table.OpponentsMovingPieceContainer()}) {
+  for (Object* flying :
+       {&parts_.table.DraggingPieceContainer(), &parts_.table.OpponentsMovingPieceContainer()}) {
     for (TileFace* face : flying->GetAllInChildren<TileFace>()) face->SetTheme(index);
   }
 }
@@ -259,8 +259,7 @@ void DO_Game::SetPiecesStatus(bool showAll) {
 void DO_Game::SetTexts() {
   parts_.table.RoundText().SetText(Translate("DO_round") + " " + std::to_string(round));
   const std::string mine = Translate("DO_myScore") + ": " + std::to_string(myTotalScore);
-  const std::string theirs =
-      Translate("DO_rivalScore") + ": " + std::to_string(opponentTotalScore);
+  const std::string theirs = Translate("DO_rivalScore") + ": " + std::to_string(opponentTotalScore);
   parts_.turns.Human().SetStatus(mine, mine);
   parts_.turns.Computer().SetStatus(theirs, theirs);
 }
@@ -577,14 +576,13 @@ void DO_Game::EndRound() {
   const int target = DO_GameManager::Instance ? DO_GameManager::Instance->scoreToWin : 100;
   if (myTotalScore < target && opponentTotalScore < target) {
     ComprobarRetos(myTotalScore - opponentTotalScore);
-    parts_.endRoundWindow.SetTexts(opRoundScore, playRoundScore, opponentTotalScore,
-                                   myTotalScore);
+    parts_.endRoundWindow.SetTexts(opRoundScore, playRoundScore, opponentTotalScore, myTotalScore);
     SetTurnMarks(std::nullopt);
     StartRoutine(CR_EnableEndRoundWindow(playRoundScore >= opRoundScore));
     return;
   }
   SetTurnMarks(std::nullopt);
-  const EndGamePopUpType result = myTotalScore == opponentTotalScore ? EndGamePopUpType::draw
+  const EndGamePopUpType result = myTotalScore == opponentTotalScore  ? EndGamePopUpType::draw
                                   : myTotalScore > opponentTotalScore ? EndGamePopUpType::win
                                                                       : EndGamePopUpType::lose;
   FinishMatch({.result = result,
@@ -660,9 +658,9 @@ void DO_Game::PressOptionsButton() {
 void DO_Game::PressCloseOptionsButton() { parts_.optionsWindow.Hide(); }
 
 void DO_Game::RewardedClick() {
-  const RewardedAid reshuffle(DO_GameManager::Instance ? DO_GameManager::Instance->PP_REWARDEDSLEFT
-                                                       : "PP_dominoREwardeds",
-                              RewardedAid::Flag::Left);
+  const RewardedAid reshuffle(
+      DO_GameManager::Instance ? DO_GameManager::Instance->PP_REWARDEDSLEFT : "PP_dominoREwardeds",
+      RewardedAid::Flag::Left);
   reshuffle.Use({this, &DO_Game::ShuffleHand});
 }
 
@@ -676,9 +674,8 @@ void DO_Game::ShuffleHand() {
   if (saved == remainingPieces_.end()) {
     const auto first_undrawn = std::ranges::find_if(
         remainingPieces_, [](const DO_RemainingPiece* entry) { return !entry->AlreadyUsed(); });
-    for (int i = 0; i < static_cast<int>(opponents_.size()) &&
-                    first_undrawn != remainingPieces_.end();
-         ++i) {
+    for (int i = 0;
+         i < static_cast<int>(opponents_.size()) && first_undrawn != remainingPieces_.end(); ++i) {
       if (!pieceStructure.Fits(opponents_[i].values_)) continue;
       const Tile given = opponents_[i].values_;
       const Tile taken = (*first_undrawn)->Values();

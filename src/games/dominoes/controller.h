@@ -79,7 +79,6 @@ class DO_Game : public Component {
   void SetPiecesStatus(bool showAll);
   void MarkPossibleEdges(Tile tile, bool withProximity);
   void HideMarks();
-  void UnmarkPossibleEdges() {}
   // The end nearer to `world`: LEFT when both are as near.
   DO_Branch NearerEnd(Vec2 world) const;
   // Lays a tile of the player's hand, which the lifted copy then carries onto the table.

@@ -109,7 +109,6 @@ void DO_MyPiece::PointerUp() {
 }
 
 void DO_MyPiece::ClickOnPiece() {
-  game_->UnmarkPossibleEdges();
   const DO_Branch where = game_->Line().WherePlace(values_);
   if (where == DO_Branch::FIRST || where == DO_Branch::LEFT || where == DO_Branch::RIGHT) {
     return game_->LayFromHand(*this, where);
@@ -122,7 +121,6 @@ void DO_MyPiece::ClickOnPiece() {
 
 void DO_MyPiece::PieceReleased() {
   if (!game_->OverBoard()) return StartReturning();
-  game_->UnmarkPossibleEdges();
   DO_Branch where = game_->Line().WherePlace(values_);
   if (where == DO_Branch::NONE) return StartReturning();
   if (where == DO_Branch::BOTH) {
@@ -132,7 +130,6 @@ void DO_MyPiece::PieceReleased() {
 }
 
 void DO_MyPiece::StartReturning() {
-  game_->UnmarkPossibleEdges();
   game_->StopDragging();
   game_->HideMarks();
   game_->DraggingTransform().SetReturning(object().WorldPosition());

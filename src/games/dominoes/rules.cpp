@@ -17,7 +17,9 @@ constexpr float kRunHeight = 250;
 
 bool IsHorizontal(DO_BranchDirection direction) { return direction == LEFT || direction == RIGHT; }
 
-DO_BranchDirection Flipped(DO_BranchDirection direction) { return direction == LEFT ? RIGHT : LEFT; }
+DO_BranchDirection Flipped(DO_BranchDirection direction) {
+  return direction == LEFT ? RIGHT : LEFT;
+}
 
 void Turn(DO_Piece& tile, DO_Positions side, int value) {
   tile.rotation = RotationFor(tile.values_, side, value);
@@ -77,7 +79,7 @@ float RotationFor(Tile tile, DO_Positions side, int value) {
 
 DO_DominoPieceOrientation OrientationFor(DO_Positions side) {
   return side == Side::LEFT || side == Side::RIGHT ? DO_DominoPieceOrientation::HORIZONTAL
-                                       : DO_DominoPieceOrientation::VERTICAL;
+                                                   : DO_DominoPieceOrientation::VERTICAL;
 }
 
 DO_Branch PieceStructure::WherePlace(Tile tile) const {
@@ -207,8 +209,7 @@ void PieceStructure::LayInRun(DO_Piece& tile, int b, const DO_Piece& end) {
     }
   }
   branches[b].push_back(tile);
-  if (check &&
-      std::abs(tile.position.y - branchLastHorizontalYcoords[b]) >= kRunHeight) {
+  if (check && std::abs(tile.position.y - branchLastHorizontalYcoords[b]) >= kRunHeight) {
     branchDirections[b] = branchNextDirections[b];
   }
 }
@@ -381,8 +382,7 @@ void Match::Apply(int move) {
   line_.AddPiece(hand[chosen.tile], chosen.branch);
   hand.erase(hand.begin() + chosen.tile);
   if (hand.empty()) return EndRound();
-  if (CanPlay(hands_[other], line_) ||
-      (mode_ == DO_GameMode::CLASSIC && !boneyard_.empty())) {
+  if (CanPlay(hands_[other], line_) || (mode_ == DO_GameMode::CLASSIC && !boneyard_.empty())) {
     mover_ = other;
   } else if (!CanPlay(hand, line_)) {
     EndRound();

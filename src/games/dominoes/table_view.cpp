@@ -82,8 +82,9 @@ void DO_Table::OnCreate() {
 
   round_plate_ = &table_->Child("Round").Anchor(anchor::kTop).At(0, -8).Sized(120, kRoundHeight);
   round_plate_->Add<Shape>(kBlack.WithAlpha(0.25f), kRoundHeight / 2);
-  round_ = &round_plate_->Child("Text").Stretch({0, 8, 0, 8}).Add<Label>(
-      "", theme::Plain(13, kWhite.WithAlpha(0.9f)));
+  round_ = &round_plate_->Child("Text")
+                .Stretch({0, 8, 0, 8})
+                .Add<Label>("", theme::Plain(13, kWhite.WithAlpha(0.9f)));
 
   pieces_area_ = &table_->Child("PiecesArea");
   // Above the area, so that it is drawn over the felt.

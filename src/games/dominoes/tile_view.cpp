@@ -67,8 +67,8 @@ void TileFace::SetFaceShown(bool shown) {
 
 void TileBack::OnCreate() {
   object().Sized(quarter_ ? kQuarterSize : kTileSize);
-  image_ = &object().Child("Back").Stretch().Add<Image>(quarter_ ? "dominoes/quarter"
-                                                                 : "dominoes/back");
+  image_ =
+      &object().Child("Back").Stretch().Add<Image>(quarter_ ? "dominoes/quarter" : "dominoes/back");
   SetTheme(CurrentTheme());
 }
 

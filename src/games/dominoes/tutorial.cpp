@@ -12,7 +12,8 @@ namespace {
 // A picture tile: it follows the theme while it is shown.
 class DO_TutoPiece : public Component {
  public:
-  DO_TutoPiece(Tile values, bool reverse) : values_(reverse ? Tile{0, 0} : values), reverse_(reverse) {}
+  DO_TutoPiece(Tile values, bool reverse)
+      : values_(reverse ? Tile{0, 0} : values), reverse_(reverse) {}
 
  private:
   void OnCreate() override {

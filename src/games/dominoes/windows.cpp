@@ -91,15 +91,15 @@ void DO_RemainingPiecesWindow::OnCreate() {
   CG->SetTouchable(false);
   panel_ = &object().Child("Panel").Stretch();
   panel_->Add<Slab>(theme::kPanel, 22.f);
-  titleText = &panel_->Child("Title").DockTop(kTitleHeight, {6, 12, 0, 12}).Add<Label>(
-      "", theme::Bold(20));
+  titleText =
+      &panel_->Child("Title").DockTop(kTitleHeight, {6, 12, 0, 12}).Add<Label>("", theme::Bold(20));
   ad_row_ = &panel_->Child("AdRow").DockBottom(kAdRowHeight, {0, 12, 12, 12});
   orPick = &ad_row_->Child("OrPick").Span({0, 0}, {0.5f, 1}, {.right = 6});
   AddText(*orPick, "DO_orPick", theme::Paragraph(14, theme::kMist));
   Object& button = ad_row_->Child("Reshuffle").Span({0.5f, 0}, {1, 1}, {.top = 4, .left = 6});
   ad_button_ = &button.Add<SlabButton>(
-      ButtonLook{.face = theme::kSky, .text = "DO_reshuffle", .icon = "icons/shuffle",
-                 .text_size = 16},
+      ButtonLook{
+          .face = theme::kSky, .text = "DO_reshuffle", .icon = "icons/shuffle", .text_size = 16},
       Action{this, [] {
                if (DO_Game::Instance) DO_Game::Instance->RewardedClick();
              }});
@@ -188,17 +188,18 @@ void DO_EndRoundWindow::EnableControls() { SetControls(*CG, true); }
 
 void DO_EndRoundWindow::DisableControls() { SetControls(*CG, false); }
 
-void DO_EndRoundWindow::SetTheme(int /*index*/) {}
-
 void DO_HowToPlayGame::OnCreate() {
   CG = &object().Add<CanvasGroup>();
   imageContainer = &object().Child("Pictures").DockTop(TutorialPage::kPictureSize.y, {0, 0, 0, 0});
   imageContainer->Add<Slab>(theme::kPanel, 18.f, 0.f);
-  descText = &object().Child("Text").Stretch({TutorialPage::kPictureSize.y + 8, 0, 56, 0}).Add<Label>(
-      "", theme::Paragraph(15, theme::kInk));
+  descText = &object()
+                  .Child("Text")
+                  .Stretch({TutorialPage::kPictureSize.y + 8, 0, 56, 0})
+                  .Add<Label>("", theme::Paragraph(15, theme::kInk));
   Object& controls = object().Child("Controls").DockBottom(theme::kSmallButton, {});
-  pageText = &controls.Child("Page").Stretch({0, 60, 0, 60}).Add<Label>(
-      "", theme::Bold(16, theme::kIndigo));
+  pageText = &controls.Child("Page")
+                  .Stretch({0, 60, 0, 60})
+                  .Add<Label>("", theme::Bold(16, theme::kIndigo));
   buttons_[0] = &controls.Child("Previous").Anchor(anchor::kLeft).Sized(56, theme::kSmallButton);
   buttons_[0]->Add<SlabButton>(ButtonLook{.face = theme::kLilac, .icon = "icons/left"},
                                Action{this, &DO_HowToPlayGame::PressPrevious});
@@ -280,9 +281,15 @@ void DO_OptionsWindow::OnCreate() {
     Color face;
     Action action;
   } rows[] = {
-      {"HowToPlay", "DO_howToPlay", "icons/help", theme::kSky,
+      {"HowToPlay",
+       "DO_howToPlay",
+       "icons/help",
+       theme::kSky,
        {this, &DO_OptionsWindow::PressHowToPlayButton}},
-      {"Themes", "DO_themes", "dominoes/tile_icon", theme::kViolet,
+      {"Themes",
+       "DO_themes",
+       "dominoes/tile_icon",
+       theme::kViolet,
        {this, &DO_OptionsWindow::PressChangeThemeButton}},
       {"Restart", "DO_restart", "icons/replay", theme::kGold, on_restart_},
   };
@@ -342,7 +349,9 @@ void DO_OptionsWindow::PressCloseHowToPlayButton() {
   StartRoutine(CR_Swap(optionsMenuCG, &howToPlayWindow->Group()));
 }
 
-void DO_OptionsWindow::PressChangeThemeButton() { StartRoutine(CR_Swap(themesMenuCG, optionsMenuCG)); }
+void DO_OptionsWindow::PressChangeThemeButton() {
+  StartRoutine(CR_Swap(themesMenuCG, optionsMenuCG));
+}
 
 void DO_OptionsWindow::PressBackButton() {
   if (howToPlayWindow->object().Active()) return PressCloseHowToPlayButton();

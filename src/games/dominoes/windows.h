@@ -83,7 +83,6 @@ class DO_EndRoundWindow : public Component {
   void SetTexts(int opRoundScore, int playRoundScore, int opTotal, int myTotal);
   void EnableControls();
   void DisableControls();
-  void SetTheme(int index);
   bool PlayerCrownShown() const;
   bool OpponentCrownShown() const;
 
@@ -104,7 +103,8 @@ class DO_EndRoundWindow : public Component {
 // The pages of the how-to-play window, each a picture and a text.
 class DO_HowToPlayGame : public Component {
  public:
-  explicit DO_HowToPlayGame(std::vector<TutorialPage> classic) : classicTutorial(std::move(classic)) {}
+  explicit DO_HowToPlayGame(std::vector<TutorialPage> classic)
+      : classicTutorial(std::move(classic)) {}
 
   void Initialize(DO_GameMode mode);
   void StartTutorial();

@@ -94,7 +94,8 @@ PieceStructure PlainChain(int count) {
   for (int i = 1; i < count; ++i) {
     const int b = i % 2;
     const int open = line.BranchValues()[b];
-    const auto tile = std::ranges::find_if(rest, [open](Tile t) { return t[0] == open || t[1] == open; });
+    const auto tile =
+        std::ranges::find_if(rest, [open](Tile t) { return t[0] == open || t[1] == open; });
     EXPECT_NE(tile, rest.end()) << i;
     if (tile == rest.end()) break;
     line.AddPiece(*tile, b == 0 ? LEFT : RIGHT);
@@ -174,14 +175,16 @@ TEST(DominoChain, TenThousandRandomChainsNeverOverlapAndFitTheirTable) {
     longest = std::max<int>(longest, pieces.size());
     for (size_t i = 0; i < pieces.size(); ++i) {
       for (size_t j = i + 1; j < pieces.size(); ++j) {
-        ASSERT_FALSE(Overlap(pieces[i], pieces[j])) << "chain " << chain << " tiles " << i << ", " << j;
+        ASSERT_FALSE(Overlap(pieces[i], pieces[j]))
+            << "chain " << chain << " tiles " << i << ", " << j;
       }
     }
     const Vec2 area{rng.Range(300.f, 1200.f), rng.Range(300.f, 1600.f)};
     const ChainFit fit = FitChain(line, area);
     ASSERT_LE(fit.scale, kPieceMaxScale);
     for (const DO_Piece& tile : pieces) {
-      for (const Vec2 corner : {tile.position + tile.HalfExtent(), tile.position - tile.HalfExtent()}) {
+      for (const Vec2 corner :
+           {tile.position + tile.HalfExtent(), tile.position - tile.HalfExtent()}) {
         const Vec2 shown = corner * fit.scale + fit.position;
         ASSERT_LE(std::abs(shown.x), area.x / 2 + 0.01f) << "chain " << chain;
         ASSERT_LE(std::abs(shown.y), area.y / 2 + 0.01f) << "chain " << chain;
@@ -204,9 +207,12 @@ TEST(DominoStarter, TiesGoToTheComputer) {
     Tiles player, computer;
     bool you;
   } cases[] = {
-      {{{6, 6}}, {{5, 5}}, true},           {{{4, 4}}, {{5, 5}}, false},
-      {{{0, 0}}, {{6, 5}}, true},           {{{6, 5}}, {{0, 0}}, false},
-      {{{6, 5}}, {{5, 6}}, false},          {{{6, 5}, {0, 1}}, {{5, 5 - 1}}, true},
+      {{{6, 6}}, {{5, 5}}, true},
+      {{{4, 4}}, {{5, 5}}, false},
+      {{{0, 0}}, {{6, 5}}, true},
+      {{{6, 5}}, {{0, 0}}, false},
+      {{{6, 5}}, {{5, 6}}, false},
+      {{{6, 5}, {0, 1}}, {{5, 5 - 1}}, true},
       {{{1, 2}, {2, 1}}, {{1, 1 + 1}}, false},
   };
   for (const auto& c : cases) EXPECT_EQ(YouStart(c.player, c.computer), c.you);
