@@ -41,6 +41,12 @@ constexpr float kCopiesDrop = 150 * kCanvasUnit;
 constexpr float kDuckedMusic = 0.3f;
 constexpr Color kMarkActive{0, 1, 0, 1};
 constexpr Color kMarkInactive = kWhite;
+const Clip kDrawClip = "dominoes/draw";
+const Clip kShuffleClip = "dominoes/shuffle";
+
+void Play(const Clip& clip) {
+  if (AudioManager::Instance) AudioManager::Instance->PlaySound(clip);
+}
 
 float Curve(float t) { return Evaluate(Ease::InOutQuad, t); }
 
@@ -509,6 +515,7 @@ void DO_Game::RunAction(DO_DominoeAction action) {
 }
 
 void DO_Game::PlayerTakeNewPiece(DO_RemainingPiece& entry) {
+  Play(kDrawClip);
   --remainingPieceAmount;
   AddHandTile(entry.Values());
   SetPiecesStatus(false);
@@ -538,6 +545,7 @@ Routine DO_Game::CR_IApicksPieces() {
 // From the middle of the left edge of the play area to the middle of its top, on a quarter of
 // an ellipse, turning over once.
 Routine DO_Game::CR_IATakeNewPiece(Tile values) {
+  Play(kDrawClip);
   --remainingPieceAmount;
   Object& container = parts_.table.OpponentsTakingPieceContainer();
   Object& flying = container.Child("TakingPiece");
@@ -687,6 +695,7 @@ void DO_Game::ShuffleHand() {
     saved = fitting();
   }
   if (saved == remainingPieces_.end()) return;
+  Play(kShuffleClip);
   const Tile kept = (*saved)->Values();
   Tiles pairs = HandValues();
   std::vector<DO_RemainingPiece*> undrawn;

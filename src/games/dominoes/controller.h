@@ -84,7 +84,11 @@ class DO_Game : public Component {
   // Lays a tile of the player's hand, which the lifted copy then carries onto the table.
   void LayFromHand(DO_MyPiece& piece, DO_Branch where);
   void PlayerTakeNewPiece(DO_RemainingPiece& entry);
-  void StartLifted() { isDragging = true; }
+  // A new lift starts below the table, whatever the last drop left.
+  void StartLifted() {
+    isDragging = true;
+    overBoard = false;
+  }
   void StopDragging() { isDragging = false; }
 
   void PressContinueWithNextRound();

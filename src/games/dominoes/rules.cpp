@@ -306,11 +306,9 @@ namespace {
 Tile BestOf(const Tiles& hand) {
   Tile best = hand.front();
   for (const Tile tile : hand) {
-    if (IsDouble(tile) && (!IsDouble(best) || tile[0] > best[0])) {
-      best = tile;
-    } else if (!IsDouble(tile) && !IsDouble(best) && PipsOf(tile) > PipsOf(best)) {
-      best = tile;
-    }
+    const bool better = IsDouble(tile) ? !IsDouble(best) || tile[0] > best[0]
+                                       : !IsDouble(best) && PipsOf(tile) > PipsOf(best);
+    if (better) best = tile;
   }
   return best;
 }

@@ -47,8 +47,8 @@ Object& AddTile(Object& picture, Tile values, Vec2 at, float rotation = 0, bool 
   return tile;
 }
 
-void AddMarker(Object& picture, Vec2 at) {
-  Object& mark = picture.Child("Mark").At(at).Sized(22 * kScale, 100 * kScale);
+void AddMarker(Object& picture, Vec2 at, float rotation = 0) {
+  Object& mark = picture.Child("Mark").At(at).Rotated(rotation).Sized(22 * kScale, 100 * kScale);
   mark.Scaled(1.25f).Add<Image>("dominoes/marker", Color{0, 1, 0, 1});
 }
 
@@ -61,7 +61,7 @@ void DrawLay(Object& picture) {
   AddFelt(picture);
   AddTile(picture, {3, 5}, {-52, 30}, 90);
   AddTile(picture, {5, 5}, {-13, 30});
-  AddTile(picture, {5, 2}, {26, 30}, -90);
+  AddTile(picture, {5, 2}, {26, 30}, 90);
   AddMarker(picture, {58, 30});
   AddTile(picture, {2, 6}, {60, -44});
   AddTutorialHand(picture, {64, -52});
@@ -85,14 +85,15 @@ void DrawScore(Object& picture) {
   picture.Child("Crown").At(50, -44).Sized(44, 44).Add<Image>("kit/crown");
 }
 
+// A double across the row, and the line climbing at the table's edge.
 void DrawTurn(Object& picture) {
   AddFelt(picture);
-  AddTile(picture, {1, 4}, {-60, -26}, 90);
-  AddTile(picture, {4, 4}, {-21, -26});
-  AddTile(picture, {4, 0}, {18, -26}, -90);
-  AddTile(picture, {0, 0}, {69, -26}, 90);
-  AddTile(picture, {0, 6}, {69, 13}, 180);
-  AddMarker(picture, {69, 52});
+  AddTile(picture, {1, 4}, {-60, -46}, 90);
+  AddTile(picture, {4, 4}, {-21, -46});
+  AddTile(picture, {4, 0}, {18, -46}, 90);
+  AddTile(picture, {0, 6}, {31, -7}, 180);
+  AddTile(picture, {6, 3}, {31, 45}, 180);
+  AddMarker(picture, {31, 75}, 90);
 }
 
 }  // namespace

@@ -315,7 +315,11 @@ void DO_OptionsWindow::OnCreate() {
     button.Add<SlabButton>(ButtonLook{.face = Themes()[index].background.top},
                            Action{this, [this, index] {
                                     if (on_theme_) on_theme_(index);
+                                    MarkChosen();
                                   }});
+    Object& chosen = button.Child("Chosen").Stretch({-5, -5, -5, -5});
+    chosen.Add<Shape>(theme::kGold, theme::kButtonRadius + 5).stroke = 4;
+    chosen_.push_back(&chosen);
     Object& tile = button.Get<SlabButton>()->Face().Child("Tile").Scaled(0.36f);
     tile.Add<TileFace>(Tile{index % 7, (index + 3) % 7}).SetTheme(index);
   }
@@ -329,7 +333,14 @@ void DO_OptionsWindow::OnCreate() {
   how.SetActive(false);
 }
 
+void DO_OptionsWindow::MarkChosen() {
+  for (int index = 0; index < static_cast<int>(chosen_.size()); ++index) {
+    chosen_[index]->SetActive(index == CurrentTheme());
+  }
+}
+
 void DO_OptionsWindow::Initialize() {
+  MarkChosen();
   howToPlayWindow->object().SetActive(false);
   optionsMenuCG->SetShown(true);
   themesMenuCG->SetShown(false);

@@ -148,6 +148,8 @@ class DO_OptionsWindow : public PopUpWindow {
  private:
   void OnCreate() override;
   Routine CR_Swap(CanvasGroup* in, CanvasGroup* out);
+  // Frames the set that the table shows.
+  void MarkChosen();
 
   std::vector<TutorialPage> pages_;
   Action on_restart_;
@@ -156,6 +158,7 @@ class DO_OptionsWindow : public PopUpWindow {
   CanvasGroup* themesMenuCG = nullptr;
   Object* themeButtonsContainer = nullptr;
   DO_HowToPlayGame* howToPlayWindow = nullptr;
+  std::vector<Object*> chosen_;
 };
 
 // The text of a page, with every <br> made a blank line.

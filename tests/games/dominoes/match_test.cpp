@@ -13,6 +13,7 @@
 #include "games/dominoes/windows.h"
 #include "shell/challenges/retos_manager.h"
 #include "shell/frame/ads.h"
+#include "shell/frame/pause_menu.h"
 #include "shell/kit/slab_button.h"
 #include "support/challenge_test.h"
 
@@ -77,33 +78,37 @@ TEST_F(DominoesMatch, TheBotsMatchesKeepEveryTileAndEndAtAHundred) {
   EXPECT_GE(Prefs().GetInt("Record_Domino"), Game().MyTotalScore());
 }
 
-// A press and a release in one frame is a tap: it lays a tile that fits one end, and a tile that
-// fits both ends of a longer line comes back at once and gives the hand back.
+// A press and a release in one frame is a tap: a tile that fits both ends of a longer line comes
+// back at once and gives the hand back, and one that fits one end is laid there.
 TEST_F(DominoesMatch, AQuickTapLaysATileOrSendsItStraightBack) {
   merivalo::Match match(*session, "Dominoes");
-  match.PlayUntil([] {
-    return Game().Line().PieceAmount() >= 2 && Game().MayPress() &&
-           (Fitting(DO_Branch::LEFT) || Fitting(DO_Branch::RIGHT) || Fitting(DO_Branch::BOTH));
-  });
-  ASSERT_TRUE(Game().MayPress());
-  if (DO_MyPiece* both = Fitting(DO_Branch::BOTH)) {
-    const int laid = Game().Line().PieceAmount();
-    ASSERT_TRUE(session->Tap(both->object()));
-    ASSERT_TRUE(session->WaitUntil([] { return Game().MayPress(); }, 2));
-    EXPECT_EQ(Game().Line().PieceAmount(), laid);
+  const auto both = [] {
+    return Game().MayPress() && !Game().Line().OnlyFirst() && !Game().Line().Empty() &&
+           Fitting(DO_Branch::BOTH);
+  };
+  for (int played = 0; played < 8 && !both(); ++played) {
+    match.PlayUntil(both);
+    if (!both()) match.Replay();
   }
+  ASSERT_TRUE(both()) << "no tile that fits both ends came up";
+  const int laid = Game().Line().PieceAmount();
+  const Vec2 at = Fitting(DO_Branch::BOTH)->object().WorldPosition();
+  session->Press(at);
+  session->Release();
+  EXPECT_TRUE(session->WaitUntil([] { return Game().MayPress(); }, 2));
+  EXPECT_EQ(Game().Line().PieceAmount(), laid);
+
   DO_MyPiece* single =
       Fitting(DO_Branch::LEFT) ? Fitting(DO_Branch::LEFT) : Fitting(DO_Branch::RIGHT);
-  if (!single) GTEST_SKIP() << "no tile that fits one end";
-  const int laid = Game().Line().PieceAmount();
-  const Vec2 at = single->object().WorldPosition();
-  session->Press(at);
+  if (!single) return;
+  session->Press(single->object().WorldPosition());
   session->Release();
   session->Wait(0.1f);
   EXPECT_EQ(Game().Line().PieceAmount(), laid + 1);
 }
 
-// A pause sends a lifted tile back, and the computer neither thinks nor flies while it lasts.
+// A pause sends a lifted tile back, so that a release while it lasts leaves nothing hanging; and
+// the computer neither thinks nor flies meanwhile.
 TEST_F(DominoesMatch, APauseReturnsTheLiftedTileAndHoldsTheComputer) {
   ASSERT_TRUE(AwaitPlayersMove());
   DO_MyPiece* piece = nullptr;
@@ -114,15 +119,16 @@ TEST_F(DominoesMatch, APauseReturnsTheLiftedTileAndHoldsTheComputer) {
   session->Press(piece->object().WorldPosition());
   session->Move(piece->object().WorldPosition() + Vec2{0, 40}, 0.3f);
   ASSERT_TRUE(Game().IsDragging());
+  PauseMenu::instance->Show();
+  session->Step(3);
   session->Release();
-  ASSERT_TRUE(session->Tap("Pause"));
   session->Wait(1);
   ASSERT_TRUE(session->Tap("Resume"));
   ASSERT_TRUE(session->WaitUntil([] { return Game().MayPress(); }, 3));
+  EXPECT_FALSE(Game().IsDragging());
 
-  const Tile tile = piece->Values();
-  const DO_Branch where = Game().Line().WherePlace(tile);
-  if (where == DO_Branch::BOTH && !Game().Line().OnlyFirst()) GTEST_SKIP() << "needs a drag";
+  const DO_Branch where = Game().Line().WherePlace(piece->Values());
+  if (where == DO_Branch::BOTH && !Game().Line().OnlyFirst()) return;
   ASSERT_TRUE(session->Tap(piece->object()));
   const int laid = Game().Line().PieceAmount();
   ASSERT_TRUE(session->WaitUntil([] { return !Game().PlayersTurn(); }, 2));
@@ -134,20 +140,26 @@ TEST_F(DominoesMatch, APauseReturnsTheLiftedTileAndHoldsTheComputer) {
   EXPECT_TRUE(session->WaitUntil([laid] { return Game().Line().PieceAmount() > laid; }, 5));
 }
 
-// A new match in the middle of the computer's draws stops them: the deal stays whole.
+// A new match in the middle of the computer's draw stops it: the new deal keeps its fourteen
+// face-down tiles until someone of the new match draws.
 TEST_F(DominoesMatch, ARestartStopsWhatTheLastRoundLeftRunning) {
   merivalo::Match match(*session, "Dominoes");
-  match.PlayUntil([] {
+  const auto computer_draws = [] {
     return Game().BoneyardWindow().object().Active() && Game().BoneyardWindow().Group().alpha == 0;
-  });
+  };
+  for (int played = 0; played < 8 && !computer_draws(); ++played) {
+    match.PlayUntil(computer_draws);
+    if (!computer_draws()) match.Replay();
+  }
+  ASSERT_TRUE(computer_draws()) << "the computer never drew";
   ASSERT_TRUE(session->Tap("Options"));
   ASSERT_TRUE(session->TapWhenReady("Restart"));
-  session->Wait(5);
-  EXPECT_EQ(Broken(), "");
+  // Less than the computer's first move, and nobody else moves meanwhile.
+  session->Wait(1.1f);
   EXPECT_EQ(Game().Round(), 1);
-  EXPECT_EQ(Game().RemainingPieceAmount() + Game().Line().PieceAmount() +
-                static_cast<int>(Game().Hand().size() + Game().OpponentsHand().size()),
-            28);
+  EXPECT_EQ(Game().RemainingPieceAmount(), 14);
+  EXPECT_LE(Game().OpponentsHand().size(), 7u);
+  EXPECT_EQ(Broken(), "");
 }
 
 // Many rounds of a match may end in the lead; one completion is counted, once the match is over.
@@ -161,6 +173,33 @@ TEST_F(DominoesMatch, AChallengeCountsOnceAMatch) {
   });
   EXPECT_LE(most, 1);
   EXPECT_LE(RetosManager::Instance->CompletedToday(), 1);
+}
+
+// Equal points crown nobody; the reshuffle carries the advertisement's mark once the free one is
+// spent.
+TEST_F(DominoesMatch, TheWindowsShowTheCrownAndTheOffer) {
+  DO_EndRoundWindow& end = Game().EndRoundWindow();
+  const struct {
+    int computer, player;
+    bool computers_crown, players_crown;
+  } rounds[] = {{5, 5, false, false}, {3, 7, false, true}, {9, 0, true, false}};
+  for (const auto& round : rounds) {
+    end.SetTexts(round.computer, round.player, 0, 0);
+    EXPECT_EQ(end.OpponentCrownShown(), round.computers_crown) << round.computer;
+    EXPECT_EQ(end.PlayerCrownShown(), round.players_crown) << round.player;
+  }
+
+  DO_RemainingPiecesWindow& boneyard = Game().BoneyardWindow();
+  boneyard.object().SetActive(true);
+  ASSERT_TRUE(session->WaitUntil(ads::RewardedReady));
+  for (const int free_left : {1, 0}) {
+    Prefs().SetInt("PP_dominoREwardeds", free_left);
+    session->Step();
+    EXPECT_TRUE(boneyard.AdButton().object().Active());
+    EXPECT_EQ(boneyard.AdButton().object().Find("AdMark") &&
+                  boneyard.AdButton().object().Find("AdMark")->ActiveSelf(),
+              free_left == 0);
+  }
 }
 
 TEST_F(DominoesMatch, TheFirstReshuffleIsFreeAndLeavesAFittingTileFirst) {
