@@ -120,12 +120,13 @@ void DO_RemainingPiecesWindow::Update() {
   if (offer && DO_GameManager::Instance) {
     adTag->SetActive(Prefs().GetInt(DO_GameManager::Instance->PP_REWARDEDSLEFT, 1) != 1);
   }
-  const float height = kTitleHeight + grid_height + 24 + (offer ? kAdRowHeight : 0);
-  object().Sized(width, height);
+  // With the offer, its line stands in for the title, below the tiles.
+  const float grid_top = offer ? 12 : kTitleHeight + 6;
+  const float below = offer ? kAdRowHeight + 24 : 18;
+  object().Sized(width, grid_top + grid_height + below);
   object().SetWorldPosition(table_area_->WorldPosition());
-  grid_->Anchor(anchor::kTop).At(0, -(offer ? 16 : kTitleHeight + 6) - grid_height / 2);
+  grid_->Anchor(anchor::kTop).At(0, -grid_top - grid_height / 2);
   grid_->scale = {grid_scale, grid_scale};
-  if (offer) grid_->At(0, -12 - grid_height / 2);
   ad_row_->SetActive(offer);
 }
 
