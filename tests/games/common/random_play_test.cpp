@@ -31,6 +31,7 @@ RulesOf Rules(const char* game) {
 }
 
 // Every game with turn-based rules has a line here.
+// clang-format off
 const RulesOf kGames[] = {
     Rules<tic_tac_toe::Match>("TicTacToe"),
     Rules<four_in_a_row::Match>("Conecta4"),
@@ -42,6 +43,7 @@ const RulesOf kGames[] = {
     Rules<chess::Match>("Ajedrez"),
     Rules<dominoes::Match>("Dominoes"),
 };
+// clang-format on
 
 class RandomPlay : public testing::TestWithParam<RulesOf> {};
 
