@@ -25,6 +25,7 @@
 #include "shell/frame/match_end.h"
 #include "shell/frame/pause_menu.h"
 #include "shell/frame/rewarded_aid.h"
+#include "shell/kit/drag_drop.h"
 #include "shell/texts/translate.h"
 
 namespace merivalo::dominoes {
@@ -62,9 +63,10 @@ float ShortestTurn(float degrees) {
 
 void DO_Game::OnCreate() {
   Instance = this;
-  draggingPieceTransform =
-      &parts_.table.DraggingPieceContainer().Add<DO_DraggingPieceTransform>(*this);
   turns_.OnTurn.Add(this, &DO_Game::SetTurn);
+  // A lifted tile is taken over the table, where the finger is above the hand's band.
+  parts_.table.TableObject().Add<DropTarget>().SetRule(
+      this, [this](const Draggable&) { return overBoard; });
 }
 
 void DO_Game::Start() {
@@ -81,11 +83,28 @@ void DO_Game::Start() {
 // A tile that is held when the menu opens goes back to the hand, so that none hangs after it.
 void DO_Game::Pause() {
   _gameState = false;
-  DO_MyPiece* held = draggingPieceTransform->Piece();
-  if (held && draggingPieceTransform->State() ==
-                  DO_DraggingPieceTransform::DO_DraggingPieceState::DRAGGING) {
-    held->StartReturning();
-  }
+  if (DO_MyPiece* held = lifted_.Get(); held && held->Carried()) held->StartReturning();
+}
+
+void DO_Game::StartLifted(DO_MyPiece& piece) {
+  interactable_ = false;
+  lifted_ = &piece;
+  isDragging = true;
+  overBoard = false;
+}
+
+void DO_Game::StopDragging() {
+  isDragging = false;
+  HideMarks();
+}
+
+Vec2 DO_Game::Confine(Vec2 world, float scale) const {
+  const Object& area = parts_.table.Area();
+  const Vec2 half = area.Size() / 2;
+  const Vec2 at = area.WorldToLocal(world);
+  const float x = std::clamp(at.x, 50 * scale - half.x, half.x - 50 * scale);
+  const float y = std::clamp(at.y, -half.y, parts_.table.DraggingThresholdTop(scale));
+  return area.ToWorld()(Vec2{x, y});
 }
 
 void DO_Game::Resume() { _gameState = true; }
@@ -121,7 +140,7 @@ void DO_Game::StartRound(bool continued) {
   }
   // Whatever the last round left running stops here: a draw, a flight, a fade, a lifted tile.
   StopAllRoutines();
-  draggingPieceTransform->Clear();
+  lifted_ = {};
   isDragging = false;
   overBoard = false;
   interactable_ = false;
@@ -318,7 +337,7 @@ void DO_Game::MarkPossibleEdges(Tile tile, bool withProximity) {
       break;
     case DO_Branch::BOTH:
       if (withProximity && &EndView(0) != &EndView(1)) {
-        const DO_Branch nearer = NearerEnd(parts_.table.DraggingPieceContainer().WorldPosition());
+        const DO_Branch nearer = NearerEnd(lifted_ ? lifted_->object().WorldPosition() : Vec2{});
         set(DO_Branch::LEFT, nearer == DO_Branch::LEFT ? kMarkActive : kMarkInactive);
         set(DO_Branch::RIGHT, nearer == DO_Branch::RIGHT ? kMarkActive : kMarkInactive);
       } else {
@@ -331,33 +350,28 @@ void DO_Game::MarkPossibleEdges(Tile tile, bool withProximity) {
   }
 }
 
-// Follows the finger while a tile is lifted.
+// Follows the finger while a tile is lifted: whether it is over the table, and the ends it fits.
 void DO_Game::Update() {
+  if (isDragging && (!lifted_ || !lifted_->Carried())) StopDragging();
   if (!_gameState || !isDragging) return;
-  Object* copy = draggingPieceTransform->Copy();
-  if (!copy) return;
-  Object& area = parts_.table.Area();
-  const Vec2 size = area.Size();
-  const Vec2 finger = area.WorldToLocal(Pointer().position);
-  const float s = copy->scale.x;
-  const float x = std::clamp(finger.x, 50 * s - size.x / 2, size.x / 2 - 50 * s);
-  const float y = std::clamp(finger.y, -size.y / 2 - 50 * s, size.y / 2);
-  draggingPieceTransform->SetTarget({x, y});
+  const Vec2 finger = parts_.table.Area().WorldToLocal(Pointer().position);
   overBoard = finger.y > parts_.table.DraggingThreshold();
-  MarkPossibleEdges(copy->Get<TileFace>()->Values(), overBoard);
+  MarkPossibleEdges(lifted_->Values(), overBoard);
 }
 
+// The tile leaves the hand for the layer of flights, at the size that it is shown.
 void DO_Game::LayFromHand(DO_MyPiece& piece, DO_Branch where) {
   Object& laid = AddTableTile(piece.Values(), where);
-  draggingPieceTransform->SetPlacing(laid);
-  isDragging = false;
-  HideMarks();
+  StopDragging();
+  lifted_ = {};
   std::erase(hand_, &piece);
-  piece.object().SetActive(false);
-  piece.object().Destroy();
+  Object& tile = piece.object();
+  const float shown = tile.scale.x * tile.Parent()->scale.x;
+  tile.SetParent(parts_.table.DraggingPieceContainer());
+  tile.scale = {shown, shown};
+  piece.SetInteractable(false);
   SetPiecesStatus(false);
-  Object& container = parts_.table.DraggingPieceContainer();
-  StartRoutine(CR_PlacePiece(&container, draggingPieceTransform->Copy(), &laid, DO_Player::PLAYER));
+  StartRoutine(CR_PlacePiece(&tile, &laid, DO_Player::PLAYER));
 }
 
 Routine DO_Game::Animate(float seconds, std::function<void(float t)> step) {
@@ -371,21 +385,17 @@ Routine DO_Game::Animate(float seconds, std::function<void(float t)> step) {
   }
 }
 
-// The landing: the container flies to the laid tile's place, the tile in it turns to the laid
-// tile's angle and takes the chain's scale.
-Routine DO_Game::CR_PlacePiece(Object* container, Object* moving, Ref<Object> target,
-                               DO_Player mover) {
+Routine DO_Game::CR_PlacePiece(Ref<Object> moving, Ref<Object> target, DO_Player mover) {
   if (!moving || !target) co_return;
-  const Vec2 p0 = container->WorldPosition();
-  const float h0 = moving->position.y;
+  const Vec2 p0 = moving->WorldPosition();
   const float s0 = moving->scale.x;
+  const float angle0 = moving->rotation;
   Object& pieces = parts_.table.PiecesContainer();
   co_await Animate(timeToPlace, [&](float t) {
-    if (!target) return;
+    if (!target || !moving) return;
     const float a = Curve(t);
-    container->SetWorldPosition(p0 + (target->WorldPosition() - p0) * a);
-    moving->position = {0, h0 * (1 - a)};
-    moving->rotation = t * ShortestTurn(target->rotation);
+    moving->SetWorldPosition(p0 + (target->WorldPosition() - p0) * a);
+    moving->rotation = angle0 + t * ShortestTurn(target->rotation - angle0);
     const float scale = s0 + a * (pieces.scale.x - s0);
     moving->scale = {scale, scale};
   });
@@ -395,9 +405,8 @@ Routine DO_Game::CR_PlacePiece(Object* container, Object* moving, Ref<Object> ta
     AudioManager::Instance->PlaySound(DO_GameManager::Instance->placePieceClip, 1,
                                       EffectsRandom().Range(0.9f, 1.1f));
   }
-  if (mover == DO_Player::PLAYER) {
-    draggingPieceTransform->Clear();
-  } else {
+  if (moving) {
+    moving->SetActive(false);
     moving->Destroy();
   }
   co_await NextFrame();
@@ -464,10 +473,9 @@ Routine DO_Game::CR_OpponentTurn(int chosen) {
   if (where == DO_Branch::BOTH) where = EitherEnd(Random());
   if (where == DO_Branch::NONE) co_return;
   Object& laid = AddTableTile(hidden.values_, where);
-  isDragging = false;
-  HideMarks();
+  StopDragging();
   SetPiecesStatus(false);
-  co_await CR_PlacePiece(&container, &moving, &laid, DO_Player::IA);
+  co_await CR_PlacePiece(&moving, &laid, DO_Player::IA);
 }
 
 Routine DO_Game::CR_EnableRemainingWindow(DO_ForWho forWho, DO_DominoeAction nextAction) {

@@ -11,7 +11,6 @@
 
 namespace merivalo::dominoes {
 
-class DO_DraggingPieceTransform;
 class DO_EndRoundWindow;
 class DO_MyPiece;
 class DO_OptionsWindow;
@@ -69,7 +68,6 @@ class DO_Game : public Component {
   DO_Table& Table() const { return parts_.table; }
   DO_RemainingPiecesWindow& BoneyardWindow() const { return parts_.remainingPiecesWindow; }
   DO_EndRoundWindow& EndRoundWindow() const { return parts_.endRoundWindow; }
-  DO_DraggingPieceTransform& DraggingTransform() const { return *draggingPieceTransform; }
   // The tile that lies at the end of a branch, as drawn.
   Object& EndView(int branch) const;
 
@@ -84,12 +82,13 @@ class DO_Game : public Component {
   // Lays a tile of the player's hand, which the lifted copy then carries onto the table.
   void LayFromHand(DO_MyPiece& piece, DO_Branch where);
   void PlayerTakeNewPiece(DO_RemainingPiece& entry);
-  // A new lift starts below the table, whatever the last drop left.
-  void StartLifted() {
-    isDragging = true;
-    overBoard = false;
-  }
-  void StopDragging() { isDragging = false; }
+  // No other tile may be pressed meanwhile, and a new lift starts below the table, whatever the
+  // last drop left. The hand's group stays touchable, so that the lifted tile follows the finger.
+  void StartLifted(DO_MyPiece& piece);
+  void StopDragging();
+  // Where a lifted tile of `scale` may be: inside the play area sideways, and no higher than the
+  // top of the table.
+  Vec2 Confine(Vec2 world, float scale) const;
 
   void PressContinueWithNextRound();
   void PressRestartButton();
@@ -121,7 +120,8 @@ class DO_Game : public Component {
 
   void IA_Turn();
   Routine CR_OpponentTurn(int chosen);
-  Routine CR_PlacePiece(Object* container, Object* moving, Ref<Object> target, DO_Player mover);
+  // The landing: `moving` flies to the laid tile's place and takes its angle and scale.
+  Routine CR_PlacePiece(Ref<Object> moving, Ref<Object> target, DO_Player mover);
   Routine CR_IApicksPieces();
   Routine CR_IATakeNewPiece(Tile values);
   Routine CR_EnableRemainingWindow(DO_ForWho forWho, DO_DominoeAction nextAction);
@@ -139,7 +139,7 @@ class DO_Game : public Component {
 
   Parts parts_;
   TurnFlow turns_;
-  DO_DraggingPieceTransform* draggingPieceTransform = nullptr;
+  Ref<DO_MyPiece> lifted_;
   PieceStructure pieceStructure;
   Object* firstView_ = nullptr;
   std::array<std::vector<Object*>, 2> branchViews_;

@@ -9,6 +9,7 @@
 #include "engine/ui/canvas_group.h"
 #include "games/common/cards/felt.h"
 #include "games/dominoes/themes.h"
+#include "shell/kit/drag_drop.h"
 #include "shell/kit/theme.h"
 
 namespace merivalo::dominoes {
@@ -49,7 +50,11 @@ void HandRow::Update() {
     if (child->ActiveSelf()) tiles.push_back(child);
   }
   const int count = static_cast<int>(tiles.size());
-  for (int i = 0; i < count; ++i) tiles[i]->At((i - (count - 1) / 2.f) * kHandStep, 0);
+  // A lifted tile keeps its place in the row.
+  for (int i = 0; i < count; ++i) {
+    const Draggable* drag = tiles[i]->Get<Draggable>();
+    if (!drag || !drag->Away()) tiles[i]->At((i - (count - 1) / 2.f) * kHandStep, 0);
+  }
   target_ = HandScaleFor(count, band_->Size(), row_height_);
   const float scale = count > 0 ? Ease(object().scale.x, target_, rescale_speed_) : target_;
   object().scale = {scale, scale};

@@ -68,6 +68,8 @@ class DO_Table : public Component {
  public:
   Object& Area() const { return object(); }
   Object& PiecesArea() const { return *pieces_area_; }
+  // The felt, on which a lifted tile is dropped.
+  Object& TableObject() const { return *table_; }
   Object& PiecesContainer() const { return *pieces_; }
   Object& MyPiecesContainer() const { return *my_pieces_; }
   Object& OpponentsPiecesContainer() const { return *opponents_; }
