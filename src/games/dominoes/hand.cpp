@@ -1,6 +1,5 @@
 #include "games/dominoes/hand.h"
 
-#include "engine/core/time.h"
 #include "engine/ui/canvas_group.h"
 #include "games/dominoes/controller.h"
 #include "games/dominoes/opponent.h"
@@ -61,24 +60,14 @@ void DO_MyPiece::LateUpdate() {
   if (drag_) drag_->draggable = enabled_ && game_->MayPress();
 }
 
-void DO_MyPiece::Update() {
-  if (!drag_) return;
-  if (state_ == DO_State::PRESSED && Time::Now() - pointerDownStartTime >= clickTime) {
-    state_ = DO_State::DRAGGING;
-  }
-}
-
 // It grows to the largest scale of the table's tiles, whatever the hand's scale.
 void DO_MyPiece::Lifted() {
-  state_ = DO_State::PRESSED;
-  pointerDownStartTime = Time::Now();
   const float lifted = kMaxScale / object().Parent()->scale.x;
   object().scale = {lifted, lifted};
   game_->StartLifted(*this);
 }
 
 void DO_MyPiece::ClickOnPiece() {
-  state_ = DO_State::NONE;
   const DO_Branch where = game_->Line().WherePlace(values_);
   if (where == DO_Branch::FIRST || where == DO_Branch::LEFT || where == DO_Branch::RIGHT) {
     return game_->LayFromHand(*this, where);
@@ -91,7 +80,6 @@ void DO_MyPiece::ClickOnPiece() {
 
 // Over the table it goes to the end it fits, or to the nearer one when it fits both.
 void DO_MyPiece::PieceReleased() {
-  state_ = DO_State::NONE;
   DO_Branch where = game_->Line().WherePlace(values_);
   if (!game_->OverBoard() || where == DO_Branch::NONE) return StartReturning();
   if (where == DO_Branch::BOTH) where = game_->NearerEnd(object().WorldPosition());
@@ -99,7 +87,6 @@ void DO_MyPiece::PieceReleased() {
 }
 
 void DO_MyPiece::StartReturning() {
-  state_ = DO_State::NONE;
   game_->StopDragging();
   if (drag_->Carried()) {
     drag_->Cancel();

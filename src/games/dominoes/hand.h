@@ -17,14 +17,12 @@ class TileFace;
 // enlarged, above the finger; a release within `clickTime` is a tap, a later one a drop.
 class DO_MyPiece : public Component {
  public:
-  enum class DO_State { NONE, PRESSED, DRAGGING };
   static constexpr float clickTime = 0.1f;
 
   // A copy has no game and takes no input.
   explicit DO_MyPiece(DO_Game* game, Tile values) : game_(game), values_(values) {}
 
   Tile Values() const { return values_; }
-  DO_State State() const { return state_; }
   bool Enabled() const { return enabled_; }
   // Lifted, or on its way back to the hand.
   bool Away() const;
@@ -40,7 +38,6 @@ class DO_MyPiece : public Component {
 
  private:
   void OnCreate() override;
-  void Update() override;
   void LateUpdate() override;
 
   void Lifted();
@@ -50,8 +47,6 @@ class DO_MyPiece : public Component {
 
   DO_Game* game_;
   Tile values_;
-  DO_State state_ = DO_State::NONE;
-  float pointerDownStartTime = 0;
   bool enabled_ = true;
   TileFace* face_ = nullptr;
   CanvasGroup* CG = nullptr;
