@@ -27,6 +27,8 @@ constexpr float kBottomShare = 0.22f, kBottomMin = 66, kBottomMax = 112;
 constexpr float kTableMargin = 8;
 constexpr float kRoundHeight = 22;
 constexpr Vec2 kMarkSize{22, 100};
+// The hands keep this much of their band free around them.
+constexpr Vec2 kHandMargin{16, 8};
 
 float Ease(float from, float to, float fraction) {
   return from + (to - from) * Time::FrameFraction(fraction);
@@ -40,7 +42,7 @@ float HandScaleFor(int count, Vec2 room, float row_height) {
 }
 
 void HandRow::Start() {
-  target_ = HandScaleFor(0, band_->Size(), row_height_);
+  target_ = HandScaleFor(0, band_->Size() - kHandMargin, row_height_);
   object().scale = {target_, target_};
 }
 
@@ -55,7 +57,7 @@ void HandRow::Update() {
     const Draggable* drag = tiles[i]->Get<Draggable>();
     if (!drag || !drag->Away()) tiles[i]->At((i - (count - 1) / 2.f) * kHandStep, 0);
   }
-  target_ = HandScaleFor(count, band_->Size(), row_height_);
+  target_ = HandScaleFor(count, band_->Size() - kHandMargin, row_height_);
   const float scale = count > 0 ? Ease(object().scale.x, target_, rescale_speed_) : target_;
   object().scale = {scale, scale};
 }
