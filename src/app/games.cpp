@@ -8,6 +8,7 @@
 #include "games/chess/scene.h"
 #include "games/dots_and_boxes/scene.h"
 #include "games/dominoes/scene.h"
+#include "games/dots_and_boxes/scene.h"
 #include "games/four_in_a_row/scene.h"
 #include "games/klondike/scene.h"
 #include "games/knucklebones/scene.h"
