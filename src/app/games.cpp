@@ -6,7 +6,6 @@
 #include "games/carrom/scene.h"
 #include "games/checkers/scene.h"
 #include "games/chess/scene.h"
-#include "games/dots_and_boxes/scene.h"
 #include "games/dominoes/scene.h"
 #include "games/dots_and_boxes/scene.h"
 #include "games/four_in_a_row/scene.h"
