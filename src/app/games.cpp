@@ -6,6 +6,7 @@
 #include "games/carrom/scene.h"
 #include "games/checkers/scene.h"
 #include "games/chess/scene.h"
+#include "games/dominoes/scene.h"
 #include "games/dots_and_boxes/scene.h"
 #include "games/four_in_a_row/scene.h"
 #include "games/klondike/scene.h"
@@ -38,6 +39,7 @@ const std::vector<GameScene>& GameScenes() {
       {"Snake", snake::BuildScene},
       {"WordSearch", word_search::BuildScene},
       {"Blocks", Blocks::BuildScene},
+      {"Dominoes", dominoes::BuildScene},
       {"Onet", tile_match::BuildScene},
       {"Arkanoid", Arkanoid::BuildScene},
       {"Brisca", spanish_cards::brisca::BuildScene},

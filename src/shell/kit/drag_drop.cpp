@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/core/scenes.h"
+#include "engine/core/time.h"
 #include "engine/input/pointer_area.h"
 #include "shell/kit/theme.h"
 
@@ -15,19 +16,28 @@ bool DropTarget::Accepts(const Draggable& item) const {
 
 void Draggable::OnCreate() {
   area_ = &object().GetOrAdd<PointerArea>();
+  area_->OnDown.Add(this, [this](const PointerEvent& event) {
+    if (draggable && lift_on_press && !Away()) Lift(event.position);
+  });
   area_->OnDragBegin.Add(this, [this](const PointerEvent& event) {
-    if (draggable) Lift(event.press_position);
+    if (draggable && !lift_on_press) Lift(event.press_position);
   });
   area_->OnDrag.Add(this, [this](const PointerEvent& event) {
     if (carried_) Carry(event.position);
   });
+  // Whichever comes first of the two ends the carrying.
   area_->OnDragEnd.Add(this, [this](const PointerEvent&) {
-    if (carried_) Release();
+    if (carried_) LetGo();
+  });
+  area_->OnUp.Add(this, [this](const PointerEvent&) {
+    if (carried_ && lift_on_press) LetGo();
   });
 }
 
 void Draggable::Lift(Vec2 pointer) {
   flight_.Kill();
+  returning_ = false;
+  lifted_at_ = Time::RealNow();
   carried_ = true;
   home_ = object().WorldPosition();
   grip_ = home_ - pointer;
@@ -40,8 +50,25 @@ void Draggable::Lift(Vec2 pointer) {
 }
 
 void Draggable::Carry(Vec2 pointer) {
-  object().SetWorldPosition(pointer + grip_ + lift_offset);
+  Vec2 at = pointer + grip_ + lift_offset;
+  if (confine_ && confine_owner_) at = confine_(at);
+  object().SetWorldPosition(at);
   OnMoved(*this);
+}
+
+void Draggable::LetGo() {
+  if (lift_on_press && Time::RealNow() - lifted_at_ < tap_seconds) {
+    Settle();
+    OnTapped(*this);
+    return;
+  }
+  Release();
+}
+
+void Draggable::Settle() {
+  carried_ = false;
+  object().scale = home_scale_;
+  object().draw_order = home_order_;
 }
 
 DropTarget* Draggable::NearestTaker() const {
@@ -67,9 +94,7 @@ DropTarget* Draggable::NearestTaker() const {
 }
 
 void Draggable::Release() {
-  carried_ = false;
-  object().scale = home_scale_;
-  object().draw_order = home_order_;
+  Settle();
   if (DropTarget* target = NearestTaker()) {
     target->OnDropped(*this);
     OnDropped(*this, *target);
@@ -80,17 +105,21 @@ void Draggable::Release() {
 
 void Draggable::Cancel() {
   if (!carried_) return;
-  carried_ = false;
-  object().scale = home_scale_;
-  object().draw_order = home_order_;
+  Settle();
   FlyHome();
 }
 
+void Draggable::SendHome() {
+  if (!carried_ && !returning_) FlyHome();
+}
+
 void Draggable::FlyHome() {
+  returning_ = true;
   object().draw_order = theme::layer::kDragged;
   flight_ = tween::MoveInWorld(object(), home_, return_seconds)
                 .Eased(Ease::OutQuad)
                 .OnComplete({this, [this] {
+                               returning_ = false;
                                object().draw_order = home_order_;
                                OnReturned(*this);
                              }});

@@ -46,8 +46,16 @@ class Draggable : public Component {
   float lift_scale = 1;
   Vec2 lift_offset;
   float return_seconds = 0.15f;
+  // Lifts it at the press rather than once the pointer moves, so that a tile or a card can be
+  // tapped and dragged alike.
+  bool lift_on_press = false;
+  // With lift_on_press: a release within this many seconds of real time after the press is a tap.
+  // It raises OnTapped in place of a drop, and the game then keeps the object or sends it home.
+  float tap_seconds = 0;
 
   bool Carried() const { return carried_; }
+  // Carried, or on its way back.
+  bool Away() const { return carried_ || returning_; }
   // Where it was lifted from, in the world.
   Vec2 HomePosition() const { return home_; }
   // A value of the game's, to know what is carried: a card's number, a tile's index.
@@ -55,6 +63,14 @@ class Draggable : public Component {
 
   // Sends it back as if no target had taken it: for a drag that a pause or a restart ends.
   void Cancel();
+  // Flies it back to where it was lifted from, after a tap that took it nowhere.
+  void SendHome();
+  // Keeps its middle where `confine` puts it while it is carried: in a play area, below a line.
+  // The owner of the rule; once it is gone the object goes anywhere.
+  void SetConfinement(const Tracked* owner, std::function<Vec2(Vec2)> confine) {
+    confine_owner_ = owner;
+    confine_ = std::move(confine);
+  }
 
   Event<Draggable&> OnLifted;
   Event<Draggable&> OnMoved;
@@ -62,6 +78,8 @@ class Draggable : public Component {
   Event<Draggable&, DropTarget&> OnDropped;
   // Nothing took it, and it is back where it was.
   Event<Draggable&> OnReturned;
+  // Released within tap_seconds of the press; it is no longer carried, and stays where it is.
+  Event<Draggable&> OnTapped;
 
  protected:
   void OnCreate() override;
@@ -70,6 +88,9 @@ class Draggable : public Component {
   void Lift(Vec2 pointer);
   void Carry(Vec2 pointer);
   void Release();
+  // The pointer let go: a tap or a drop.
+  void LetGo();
+  void Settle();
   void FlyHome();
   DropTarget* NearestTaker() const;
 
@@ -80,6 +101,10 @@ class Draggable : public Component {
   Vec2 home_scale_{1, 1};
   std::optional<int> home_order_;
   Tween flight_;
+  bool returning_ = false;
+  float lifted_at_ = 0;
+  Ref<const Tracked> confine_owner_;
+  std::function<Vec2(Vec2)> confine_;
 };
 
 }  // namespace merivalo

@@ -7,6 +7,7 @@
 #include "games/checkers/rules.h"
 #include "games/chess/rules.h"
 #include "games/common/turn_rules.h"
+#include "games/dominoes/rules.h"
 #include "games/dots_and_boxes/rules.h"
 #include "games/four_in_a_row/rules.h"
 #include "games/knucklebones/rules.h"
@@ -30,6 +31,7 @@ RulesOf Rules(const char* game) {
 }
 
 // Every game with turn-based rules has a line here.
+// clang-format off
 const RulesOf kGames[] = {
     Rules<tic_tac_toe::Match>("TicTacToe"),
     Rules<four_in_a_row::Match>("Conecta4"),
@@ -39,7 +41,9 @@ const RulesOf kGames[] = {
     Rules<Rummy::Match>("Rummy"),
     Rules<dots_and_boxes::Match>("DotsAndBoxes"),
     Rules<chess::Match>("Ajedrez"),
+    Rules<dominoes::Match>("Dominoes"),
 };
+// clang-format on
 
 class RandomPlay : public testing::TestWithParam<RulesOf> {};
 

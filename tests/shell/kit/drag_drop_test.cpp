@@ -66,5 +66,34 @@ TEST_F(DragAndDrop, StaysPutWhileItMayNotBeDragged) {
   EXPECT_NEAR(item->object().WorldPosition().x, -100, 0.01f);
 }
 
+// Lifted at the press: a quick release is a tap, which leaves it where it is for the game to keep
+// or send home; a later one is a drop. While carried it stays where its confinement puts it.
+TEST_F(DragAndDrop, LiftedAtThePressATapIsToldFromADrop) {
+  item->lift_on_press = true;
+  item->tap_seconds = 0.1f;
+  item->lift_offset = {0, 30};
+  int taps = 0;
+  item->OnTapped.Add(&owner, [&taps](Draggable&) { ++taps; });
+
+  Down({-100, 0});
+  EXPECT_TRUE(item->Carried());
+  EXPECT_NEAR(item->object().WorldPosition().y, 30, 0.01f);
+  Up({-100, 0});
+  EXPECT_EQ(taps, 1);
+  EXPECT_FALSE(item->Away());
+  item->SendHome();
+  Run(0.5f);
+  EXPECT_TRUE(returned);
+  EXPECT_NEAR(item->object().WorldPosition().y, 0, 0.01f);
+
+  item->SetConfinement(&owner, [](Vec2 at) { return Vec2{std::min(at.x, 70.f), at.y}; });
+  Pull({-100, 0}, {75, -30}, 12);
+  EXPECT_NEAR(item->object().WorldPosition().x, 70, 0.01f);
+  Up({75, -30});
+  Run(0.5f);
+  EXPECT_EQ(taps, 1);
+  EXPECT_EQ(taker, near);
+}
+
 }  // namespace
 }  // namespace merivalo

@@ -1,0 +1,50 @@
+#include "games/dominoes/scene.h"
+
+#include "games/dominoes/controller.h"
+#include "games/dominoes/scene_manager.h"
+#include "games/dominoes/table_view.h"
+#include "games/dominoes/themes.h"
+#include "games/dominoes/tutorial.h"
+#include "games/dominoes/windows.h"
+#include "shell/frame/game_screen.h"
+#include "shell/kit/header_bar.h"
+#include "shell/kit/slab_button.h"
+
+namespace merivalo::dominoes {
+
+void BuildScene(Object& root) {
+  DO_GameManager& manager = root.Add<DO_GameManager>();
+  GameScreen& screen =
+      root.Add<GameScreen>(GameScreenLook{.title = "game_dominoes",
+                                          .backdrop = {Color::Hex(0x14584B), Color::Hex(0x0A302F)},
+                                          .tutorial = Tutorial(),
+                                          .status_height = TurnMark::kHeight});
+  Object& area = screen.BoardArea().Child("PlayArea").Stretch();
+  DO_Table& table = area.Add<DO_Table>();
+  auto& boneyard =
+      area.Child("RemainingPiecesWindow").Add<DO_RemainingPiecesWindow>(table.PiecesArea());
+  auto& end_round = area.Child("EndRoundWindow").Add<DO_EndRoundWindow>(Action{});
+  auto& options = root.Child("OptionsWindow")
+                      .Add<DO_OptionsWindow>(HowToPlayPages(), Action{}, [&manager](int index) {
+                        manager.themeIndex_ = index;
+                        if (DO_Game::Instance) DO_Game::Instance->ApplyTheme();
+                      });
+  auto& game = root.Add<DO_Game>(DO_Game::Parts{
+      .table = table,
+      .turns = TurnMarks(screen.Status(), "dominoes/tile_icon", "dominoes/back_icon"),
+      .remainingPiecesWindow = boneyard,
+      .endRoundWindow = end_round,
+      .optionsWindow = options});
+  end_round.object()
+      .Find("Window/Continue")
+      ->Get<SlabButton>()
+      ->OnClick.Add(&game, &DO_Game::PressContinueWithNextRound);
+  options.Card()
+      .Find("Body/Menu/Restart")
+      ->Get<SlabButton>()
+      ->OnClick.Add(&game, &DO_Game::PressRestartButton);
+  screen.AddHomeButton({&game, &DO_Game::PressHomeButton});
+  screen.Header().AddRight("Options", "icons/settings", {&game, &DO_Game::PressOptionsButton});
+}
+
+}  // namespace merivalo::dominoes

@@ -1,0 +1,55 @@
+#include "games/dominoes/scene_manager.h"
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/scenes.h"
+#include "games/dominoes/controller.h"
+#include "services/analytics/firebase_events_launcher.h"
+#include "shell/frame/ads.h"
+#include "shell/frame/navigation.h"
+
+namespace merivalo::dominoes {
+
+void DO_GameManager::OnCreate() {
+  if (Instance) {
+    LogWarning("A second dominoes manager destroys itself");
+    object().DestroyAtOnce();
+    return;
+  }
+  Instance = this;
+  backMusicIndex = Random().Range(0, static_cast<int>(backMusics.size()));
+}
+
+Clip DO_GameManager::NextMusic() {
+  const Clip track = backMusics[backMusicIndex];
+  backMusicIndex = (backMusicIndex + 1) % static_cast<int>(backMusics.size());
+  return track;
+}
+
+void DO_GameManager::ADS_ShowBanner() { ads::ShowBanner(); }
+
+void DO_GameManager::ADS_HideBanner() { ads::RemoveBanner(); }
+
+// The advertisement is not waited for.
+void DO_GameManager::ADS_ShowInterstitial(DO_AfterInterstitial next) {
+  if (!ads::AdFree()) ads::ShowInterstitial();
+  switch (next) {
+    case DO_AfterInterstitial::RESTART:
+      if (game_) game_->StartRound(false);
+      break;
+    case DO_AfterInterstitial::CONTINUE:
+      if (game_) game_->StartRound(true);
+      break;
+    case DO_AfterInterstitial::MAIN_MENU:
+      PressHomeButton();
+      break;
+  }
+}
+
+void DO_GameManager::PressHomeButton() {
+  if (game_) game_->DropEndgameSound();
+  GoHomeAtOnce();
+  ReportEndGame(game_result::kDraw);
+}
+
+}  // namespace merivalo::dominoes

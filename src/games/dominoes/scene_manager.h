@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/clip.h"
+#include "engine/core/component.h"
+#include "games/dominoes/rules.h"
+
+namespace merivalo::dominoes {
+
+class DO_Game;
+
+enum class DO_AfterInterstitial { RESTART, CONTINUE, MAIN_MENU };
+
+// The scene's settings and its ways out: the sounds and music, the mode, the theme, the target,
+// the interstitial before continue, restart and home, and the way home.
+class DO_GameManager : public Component {
+ public:
+  static inline Ref<DO_GameManager> Instance;
+
+  const Clip placePieceClip = "dominoes/place";
+  const Clip winRoundClip = "dominoes/win_round";
+  const Clip loseRoundClip = "dominoes/lose_round";
+  const std::vector<Clip> backMusics{"dominoes/music_garden", "dominoes/music_cafe",
+                                     "dominoes/music_porch"};
+  int backMusicIndex = 0;
+  const float pieceMaxScale = kPieceMaxScale;
+  Ref<DO_Game> game_;
+  int scoreToWin = 100;
+  DO_GameMode gameMode_ = DO_GameMode::CLASSIC;
+  int themeIndex_ = 0;
+  const std::string PP_REWARDEDSLEFT = "PP_dominoREwardeds";
+
+  void ADS_ShowBanner();
+  void ADS_HideBanner();
+  void ADS_ShowInterstitial(DO_AfterInterstitial next);
+  void PressHomeButton();
+
+  // The track of the next new match, and the one after it.
+  Clip NextMusic();
+
+ private:
+  void OnCreate() override;
+};
+
+}  // namespace merivalo::dominoes

@@ -1,0 +1,389 @@
+#include "games/dominoes/windows.h"
+
+#include "engine/core/time.h"
+#include "engine/input/pointer_area.h"
+#include "engine/prefs/prefs.h"
+#include "engine/render/image.h"
+#include "engine/render/label.h"
+#include "engine/render/shape.h"
+#include "engine/ui/canvas_group.h"
+#include "games/dominoes/controller.h"
+#include "games/dominoes/scene_manager.h"
+#include "games/dominoes/table_view.h"
+#include "games/dominoes/themes.h"
+#include "games/dominoes/tile_view.h"
+#include "shell/audio/audio_manager.h"
+#include "shell/frame/ads.h"
+#include "shell/kit/aid_button.h"
+#include "shell/kit/slab.h"
+#include "shell/kit/slab_button.h"
+#include "shell/kit/text.h"
+#include "shell/texts/translate.h"
+
+namespace merivalo::dominoes {
+namespace {
+
+constexpr float kTitleHeight = 40;
+constexpr float kAdRowHeight = 64;
+constexpr float kGridWidth = 760;
+constexpr float kGridShare = 0.9f;
+constexpr float kPageSeconds = 0.2f;
+constexpr float kDimmedButton = 0.15f;
+
+void SetControls(CanvasGroup& group, bool on) { group.SetTouchable(on); }
+
+Label& AddNumber(Object& parent, const char* name, float size, Color color) {
+  return parent.Child(name).Add<Label>("", theme::Bold(size, color));
+}
+
+}  // namespace
+
+std::string PageText(const std::string& text) {
+  std::string out;
+  for (std::size_t at = 0; at < text.size();) {
+    if (text.compare(at, 4, "<br>") == 0) {
+      out += "\n\n";
+      at += 4;
+    } else {
+      out += text[at++];
+    }
+  }
+  return out;
+}
+
+void DO_RemainingPiece::OnCreate() {
+  object().Sized(kTileSize);
+  group_ = &object().Add<CanvasGroup>();
+  noPieceObj = &object().Child("NoPiece").Stretch({6, 6, 6, 6});
+  noPieceObj->Add<Shape>(kBlack.WithAlpha(0.22f), 18.f);
+  noPieceObj->SetActive(false);
+  pieceImage = &object().Child("Back").Add<TileBack>(false);
+  object().Add<PointerArea>().OnTap.Add(this, [this](const PointerEvent&) { SelectPiece(); });
+}
+
+DO_RemainingPiece& DO_RemainingPiece::Initialize(Tile values, DO_Game* game) {
+  values_ = values;
+  game_ = game;
+  SetTheme(CurrentTheme());
+  return *this;
+}
+
+void DO_RemainingPiece::SelectPiece() {
+  if (alreadyUsed || !game_) return;
+  TakeOut();
+  game_->PlayerTakeNewPiece(*this);
+}
+
+void DO_RemainingPiece::TakeOut() {
+  group_->SetTouchable(false);
+  alreadyUsed = true;
+  noPieceObj->SetActive(true);
+  pieceImage->Picture().color = kWhite.WithAlpha(0);
+}
+
+void DO_RemainingPiece::SetTheme(int index) {
+  if (!alreadyUsed) pieceImage->SetTheme(index);
+}
+
+void DO_RemainingPiecesWindow::OnCreate() {
+  object().draw_order = theme::layer::kWindow - 10;
+  CG = &object().Add<CanvasGroup>(0.f);
+  CG->SetTouchable(false);
+  panel_ = &object().Child("Panel").Stretch();
+  panel_->Add<Slab>(theme::kPanel, 22.f);
+  titleText =
+      &panel_->Child("Title").DockTop(kTitleHeight, {6, 12, 0, 12}).Add<Label>("", theme::Bold(20));
+  ad_row_ = &panel_->Child("AdRow").DockBottom(kAdRowHeight, {0, 12, 12, 12});
+  orPick = &ad_row_->Child("OrPick").Span({0, 0}, {0.5f, 1}, {.right = 6});
+  AddText(*orPick, "DO_orPick", theme::Paragraph(14, theme::kMist));
+  Object& button = ad_row_->Child("Reshuffle").Span({0.5f, 0}, {1, 1}, {.top = 4, .left = 6});
+  ad_button_ = &button.Add<SlabButton>(
+      ButtonLook{
+          .face = theme::kSky, .text = "DO_reshuffle", .icon = "icons/shuffle", .text_size = 16},
+      Action{this, [] {
+               if (DO_Game::Instance) DO_Game::Instance->RewardedClick();
+             }});
+  adButton = &button.Add<CanvasGroup>();
+  adTag = &AddAdMark(button);
+  grid_ = &panel_->Child("Grid");
+}
+
+void DO_RemainingPiecesWindow::Update() {
+  const float width = table_area_->Size().x;
+  const float grid_scale = width * kGridShare / kGridWidth;
+  const float grid_height = 410 * grid_scale;
+  const bool offer = ads::RewardedReady();
+  titleText->object().SetActive(!offer);
+  orPick->SetActive(offer);
+  adButton->alpha = offer ? 1 : 0;
+  adButton->SetTouchable(offer);
+  if (offer && DO_GameManager::Instance) {
+    adTag->SetActive(Prefs().GetInt(DO_GameManager::Instance->PP_REWARDEDSLEFT, 1) != 1);
+  }
+  // With the offer, its line stands in for the title, below the tiles.
+  const float grid_top = offer ? 12 : kTitleHeight + 6;
+  const float below = offer ? kAdRowHeight + 24 : 18;
+  object().Sized(width, grid_top + grid_height + below);
+  object().SetWorldPosition(table_area_->WorldPosition());
+  grid_->Anchor(anchor::kTop).At(0, -grid_top - grid_height / 2);
+  grid_->scale = {grid_scale, grid_scale};
+  ad_row_->SetActive(offer);
+}
+
+void DO_RemainingPiecesWindow::SetTitleText(bool forIA) {
+  titleText->SetText(Translate(forIA ? "DO_IApick" : "DO_pickOne"));
+}
+
+void DO_RemainingPiecesWindow::EnableControls() { SetControls(*CG, true); }
+
+void DO_RemainingPiecesWindow::DisableControls() { SetControls(*CG, false); }
+
+void DO_RemainingPiecesWindow::SetTheme(int index) {
+  panel_->Get<Slab>()->face = Themes()[index].pieceBackgroundColor;
+}
+
+void DO_EndRoundWindow::OnCreate() {
+  object().Stretch().draw_order = theme::layer::kWindow - 5;
+  CG = &object().Add<CanvasGroup>(0.f);
+  CG->SetTouchable(false);
+  object().Add<Shape>(theme::kScrim.WithAlpha(0.35f));
+  windowRT = &object().Child("Window").Pin(anchor::kCenter).At(0, -20).Sized(300, 232);
+  windowRT->Add<Slab>(theme::kCream, theme::kCardRadius);
+  Object& sides = windowRT->Child("Sides").Stretch({18, 16, 84, 16});
+  for (int side = 0; side < 2; ++side) {
+    Object& column = sides.Child(side == 0 ? "Computer" : "You")
+                         .Span({side * 0.5f, 0}, {side * 0.5f + 0.5f, 1}, {.right = 4, .left = 4});
+    column.Add<Shape>(theme::kPaleLilac, 16.f);
+    AddText(column.Child("Name").DockTop(22, {30, 6, 0, 6}), side == 0 ? "kit_computer" : "kit_you",
+            theme::Plain(14, theme::kIndigo));
+    Object& crown = column.Child("Crown").Anchor(anchor::kTop).At(0, 14).Sized(40, 40);
+    crown.Add<Image>("kit/crown");
+    Label& points = AddNumber(column, "RoundPoints", 36, theme::kInk);
+    points.object().Stretch({52, 6, 30, 6});
+    Label& total = AddNumber(column, "Total", 15, theme::kIndigo);
+    total.object().DockBottom(24, {0, 6, 6, 6});
+    total.style = theme::Plain(15, theme::kIndigo);
+    (side == 0 ? opponentRoundScore : playerRoundScore) = &points;
+    (side == 0 ? opponentTotalScore : playerTotalScore) = &total;
+    (side == 0 ? opponentCrown : playerCrown) = &crown;
+  }
+  windowRT->Child("Continue")
+      .DockBottom(theme::kButtonHeight, {0, 40, 18, 40})
+      .Add<SlabButton>(ButtonLook{.text = "kit_continue", .icon = "icons/play"}, on_continue_);
+}
+
+void DO_EndRoundWindow::SetTexts(int opRoundScore, int playRoundScore, int opTotal, int myTotal) {
+  opponentRoundScore->SetNumber(opRoundScore);
+  playerRoundScore->SetNumber(playRoundScore);
+  opponentTotalScore->SetText(Translate("DO_total") + ": " + std::to_string(opTotal));
+  playerTotalScore->SetText(Translate("DO_total") + ": " + std::to_string(myTotal));
+  opponentCrown->SetActive(playRoundScore < opRoundScore);
+  playerCrown->SetActive(opRoundScore < playRoundScore);
+}
+
+bool DO_EndRoundWindow::PlayerCrownShown() const { return playerCrown->ActiveSelf(); }
+
+bool DO_EndRoundWindow::OpponentCrownShown() const { return opponentCrown->ActiveSelf(); }
+
+void DO_EndRoundWindow::EnableControls() { SetControls(*CG, true); }
+
+void DO_EndRoundWindow::DisableControls() { SetControls(*CG, false); }
+
+void DO_HowToPlayGame::OnCreate() {
+  CG = &object().Add<CanvasGroup>();
+  imageContainer = &object().Child("Pictures").DockTop(TutorialPage::kPictureSize.y, {0, 0, 0, 0});
+  imageContainer->Add<Slab>(theme::kPanel, 18.f, 0.f);
+  descText = &object()
+                  .Child("Text")
+                  .Stretch({TutorialPage::kPictureSize.y + 8, 0, 56, 0})
+                  .Add<Label>("", theme::Paragraph(15, theme::kInk));
+  Object& controls = object().Child("Controls").DockBottom(theme::kSmallButton, {});
+  pageText = &controls.Child("Page")
+                  .Stretch({0, 60, 0, 60})
+                  .Add<Label>("", theme::Bold(16, theme::kIndigo));
+  buttons_[0] = &controls.Child("Previous").Anchor(anchor::kLeft).Sized(56, theme::kSmallButton);
+  buttons_[0]->Add<SlabButton>(ButtonLook{.face = theme::kLilac, .icon = "icons/left"},
+                               Action{this, &DO_HowToPlayGame::PressPrevious});
+  buttons_[1] = &controls.Child("NextPage").Anchor(anchor::kRight).Sized(56, theme::kSmallButton);
+  buttons_[1]->Add<SlabButton>(ButtonLook{.face = theme::kLilac, .icon = "icons/right"},
+                               Action{this, &DO_HowToPlayGame::PressNext});
+  for (Object* button : buttons_) button->Add<CanvasGroup>();
+  for (const TutorialPage& page : classicTutorial) {
+    Object& picture = imageContainer->Child("Page").Sized(TutorialPage::kPictureSize);
+    page.draw(picture);
+  }
+}
+
+void DO_HowToPlayGame::Initialize(DO_GameMode mode) {
+  mode_ = mode;
+  StartTutorial();
+}
+
+void DO_HowToPlayGame::StartTutorial() {
+  currentTutorial = mode_ == DO_GameMode::BLOCKED ? &blockTutorial : &classicTutorial;
+  currentStep = 0;
+  totalSteps = static_cast<int>(currentTutorial->size());
+  SetCurrentStep();
+}
+
+void DO_HowToPlayGame::SetCurrentStep() {
+  const auto& pictures = imageContainer->Children();
+  for (int i = 0; i < static_cast<int>(pictures.size()); ++i) {
+    pictures[i]->SetActive(currentTutorial == &classicTutorial && i == currentStep);
+  }
+  const std::string prefix = mode_ == DO_GameMode::BLOCKED ? "DO_tuto_Block_" : "DO_tuto_Classic_";
+  descText->SetText(PageText(Translate(prefix + std::to_string(currentStep + 1))));
+  const bool enabled[] = {currentStep > 0, currentStep < totalSteps - 1};
+  for (int i = 0; i < 2; ++i) {
+    CanvasGroup& group = *buttons_[i]->Get<CanvasGroup>();
+    group.SetTouchable(enabled[i]);
+    group.alpha = enabled[i] ? 1 : kDimmedButton;
+  }
+  pageText->SetText(std::to_string(currentStep + 1) + "/" + std::to_string(totalSteps));
+}
+
+void DO_HowToPlayGame::PressNext() {
+  if (currentStep >= totalSteps - 1) return;
+  ++currentStep;
+  SetCurrentStep();
+}
+
+void DO_HowToPlayGame::PressPrevious() {
+  if (currentStep <= 0) return;
+  --currentStep;
+  SetCurrentStep();
+}
+
+DO_OptionsWindow::DO_OptionsWindow(std::vector<TutorialPage> pages, Action on_restart,
+                                   std::function<void(int)> on_theme)
+    : PopUpWindow({.size = {theme::kWindowWidth, 400}, .title = "DO_options"}),
+      pages_(std::move(pages)),
+      on_restart_(std::move(on_restart)),
+      on_theme_(std::move(on_theme)) {}
+
+void DO_OptionsWindow::OnCreate() {
+  PopUpWindow::OnCreate();
+  // From the pages or the sets it leads back to the options first.
+  AddCloseButton({this, [this] {
+                    if (howToPlayWindow->object().Active() || themesMenuCG->alpha > 0) {
+                      PressBackButton();
+                    } else if (DO_Game::Instance) {
+                      DO_Game::Instance->PressCloseOptionsButton();
+                    }
+                  }});
+  Object& body = Card().Child("Body").Stretch({kTitleHeight, kPadding, kPadding, kPadding});
+
+  Object& menu = body.Child("Menu").Stretch();
+  optionsMenuCG = &menu.Add<CanvasGroup>();
+  const struct {
+    const char* name;
+    const char* text;
+    Sprite icon;
+    Color face;
+    Action action;
+  } rows[] = {
+      {"HowToPlay",
+       "DO_howToPlay",
+       "icons/help",
+       theme::kSky,
+       {this, &DO_OptionsWindow::PressHowToPlayButton}},
+      {"Themes",
+       "DO_themes",
+       "dominoes/tile_icon",
+       theme::kViolet,
+       {this, &DO_OptionsWindow::PressChangeThemeButton}},
+      {"Restart", "DO_restart", "icons/replay", theme::kGold, on_restart_},
+  };
+  float top = 12;
+  for (const auto& row : rows) {
+    menu.Child(row.name)
+        .DockTop(theme::kButtonHeight, {top, 0, 0, 0})
+        .Add<SlabButton>(ButtonLook{.face = row.face, .text = row.text, .icon = row.icon},
+                         row.action);
+    top += theme::kButtonHeight + 16;
+  }
+
+  Object& themes = body.Child("ThemesMenu").Stretch();
+  themesMenuCG = &themes.Add<CanvasGroup>(0.f);
+  themesMenuCG->SetTouchable(false);
+  themeButtonsContainer = &themes.Child("Sets").Stretch({0, 0, theme::kButtonHeight + 12, 0});
+  const int count = static_cast<int>(Themes().size());
+  for (int index = 0; index < count; ++index) {
+    const float column = index % 4, row = index / 4;
+    Object& button = themeButtonsContainer->Child("Set")
+                         .Pin({(column + 0.5f) / 4, 1 - (row + 0.5f) / 2})
+                         .Sized(60, 100);
+    button.Add<SlabButton>(ButtonLook{.face = Themes()[index].background.top},
+                           Action{this, [this, index] {
+                                    if (on_theme_) on_theme_(index);
+                                    MarkChosen();
+                                  }});
+    Object& chosen = button.Child("Chosen").Stretch({-5, -5, -5, -5});
+    chosen.Add<Shape>(theme::kGold, theme::kButtonRadius + 5).stroke = 4;
+    chosen_.push_back(&chosen);
+    Object& tile = button.Get<SlabButton>()->Face().Child("Tile").Scaled(0.36f);
+    tile.Add<TileFace>(Tile{index % 7, (index + 3) % 7}).SetTheme(index);
+  }
+  themes.Child("Back")
+      .DockBottom(theme::kButtonHeight, {0, 40, 0, 40})
+      .Add<SlabButton>(ButtonLook{.face = theme::kLilac, .icon = "icons/left"},
+                       Action{this, &DO_OptionsWindow::PressBackButton});
+
+  Object& how = body.Child("HowToPlayPages").Stretch();
+  howToPlayWindow = &how.Add<DO_HowToPlayGame>(pages_);
+  how.SetActive(false);
+}
+
+void DO_OptionsWindow::MarkChosen() {
+  for (int index = 0; index < static_cast<int>(chosen_.size()); ++index) {
+    chosen_[index]->SetActive(index == CurrentTheme());
+  }
+}
+
+void DO_OptionsWindow::Initialize() {
+  MarkChosen();
+  howToPlayWindow->object().SetActive(false);
+  optionsMenuCG->SetShown(true);
+  themesMenuCG->SetShown(false);
+}
+
+void DO_OptionsWindow::PressHowToPlayButton() {
+  AudioManager::Instance->PlayClick();
+  optionsMenuCG->SetTouchable(false);
+  howToPlayWindow->object().SetActive(true);
+  howToPlayWindow->Initialize(DO_GameManager::Instance ? DO_GameManager::Instance->gameMode_
+                                                       : DO_GameMode::CLASSIC);
+  StartRoutine(CR_Swap(&howToPlayWindow->Group(), optionsMenuCG));
+}
+
+void DO_OptionsWindow::PressCloseHowToPlayButton() {
+  AudioManager::Instance->PlayClick();
+  StartRoutine(CR_Swap(optionsMenuCG, &howToPlayWindow->Group()));
+}
+
+void DO_OptionsWindow::PressChangeThemeButton() {
+  StartRoutine(CR_Swap(themesMenuCG, optionsMenuCG));
+}
+
+void DO_OptionsWindow::PressBackButton() {
+  if (howToPlayWindow->object().Active()) return PressCloseHowToPlayButton();
+  StartRoutine(CR_Swap(optionsMenuCG, themesMenuCG));
+}
+
+// Over 0.2 s `in` comes and `out` goes; neither takes input meanwhile.
+Routine DO_OptionsWindow::CR_Swap(CanvasGroup* in, CanvasGroup* out) {
+  in->SetTouchable(false);
+  out->SetTouchable(false);
+  const float start = Time::RealNow();
+  for (;;) {
+    const float t = std::clamp((Time::RealNow() - start) / kPageSeconds, 0.f, 1.f);
+    in->alpha = t;
+    out->alpha = 1 - t;
+    if (t >= 1) break;
+    co_await NextFrame();
+  }
+  in->SetTouchable(true);
+  if (out == &howToPlayWindow->Group()) howToPlayWindow->object().SetActive(false);
+}
+
+}  // namespace merivalo::dominoes

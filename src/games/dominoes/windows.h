@@ -1,0 +1,167 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "games/dominoes/rules.h"
+#include "shell/frame/generic_tutorial.h"
+#include "shell/kit/pop_up_window.h"
+
+namespace merivalo {
+class CanvasGroup;
+class Label;
+class SlabButton;
+}  // namespace merivalo
+
+namespace merivalo::dominoes {
+
+class DO_Game;
+class TileBack;
+
+// A face-down tile of the boneyard. A drawn one stays in its place, as an empty outline.
+class DO_RemainingPiece : public Component {
+ public:
+  DO_RemainingPiece& Initialize(Tile values, DO_Game* game);
+  Tile Values() const { return values_; }
+  bool AlreadyUsed() const { return alreadyUsed; }
+  // The player's draw.
+  void SelectPiece();
+  // Marks it drawn, by whoever draws it.
+  void TakeOut();
+  void SetTheme(int index);
+
+ private:
+  void OnCreate() override;
+
+  Tile values_{};
+  Object* noPieceObj = nullptr;
+  TileBack* pieceImage = nullptr;
+  CanvasGroup* group_ = nullptr;
+  bool alreadyUsed = false;
+  DO_Game* game_ = nullptr;
+};
+
+// The face-down tiles from which the player draws, and the offer to reshuffle the hand.
+class DO_RemainingPiecesWindow : public Component {
+ public:
+  explicit DO_RemainingPiecesWindow(Object& table_area) : table_area_(&table_area) {}
+
+  CanvasGroup& Group() const { return *CG; }
+  Object& Grid() const { return *grid_; }
+  SlabButton& AdButton() const { return *ad_button_; }
+  void SetTitleText(bool forIA);
+  void EnableControls();
+  void DisableControls();
+  void SetTheme(int index);
+
+ private:
+  void OnCreate() override;
+  void Update() override;
+
+  Object* table_area_;
+  CanvasGroup* CG = nullptr;
+  Object* panel_ = nullptr;
+  Label* titleText = nullptr;
+  Object* orPick = nullptr;
+  Object* adTag = nullptr;
+  Object* ad_row_ = nullptr;
+  CanvasGroup* adButton = nullptr;
+  SlabButton* ad_button_ = nullptr;
+  Object* grid_ = nullptr;
+};
+
+// The points of a round, the totals, and the crown over the side that scored more.
+class DO_EndRoundWindow : public Component {
+ public:
+  explicit DO_EndRoundWindow(Action on_continue) : on_continue_(std::move(on_continue)) {}
+
+  CanvasGroup& Group() const { return *CG; }
+  Object& Window() const { return *windowRT; }
+  void SetTexts(int opRoundScore, int playRoundScore, int opTotal, int myTotal);
+  void EnableControls();
+  void DisableControls();
+  bool PlayerCrownShown() const;
+  bool OpponentCrownShown() const;
+
+ private:
+  void OnCreate() override;
+
+  Action on_continue_;
+  CanvasGroup* CG = nullptr;
+  Object* windowRT = nullptr;
+  Label* opponentRoundScore = nullptr;
+  Label* opponentTotalScore = nullptr;
+  Label* playerRoundScore = nullptr;
+  Label* playerTotalScore = nullptr;
+  Object* opponentCrown = nullptr;
+  Object* playerCrown = nullptr;
+};
+
+// The pages of the how-to-play window, each a picture and a text.
+class DO_HowToPlayGame : public Component {
+ public:
+  explicit DO_HowToPlayGame(std::vector<TutorialPage> classic)
+      : classicTutorial(std::move(classic)) {}
+
+  void Initialize(DO_GameMode mode);
+  void StartTutorial();
+  void SetCurrentStep();
+  void PressNext();
+  void PressPrevious();
+  int CurrentStep() const { return currentStep; }
+  int TotalSteps() const { return totalSteps; }
+  CanvasGroup& Group() const { return *CG; }
+
+ private:
+  void OnCreate() override;
+
+  std::vector<TutorialPage> classicTutorial;
+  // The pages of the game without draws. This scene plays with them, so it has none.
+  std::vector<TutorialPage> blockTutorial;
+  const std::vector<TutorialPage>* currentTutorial = nullptr;
+  int currentStep = 0;
+  int totalSteps = 0;
+  DO_GameMode mode_ = DO_GameMode::CLASSIC;
+  CanvasGroup* CG = nullptr;
+  Object* imageContainer = nullptr;
+  Label* descText = nullptr;
+  Label* pageText = nullptr;
+  std::array<Object*, 2> buttons_{};
+};
+
+// The game's own options: how to play, the sets of tiles and a new match.
+class DO_OptionsWindow : public PopUpWindow {
+ public:
+  DO_OptionsWindow(std::vector<TutorialPage> pages, Action on_restart,
+                   std::function<void(int)> on_theme);
+
+  void Initialize();
+  void PressHowToPlayButton();
+  void PressCloseHowToPlayButton();
+  void PressChangeThemeButton();
+  void PressBackButton();
+  DO_HowToPlayGame& HowToPlay() const { return *howToPlayWindow; }
+
+ private:
+  void OnCreate() override;
+  Routine CR_Swap(CanvasGroup* in, CanvasGroup* out);
+  // Frames the set that the table shows.
+  void MarkChosen();
+
+  std::vector<TutorialPage> pages_;
+  Action on_restart_;
+  std::function<void(int)> on_theme_;
+  CanvasGroup* optionsMenuCG = nullptr;
+  CanvasGroup* themesMenuCG = nullptr;
+  Object* themeButtonsContainer = nullptr;
+  DO_HowToPlayGame* howToPlayWindow = nullptr;
+  std::vector<Object*> chosen_;
+};
+
+// The text of a page, with every <br> made a blank line.
+std::string PageText(const std::string& text);
+
+}  // namespace merivalo::dominoes
