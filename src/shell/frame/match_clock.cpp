@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "engine/core/calendar.h"
+#include "engine/core/match_hold.h"
 #include "engine/core/time.h"
 #include "engine/render/label.h"
-#include "engine/core/match_hold.h"
 
 namespace merivalo {
 

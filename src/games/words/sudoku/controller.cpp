@@ -61,7 +61,8 @@ const char* DifficultyText(int difficulty) {
 
 }  // namespace
 
-SU_GameManager::SU_GameManager(Parts parts) : PanelGame(parts.screen, FrameRules()), parts_(parts) {}
+SU_GameManager::SU_GameManager(Parts parts)
+    : PanelGame(parts.screen, FrameRules()), parts_(parts) {}
 
 void SU_GameManager::OnCreate() {
   if (Instance) return object().Destroy();
@@ -71,10 +72,11 @@ void SU_GameManager::OnCreate() {
   clues_ = &object().Add<words::Clues>(parts_.clue, cluesAtStart,
                                        Action{this, [this] { StartRoutine(ClueRoutine()); }});
   clock_ = &object().Add<MatchClock>(&parts_.clock);
-  loseScene = &AddLoseScene(parts_.keypad.object(), *this,
-                            {this, &SU_GameManager::PressCorrectButton});
+  loseScene =
+      &AddLoseScene(parts_.keypad.object(), *this, {this, &SU_GameManager::PressCorrectButton});
+  // A given square takes no taps.
   parts_.board.OnSquareTapped.Add(this, [this](int index) {
-    SelectSquare(GetRowFromIndex(index), GetColFromIndex(index));
+    if (!board_.IsLocked(index)) SelectSquare(GetRowFromIndex(index), GetColFromIndex(index));
   });
   parts_.keypad.OnKey.Add(this, &SU_GameManager::PressKey);
 

@@ -3,6 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/input/pointer_area.h"
 #include "games/words/common/animation_functions.h"
+#include "games/words/common/panel_game.h"
 #include "shell/kit/slab.h"
 #include "shell/kit/slab_button.h"
 #include "shell/kit/text.h"
@@ -15,6 +16,18 @@ constexpr float kButtonHeight = 46;
 constexpr float kPadding = 8;
 const Clip kLoseClip = "sudoku/wrong";
 
+// The button takes taps only while the game would answer them.
+class CorrectButtonGate : public Component {
+ public:
+  CorrectButtonGate(const words::PanelGame& game, Button& button) : game_(game), button_(button) {}
+
+ private:
+  void Update() override { button_.interactable = game_.CanPressNextButton; }
+
+  const words::PanelGame& game_;
+  Button& button_;
+};
+
 }  // namespace
 
 Object& AddLoseScene(Object& parent, words::PanelGame& game, Action correct) {
@@ -24,11 +37,14 @@ Object& AddLoseScene(Object& parent, words::PanelGame& game, Action correct) {
   card.Add<Slab>(theme::kCream, 16.f, 4.f);
   AddText(card.Child("Text").Stretch({kPadding, 12, kButtonHeight + 2 * kPadding, 12}),
           "sudoku_wrong", theme::Paragraph(15, theme::kInk));
-  card.Child("Correct")
-      .DockBottom(kButtonHeight, {.right = 40, .bottom = kPadding + 4, .left = 40})
-      .Add<SlabButton>(ButtonLook{.face = theme::kCoral, .text = "sudoku_correct",
-                                  .icon = "sudoku/erase", .text_size = 16},
-                       std::move(correct));
+  auto& button = card.Child("Correct")
+                     .DockBottom(kButtonHeight, {.right = 40, .bottom = kPadding + 4, .left = 40})
+                     .Add<SlabButton>(ButtonLook{.face = theme::kCoral,
+                                                 .text = "sudoku_correct",
+                                                 .icon = "sudoku/erase",
+                                                 .text_size = 16},
+                                      std::move(correct));
+  scene.Add<CorrectButtonGate>(game, button);
 
   auto& hooks = scene.Add<words::AnimationFunctions>(game, kLoseClip);
   const auto clip = [&card, &hooks] {

@@ -1,7 +1,7 @@
 #include "games/words/sudoku/rules.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "engine/core/log.h"
 #include "engine/resources/resources.h"

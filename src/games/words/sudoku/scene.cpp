@@ -8,7 +8,6 @@
 #include "games/words/sudoku/controller.h"
 #include "games/words/sudoku/keypad_view.h"
 #include "shell/frame/game_screen.h"
-#include "shell/kit/row.h"
 
 namespace merivalo::sudoku {
 namespace {
@@ -16,6 +15,7 @@ namespace {
 constexpr BackdropColors kBackdrop{Color::Hex(0x2F7FD6), theme::kNight};
 constexpr float kStatusHeight = 36;
 constexpr float kKeypadGap = 10;
+constexpr float kLabelShare = 0.66f;
 constexpr float kExampleScale = 0.5f;
 
 // The puzzle of the tutorial's pictures, and the digits that the player has put in so far.
@@ -83,12 +83,12 @@ std::vector<TutorialPage> Tutorial() {
 }
 
 // A pill of the status strip, with an icon and a label.
-Label& AddPill(Object& status, std::string name, Sprite icon, Color face) {
-  Object& pill = status.Child(std::move(name));
+Label& AddPill(Object& pill, Sprite icon, Color face) {
   pill.Add<Shape>(face, Shape::kRound);
   pill.Child("Icon").Anchor(anchor::kLeft).At(12, 0).Sized(18, 18).Add<Image>(icon);
-  return pill.Child("Text").Stretch({0, 12, 0, 36}).Add<Label>(
-      "", theme::Bold(15, kWhite, Align::Left));
+  return pill.Child("Text")
+      .Stretch({0, 12, 0, 36})
+      .Add<Label>("", theme::Bold(15, kWhite, Align::Left));
 }
 
 }  // namespace
@@ -100,9 +100,13 @@ void BuildScene(Object& root) {
                                                                   .tutorial = Tutorial(),
                                                                   .status_height = kStatusHeight,
                                                                   .pause_menu = false});
-  Object& status = ShareWidth(screen.Status());
-  Label& difficulty = AddPill(status, "DifficultyLabel", "icons/star", kBackdrop.Panel());
-  Label& clock = AddPill(status, "Clock", "icons/clock", kBackdrop.Panel());
+  // The difficulty's name runs long in some languages; the time never does.
+  Object& status = screen.Status();
+  Label& difficulty = AddPill(status.Child("DifficultyLabel").Span({0, 0}, {kLabelShare, 1}),
+                              "icons/star", kBackdrop.Panel());
+  Label& clock =
+      AddPill(status.Child("Clock").Span({kLabelShare, 0}, {1, 1}, {.left = theme::kGap}),
+              "icons/clock", kBackdrop.Panel());
 
   Object& area = screen.BoardArea();
   auto& keypad = area.Child("Keypad").DockBottom(Keypad::kHeight).Add<Keypad>();
@@ -111,13 +115,13 @@ void BuildScene(Object& root) {
   fit.Add<FitBox>(BoardView::kSize, anchor::kBottom, 1.f);
   auto& board = fit.Child("Board").Add<BoardView>();
 
-  root.Add<SU_GameManager>(SU_GameManager::Parts{
-      .screen = screen,
-      .board = board,
-      .keypad = keypad,
-      .clue = screen.AddAid("Clue", "icons/hint", theme::kGold),
-      .difficulty = difficulty,
-      .clock = clock});
+  root.Add<SU_GameManager>(
+      SU_GameManager::Parts{.screen = screen,
+                            .board = board,
+                            .keypad = keypad,
+                            .clue = screen.AddAid("Clue", "icons/hint", theme::kGold),
+                            .difficulty = difficulty,
+                            .clock = clock});
 }
 
 }  // namespace merivalo::sudoku
