@@ -25,6 +25,7 @@
 #include "games/tile_match/scene.h"
 #include "games/two_four_eight/scene.h"
 #include "games/words/hangman/scene.h"
+#include "games/words/sudoku/scene.h"
 #include "games/words/word_search/scene.h"
 
 namespace merivalo {
@@ -58,6 +59,7 @@ const std::vector<GameScene>& GameScenes() {
       {"Ajedrez", chess::BuildScene},
       {"Chinchon", spanish_cards::chinchon::BuildScene},
       {"Rummy", Rummy::BuildScene},
+      {"Sudoku", sudoku::BuildScene},
   };
   // clang-format on
   return kScenes;

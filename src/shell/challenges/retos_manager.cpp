@@ -5,6 +5,7 @@
 
 #include "engine/core/calendar.h"
 #include "engine/core/log.h"
+#include "engine/core/match_hold.h"
 #include "engine/core/random.h"
 #include "engine/core/scenes.h"
 #include "engine/core/time.h"
@@ -14,7 +15,6 @@
 #include "services/analytics/firebase_events_launcher.h"
 #include "services/remote/firebase_static_info.h"
 #include "shell/crowns/game_costs.h"
-#include "shell/frame/pause_menu.h"
 #include "shell/root/game_manager.h"
 #include "shell/root/number_list.h"
 
@@ -101,7 +101,7 @@ void RetosManager::OnCreate() {
 
 // A pause stops the challenge's clock with the match.
 void RetosManager::Update() {
-  if (!PauseMenu::MatchPaused()) segundosPasados += Time::Delta();
+  if (!MatchHeld()) segundosPasados += Time::Delta();
 }
 
 int RetosManager::TiempoPasadoContador() const {

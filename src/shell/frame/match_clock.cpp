@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "engine/core/calendar.h"
+#include "engine/core/match_hold.h"
 #include "engine/core/time.h"
 #include "engine/render/label.h"
-#include "shell/frame/pause_menu.h"
 
 namespace merivalo {
 
@@ -23,7 +23,7 @@ void MatchClock::Reset() {
 int MatchClock::WholeSeconds() const { return static_cast<int>(std::floor(seconds_)); }
 
 void MatchClock::Update() {
-  if (!running_ || PauseMenu::MatchPaused()) return;
+  if (!running_ || MatchHeld()) return;
   seconds_ += Time::Delta();
   Show();
 }

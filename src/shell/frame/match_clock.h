@@ -7,7 +7,8 @@ namespace merivalo {
 class Label;
 
 // The time that a match has been played, in game time. It runs from Begin until Stop, and stands
-// still while the pause menu is open; a label, when given, shows it as minutes and seconds.
+// still while the match is held (the pause menu, a tutorial or a game's own settings cover it); a
+// label, when given, shows it as minutes and seconds.
 // A game starts it when play starts: not behind the first play's tutorial.
 class MatchClock : public Component {
  public:

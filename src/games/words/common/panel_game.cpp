@@ -1,6 +1,7 @@
 #include "games/words/common/panel_game.h"
 
 #include "engine/core/log.h"
+#include "engine/core/match_hold.h"
 #include "engine/prefs/prefs.h"
 #include "games/words/common/animation_functions.h"
 #include "games/words/common/settings_panel.h"
@@ -9,6 +10,7 @@
 #include "shell/frame/ads.h"
 #include "shell/frame/game_screen.h"
 #include "shell/frame/navigation.h"
+#include "shell/frame/pause_menu.h"
 #include "shell/kit/header_bar.h"
 #include "shell/root/game_manager.h"
 #include "shell/texts/translate.h"
@@ -27,6 +29,15 @@ void PanelGame::OnCreate() {
   InitialFadeOut = &AddInitialFadeOut(*this);
   FadeInOut = &AddActionFade(*this);
   FadeIn = &AddHomeFade(*this);
+  current_ = this;
+  SetMatchHold(&PanelGame::MatchCovered);
+}
+
+bool PanelGame::MatchCovered() {
+  if (PauseMenu::MatchPaused()) return true;
+  if (!current_) return false;
+  const GenericTutorial* tutorial = current_->screen_.Tutorial();
+  return current_->Settings->ActiveSelf() || (tutorial && tutorial->Shown());
 }
 
 void PanelGame::ShowOpening() {

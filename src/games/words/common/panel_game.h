@@ -64,6 +64,9 @@ class PanelGame : public Component {
   static void DebugPrint(std::string_view text);
   // What the back key does while the settings are open.
   void BackOutOfSettings();
+  // The settings and the tutorial hold the match of the scene, as the pause menu does in others:
+  // its clocks stand still meanwhile.
+  static bool MatchCovered();
 
   void PressSettingsButton() { ChangeScene(FrameAction::OpenSettings); }
   void PressCloseSettingsButton() { ChangeScene(FrameAction::CloseSettings); }
@@ -104,6 +107,8 @@ class PanelGame : public Component {
   void OpenSettings();
   void CloseSettings();
   bool SettingsChangedThePuzzle() const;
+
+  static inline Ref<PanelGame> current_;
 
   GameScreen& screen_;
   PanelGameRules rules_;

@@ -1,5 +1,6 @@
 #include "games/words/common/panel_game.h"
 
+#include "engine/core/match_hold.h"
 #include "games/words/common/animation_functions.h"
 #include "services/rating/rate_window_system.h"
 #include "shell/frame/game_screen.h"
@@ -65,6 +66,19 @@ TEST_F(PanelGameTest, ADueRateWindowOpensOnTheWayToTheNextWord) {
     EXPECT_TRUE(session->TapWhenReady("Close"));
     session->Wait(2);
   }
+}
+
+TEST_F(PanelGameTest, TheSettingsAndTheTutorialHoldTheMatch) {
+  EXPECT_FALSE(MatchHeld());
+  game->PressSettingsButton();
+  session->Wait(1);
+  EXPECT_TRUE(MatchHeld());
+  game->PressCloseSettingsButton();
+  session->Wait(1);
+  EXPECT_FALSE(MatchHeld());
+  game->ShowTutorial();
+  session->Step(2);
+  EXPECT_TRUE(MatchHeld());
 }
 
 TEST_F(PanelGameTest, TheWayThroughTheIntroEndsInTheMenu) {
