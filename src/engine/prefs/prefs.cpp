@@ -19,8 +19,11 @@ int Bounded(std::int64_t count) {
 
 // The two stores of the running engine.
 struct Stores : Subsystem {
+  void EndFrame() override { plain.Commit(); }
   void OnAppPause(bool paused) override {
-    if (paused) plain.Save();
+    if (!paused) return;
+    plain.Save();
+    plain.Commit();
   }
 
   PlainStore plain{Engine::Current().Options().data_dir};
@@ -43,6 +46,8 @@ int PrefsStore::GetCount(std::string_view key, int fallback) const {
 
 PrefsStore& Prefs() { return Engine::Get<Stores>().plain; }
 PrefsStore& SecurePrefs() { return Engine::Get<Stores>().secure; }
+
+bool SavesRefused() { return Engine::Get<Stores>().plain.Failing(); }
 
 void InitSecurePrefs(std::string_view password, std::string_view salt) {
   Engine::Get<Stores>().secure.Unlock(password, salt);
