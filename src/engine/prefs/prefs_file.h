@@ -29,7 +29,8 @@ class PrefsFile {
   // The last commit failed for another reason than a lock, or there is no file to write to.
   bool Refusing() const { return refusing_; }
 
-  // Makes every commit fail with an SQLite result code, such as SQLITE_FULL; 0 ends that. For tests.
+  // Makes every commit fail with an SQLite result code, such as SQLITE_FULL; 0 ends that. For
+  // tests.
   void InjectFailure(int result) { injected_failure_ = result; }
 
  private:
