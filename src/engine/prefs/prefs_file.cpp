@@ -203,7 +203,7 @@ PrefValues PrefsFile::Open(const std::string& folder) {
 
 bool PrefsFile::Commit(const PrefValues& changes) {
   if (!database_) return false;
-  int result = injected_failure_ ? injected_failure_ : Execute("BEGIN IMMEDIATE");
+  int result = disk_full_ ? SQLITE_FULL : Execute("BEGIN IMMEDIATE");
   if (result == SQLITE_BUSY) return false;
   if (result == SQLITE_OK) result = WriteAll(changes);
   if (result == SQLITE_OK) result = Execute("COMMIT");

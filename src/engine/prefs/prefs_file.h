@@ -29,9 +29,8 @@ class PrefsFile {
   // The last commit failed for another reason than a lock, or there is no file to write to.
   bool Refusing() const { return refusing_; }
 
-  // Makes every commit fail with an SQLite result code, such as SQLITE_FULL; 0 ends that. For
-  // tests.
-  void InjectFailure(int result) { injected_failure_ = result; }
+  // Makes every commit fail as on a full disk, until it is called with false. For tests.
+  void SimulateFullDisk(bool full) { disk_full_ = full; }
 
  private:
   struct Closer {
@@ -52,7 +51,7 @@ class PrefsFile {
   // Declared after the connection, so that it stops before that closes.
   std::unique_ptr<Checkpointer> checkpointer_;
   bool refusing_ = false;
-  int injected_failure_ = 0;
+  bool disk_full_ = false;
   long commits_ = 0;
 };
 
