@@ -134,4 +134,11 @@ bool OpenLink(std::string_view url) {
   return false;
 }
 
+void ShowAlert(std::string_view title, std::string_view text) {
+  LogWarning("{}: {}", title, text);
+  if (Headless()) return;
+  const std::string title_text(title), body(text);
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title_text.c_str(), body.c_str(), nullptr);
+}
+
 }  // namespace merivalo::Device
