@@ -9,6 +9,7 @@
 #include "engine/core/camera.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 
 namespace merivalo::Device {
 namespace {
@@ -124,10 +125,10 @@ bool IsWebLink(std::string_view url) {
 
 bool OpenLink(std::string_view url) {
   if (!IsWebLink(url)) {
-    LogWarning("Refusing to open \"{}\": it is no http or https address", url);
+    LogWarning("Refusing to open \"{}\": it is no http or https address", AddressForLog(url));
     return false;
   }
-  Log("Opening link {}", url);
+  Log("Opening link {}", AddressForLog(url));
   // SDL hands the address to the desktop's opener as one argument.
   if (Headless() || SDL_OpenURL(std::string(url).c_str()) == 0) return true;
   LogError("Cannot open the browser: {}", SDL_GetError());
