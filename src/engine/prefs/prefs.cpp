@@ -19,7 +19,11 @@ int Bounded(std::int64_t count) {
 
 // The two stores of the running engine.
 struct Stores : Subsystem {
-  void EndFrame() override { plain.Commit(); }
+  // Before the frame is drawn: what it shows as held is stored, saved or not.
+  void EndFrame() override {
+    plain.Save();
+    plain.Commit();
+  }
   void OnAppPause(bool paused) override {
     if (!paused) return;
     plain.Save();

@@ -20,8 +20,8 @@ class PrefsStore {
   virtual void SetString(std::string_view key, std::string_view value) = 0;
   virtual void DeleteKey(std::string_view key) = 0;
 
-  // Commits all changes as one, at the end of the frame and so before it is drawn. The engine also
-  // saves on pause and on exit.
+  // Commits all changes as one, at the end of the frame and so before it is drawn. The engine
+  // commits what a frame set without a save too, and saves on pause and on exit.
   virtual void Save() = 0;
 
   void SaveInt(std::string_view key, int value) {

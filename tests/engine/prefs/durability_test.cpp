@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/prefs/plain_store.h"
 #include "engine/resources/data_folder.h"
 #include "support/engine_test.h"
@@ -208,6 +209,17 @@ TEST_F(DurabilityTest, SomethingElseThanAFileIsSetAsideLikeADamagedStore) {
 }
 
 using PausedPrefsTest = EngineTest;
+
+// Before the frame is drawn, so that nothing on the screen is held in memory only.
+TEST_F(PausedPrefsTest, WhatAFrameSetsIsStoredByItsEndSavedOrNot) {
+  Prefs().SaveInt("saved", 1);
+  Prefs().SetInt("set", 2);
+  EXPECT_FALSE(PlainStore(data.Path()).HasKey("saved"));
+  engine->Frame(Time::kFixedStep);
+  const PlainStore reopened(data.Path());
+  EXPECT_EQ(reopened.GetInt("saved"), 1);
+  EXPECT_EQ(reopened.GetInt("set"), 2);
+}
 
 TEST_F(PausedPrefsTest, PausingTheAppSaves) {
   Prefs().SetInt("unsaved", 1);
