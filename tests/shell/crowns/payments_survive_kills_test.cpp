@@ -6,8 +6,8 @@
 
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "shell/frame/match_end.h"
 #include "shell/frame/pause_menu.h"
-#include "shell/frame/record.h"
 #include "support/meta_test.h"
 
 namespace merivalo {
@@ -103,7 +103,10 @@ class PaymentsSurviveKills : public MetaTest {
         .after = {before.crowns + kCrownsPerMatch + challenge_crowns, before.plays + 1,
                   before.challenges + challenges.CompletedToday() - today},
         .record = score};
-    ShowRecordResult(score, SubmitRecord(kRecordKey, score));
+    merivalo::FinishMatch(MatchEnd{.score = score,
+                                   .rule = RecordRule::kHigher,
+                                   .record_key = kRecordKey,
+                                   .won_by_record = true});
     session->Wait(5);
     const bool home = session->TapWhenReady("Home") &&
                       session->Arrive([] { return Scenes::ActiveName() == kMenuScene; });
