@@ -42,7 +42,7 @@ class PrefsStore {
 // The plain store: prefs.db in the data folder.
 PrefsStore& Prefs();
 // What is saved cannot be kept (a full disk, a folder that refuses writes). It is kept in memory,
-// and goes with the next save that succeeds.
+// and tried again every second until a commit succeeds.
 bool SavesRefused();
 
 // A wrapper over the plain store that hides keys and values. What was tampered with reads as

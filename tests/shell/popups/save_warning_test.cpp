@@ -31,7 +31,7 @@ TEST_F(SaveWarning, TheFirstRefusedSaveIsToldOnceAndAllIsStoredOnceThereIsRoom) 
 
   File().SimulateFullDisk(false);
   AddCrowns(2);
-  session->Step();
+  session->Wait(1.1f);
   EXPECT_FALSE(SavesRefused());
   const int held = CrownsHeld();
   EXPECT_GE(held, 10);
