@@ -30,7 +30,8 @@ class RetosManager : public Component {
 
   // The current challenge, drawn if there is none yet. With no records at all it is a blank one.
   const Reto& GetActualReto();
-  // Counts one completion. Call it before GameManager::ShowEndGamePanel.
+  // Counts one completion, which StoreCompletion stores. Call it before
+  // GameManager::ShowEndGamePanel.
   void RetoSuperado();
   // Sets the completion in the store, once; the caller saves. The end pop-up does so together
   // with the crowns that it pays, so that a completion is never kept without its crowns.

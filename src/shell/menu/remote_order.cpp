@@ -44,7 +44,12 @@ std::vector<OrderedTile> MatchOrder(std::string_view order, std::span<const std:
   std::vector<OrderedTile> placed;
   std::vector<bool> taken(names.size());
   int position = 0, named_lines = 0, unknown = 0, first_unknown = -1;
-  for (std::string_view rest = order; named_lines < kMostNamedLines; ++position) {
+  bool cut = false;
+  for (std::string_view rest = order;; ++position) {
+    if (named_lines == kMostNamedLines) {
+      cut = true;
+      break;
+    }
     const std::size_t end = std::min(rest.find('\n'), rest.size());
     const std::string_view line = rest.substr(0, end);
     if (!line.empty()) {
@@ -65,7 +70,7 @@ std::vector<OrderedTile> MatchOrder(std::string_view order, std::span<const std:
     LogWarning("{} names no game in position {}{}", MenuManager::kRemoteOrderKey, first_unknown,
                unknown > 1 ? fmt::format(", nor in {} more", unknown - 1) : "");
   }
-  if (named_lines == kMostNamedLines) {
+  if (cut) {
     LogWarning("{} is read no further than its first {} names", MenuManager::kRemoteOrderKey,
                kMostNamedLines);
   }

@@ -39,15 +39,15 @@ void CreateSaveWarning() {
   if (Scenes::PersistentRoot().Find("SaveWarning")) return;
   Object& holder = Scenes::PersistentRoot().Child("SaveWarning").Stretch();
   auto& window = holder.Child("Window").Inactive().Add<ActivatedWindow>(
-      WindowLook{.size = {theme::kWindowWidth, 330},
+      WindowLook{.size = {theme::kWindowWidth, 350},
                  .title = "save_failed_title",
                  .layer = theme::layer::kPersistentWindow + 10});
   auto& warning = holder.Add<SaveWarning>(window.object());
   const Action close{&warning, &SaveWarning::Close};
 
   Object& card = window.Card();
-  card.Child("Picture").At(0, 44).Sized(84, 84).Add<Image>("popups/unsaved");
-  AddText(card.Child("Text").Stretch({152, kPad, 82, kPad}), "save_failed_text",
+  card.Child("Picture").Anchor(anchor::kTop).At(0, -70).Sized(76, 76).Add<Image>("popups/unsaved");
+  AddText(card.Child("Text").Stretch({154, kPad, 82, kPad}), "save_failed_text",
           theme::Paragraph(15, theme::kInk));
   window.AddBottomRow("Close").Add<SlabButton>(ButtonLook{.text = "kit_ok"}, close);
   window.object().Add<ClosesOnBack>(close);
