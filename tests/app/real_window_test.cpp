@@ -43,9 +43,11 @@ TEST_F(RealWindowTest, ASecondCopyOnTheSameFolderSaysSoAndLeavesTheProgressAlone
   PlainStore(data.Path()).SaveString("progress", "kept");
   const std::optional<FolderLock> first = FolderLock::Take(data.Path());
   ASSERT_TRUE(first);
-  const std::string command =
-      fmt::format("SDL_VIDEODRIVER=offscreen timeout 20 '{}' --data-dir '{}' 2>&1",
-                  MERIVALO_PROGRAM, data.Path());
+  // In English, whatever this machine speaks.
+  const std::string command = fmt::format(
+      "LANGUAGE=en_US LC_ALL=en_US.UTF-8 SDL_VIDEODRIVER=offscreen timeout 20 '{}' --data-dir '{}' "
+      "2>&1",
+      MERIVALO_PROGRAM, data.Path());
   std::string said;
   FILE* output = popen(command.c_str(), "r");
   ASSERT_TRUE(output);
