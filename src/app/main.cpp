@@ -5,7 +5,10 @@
 #include "engine/core/engine.h"
 #include "engine/device/device.h"
 #include "engine/resources/data_folder.h"
+#include "engine/resources/folder_lock.h"
 #include "engine/window/window.h"
+#include "shell/texts/language.h"
+#include "shell/texts/texts.h"
 
 int main(int argc, char** argv) {
   using namespace merivalo;
@@ -24,10 +27,19 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(kMinSide, kMaxSide));
   CLI11_PARSE(command, argc, argv);
 
+  const std::optional<FolderLock> lock = FolderLock::Take(data_dir);
   std::random_device entropy;
   Engine engine({.data_dir = data_dir,
                  .seed = std::uint64_t{entropy()} << 32 | entropy(),
                  .headless = false});
+  if (!lock) {
+    // The stored language is the other copy's to read: the store stays closed here.
+    const auto text = [](std::string_view code) {
+      return Texts::AppTexts().GetText(Texts::GetSystemLanguage(), code);
+    };
+    Device::ShowAlert(text("already_open_title"), text("already_open_text"));
+    return EXIT_FAILURE;
+  }
   std::optional<Vec2> size;
   if (!sides.empty()) size.emplace(sides[0], sides[1]);
   std::optional<Window> window = Window::Open("Merivalo", "app/icon", size);

@@ -25,7 +25,8 @@ void StartServices() {
   Provide<RemoteService, LocalRemoteService>(Deployment::Text("remoteValuesAddress"));
   Provide<StoreReview, UnavailableStoreReview>();
   Provide<NativeBridge, LocalNativeBridge>();
-  Provide<ImageDownloader, CachingImageDownloader>();
+  Provide<ImageDownloader, CachingImageDownloader>(CachingImageDownloader::kDefaultLimits,
+                                                   PromotionPictureRoom());
   Provide<GamesService, LocalGamesService>(&OpenLeaderboardWindow);
   Provide<ShellLink, RootLink>();
   ProvideLocalAdvertising();

@@ -1,6 +1,11 @@
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
 #include <cstdlib>
 
 #include "engine/core/camera.h"
+#include "engine/prefs/plain_store.h"
+#include "engine/resources/folder_lock.h"
 #include "shell/root/catalogue.h"
 #include "support/app_test.h"
 
@@ -31,6 +36,27 @@ TEST_F(RealWindowTest, AClickInTheMenuOpensAGame) {
                   CLICK_SCRIPT, MERIVALO_PROGRAM, fresh.Path(), kSize.x, kSize.y, tile->x,
                   kSize.y - tile->y, scene);
   EXPECT_EQ(std::system(command.c_str()), 0);
+}
+
+// Each copy would write its own crowns over the other's.
+TEST_F(RealWindowTest, ASecondCopyOnTheSameFolderSaysSoAndLeavesTheProgressAlone) {
+  PlainStore(data.Path()).SaveString("progress", "kept");
+  const std::optional<FolderLock> first = FolderLock::Take(data.Path());
+  ASSERT_TRUE(first);
+  // In English, whatever this machine speaks.
+  const std::string command = fmt::format(
+      "LANGUAGE=en_US LC_ALL=en_US.UTF-8 SDL_VIDEODRIVER=offscreen timeout 20 '{}' --data-dir '{}' "
+      "2>&1",
+      MERIVALO_PROGRAM, data.Path());
+  std::string said;
+  FILE* output = popen(command.c_str(), "r");
+  ASSERT_TRUE(output);
+  for (char buffer[4096]; std::fgets(buffer, sizeof buffer, output);) said += buffer;
+  const int status = pclose(output);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_FAILURE) << status;
+  EXPECT_THAT(said, testing::HasSubstr("Another copy of the app is using the data folder"));
+  EXPECT_THAT(said, testing::HasSubstr("Merivalo is already open"));
+  EXPECT_EQ(PlainStore(data.Path()).GetString("progress"), "kept");
 }
 
 }  // namespace

@@ -45,6 +45,13 @@ bool OpenRateWindow(Session& session) {
   return true;
 }
 
+// What the store's first refused save opens.
+bool WarnOfRefusedSaves(Session& session) {
+  if (!session.Settle()) return false;
+  Scenes::PersistentRoot().Find("SaveWarning/Window")->SetActive(true);
+  return true;
+}
+
 bool OpenPrivacyNotice(Session& session) {
   if (!session.Settle()) return false;
   Scenes::FindComponent<GDPR>()->EnableGDPRWindow(true);
@@ -146,6 +153,7 @@ constexpr ShellScreen kScreens[] = {
     {"leaderboard", [](Session& s) { return s.TapPastWindows("Leaderboard"); }},
     {"promotions", &ScrollToPromotions},
     {"rate", &OpenRateWindow},
+    {"unsaved", &WarnOfRefusedSaves},
     {"privacy", &OpenPrivacyNotice},
     {"data-protection", &OpenDataProtection},
     {"consent", &AskForConsent},

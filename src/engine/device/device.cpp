@@ -9,6 +9,7 @@
 #include "engine/core/camera.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 
 namespace merivalo::Device {
 namespace {
@@ -124,14 +125,21 @@ bool IsWebLink(std::string_view url) {
 
 bool OpenLink(std::string_view url) {
   if (!IsWebLink(url)) {
-    LogWarning("Refusing to open \"{}\": it is no http or https address", url);
+    LogWarning("Refusing to open \"{}\": it is no http or https address", AddressForLog(url));
     return false;
   }
-  Log("Opening link {}", url);
+  Log("Opening link {}", AddressForLog(url));
   // SDL hands the address to the desktop's opener as one argument.
   if (Headless() || SDL_OpenURL(std::string(url).c_str()) == 0) return true;
   LogError("Cannot open the browser: {}", SDL_GetError());
   return false;
+}
+
+void ShowAlert(std::string_view title, std::string_view text) {
+  LogWarning("{}: {}", title, text);
+  if (Headless()) return;
+  const std::string title_text(title), body(text);
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title_text.c_str(), body.c_str(), nullptr);
 }
 
 }  // namespace merivalo::Device

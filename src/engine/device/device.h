@@ -42,4 +42,8 @@ bool OpenLink(std::string_view url);
 // Whether OpenLink would take it.
 bool IsWebLink(std::string_view url);
 
+// Tells the player something when there is no canvas to do it on, in a dialog of the system. A
+// headless engine, or a machine without a display, only logs it.
+void ShowAlert(std::string_view title, std::string_view text);
+
 }  // namespace merivalo::Device

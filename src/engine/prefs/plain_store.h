@@ -1,16 +1,14 @@
 #pragma once
 
-#include <condition_variable>
-#include <mutex>
-#include <thread>
-
 #include "engine/prefs/prefs_file.h"
 #include "engine/prefs/value_store.h"
 
 namespace merivalo {
 
-// The preferences of one folder. Reads and writes touch memory only; a thread of its own commits
-// what Save hands it. Destruction saves and waits.
+// The preferences of one folder, for the main thread. Reads and writes touch memory only; what
+// Save was handed is committed by Commit, which the engine calls at the end of every frame, before
+// the frame is drawn. So a value on the screen is a value in the file. In WAL mode a commit takes a
+// fraction of a millisecond. Destruction commits.
 class PlainStore final : public ValueStore {
  public:
   // Without a folder the values last for this run only.
@@ -18,27 +16,24 @@ class PlainStore final : public ValueStore {
   ~PlainStore() override;
 
   void Save() override;
-  // Blocks until every earlier Save has been committed or has failed.
-  void AwaitSaves();
+  // Stores, as one, whatever Save was handed. What cannot be stored waits for the next commit.
+  // Returns whether nothing is left waiting.
+  bool Commit();
+  // What is saved cannot be kept: see PrefsFile::Refusing.
+  bool Failing() const { return kept_ && file_.Refusing(); }
+  PrefsFile& File() { return file_; }
 
  private:
   const PrefValue& Find(std::string_view key) const override;
   void Put(std::string_view key, PrefValue value) override;
-  void CommitUntilClosed();
 
+  const bool kept_;
   PrefsFile file_;
   PrefValues values_;
+  // Set since the last Save.
   PrefValues unsaved_;
-
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  // Saves that the writer has not committed yet, folded into one.
-  PrefValues queued_;
-  long saves_asked_ = 0;
-  long saves_done_ = 0;
-  bool closing_ = false;
-
-  std::thread writer_;
+  // Saved, and not yet in the file.
+  PrefValues saved_;
 };
 
 }  // namespace merivalo

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/core/engine.h"
+#include "engine/core/time.h"
 #include "engine/prefs/plain_store.h"
 #include "engine/prefs/secure_store.h"
 
@@ -17,14 +18,28 @@ int Bounded(std::int64_t count) {
   return static_cast<int>(std::clamp<std::int64_t>(count, 0, kLargestCount));
 }
 
+// While the disk refuses saves, what waits is tried again this often, and with every pause.
+constexpr float kRetrySeconds = 1;
+
 // The two stores of the running engine.
 struct Stores : Subsystem {
+  // Before the frame is drawn: what it shows as held is stored, saved or not.
+  void EndFrame() override {
+    plain.Save();
+    retry_in -= Time::RealDelta();
+    if (plain.Failing() && retry_in > 0) return;
+    retry_in = kRetrySeconds;
+    plain.Commit();
+  }
   void OnAppPause(bool paused) override {
-    if (paused) plain.Save();
+    if (!paused) return;
+    plain.Save();
+    plain.Commit();
   }
 
   PlainStore plain{Engine::Current().Options().data_dir};
   SecureStore secure{plain};
+  float retry_in = 0;
 };
 
 }  // namespace
@@ -43,6 +58,8 @@ int PrefsStore::GetCount(std::string_view key, int fallback) const {
 
 PrefsStore& Prefs() { return Engine::Get<Stores>().plain; }
 PrefsStore& SecurePrefs() { return Engine::Get<Stores>().secure; }
+
+bool SavesRefused() { return Engine::Get<Stores>().plain.Failing(); }
 
 void InitSecurePrefs(std::string_view password, std::string_view salt) {
   Engine::Get<Stores>().secure.Unlock(password, salt);

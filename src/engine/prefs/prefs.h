@@ -20,7 +20,8 @@ class PrefsStore {
   virtual void SetString(std::string_view key, std::string_view value) = 0;
   virtual void DeleteKey(std::string_view key) = 0;
 
-  // Commits all changes as one, off the main thread. The engine also saves on pause and on exit.
+  // Commits all changes as one, at the end of the frame and so before it is drawn. The engine
+  // commits what a frame set without a save too, and saves on pause and on exit.
   virtual void Save() = 0;
 
   void SaveInt(std::string_view key, int value) {
@@ -40,6 +41,9 @@ class PrefsStore {
 
 // The plain store: prefs.db in the data folder.
 PrefsStore& Prefs();
+// What is saved cannot be kept (a full disk, a folder that refuses writes). It is kept in memory,
+// and tried again every second until a commit succeeds.
+bool SavesRefused();
 
 // A wrapper over the plain store that hides keys and values. What was tampered with reads as
 // absent. Before InitSecurePrefs everything reads as absent and writes are logged and dropped.

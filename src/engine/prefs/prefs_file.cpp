@@ -3,8 +3,11 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <condition_variable>
 #include <filesystem>
 #include <limits>
+#include <mutex>
+#include <thread>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -14,11 +17,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// How long to wait for a second copy of the app that is in the middle of a save.
+// How long the start waits for another program that is in the middle of a save. Commits do not.
 constexpr int kLockWaitMilliseconds = 2000;
 // Every page size that SQLite knows is a multiple of this.
 constexpr int kSmallestPage = 512;
 constexpr int kMostDamagedCopies = 1000;
+// A commit adds a few pages to the log; a checkpoint every this many keeps it short.
+constexpr int kCommitsPerCheckpoint = 64;
 
 // A prepared statement. One that could not be prepared answers every Step with the reason.
 class Statement {
@@ -80,6 +85,16 @@ bool EndsInMidPage(const std::string& path) {
   return !error && size % kSmallestPage != 0 && !fs::exists(path + "-wal", error);
 }
 
+// A pipe or a device would hang SQLite as it opens it, and a folder would fail it for ever.
+bool IsSomethingElse(const std::string& path) {
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    std::error_code error;
+    const fs::file_status status = fs::status(path + suffix, error);
+    if (fs::exists(status) && !fs::is_regular_file(status)) return true;
+  }
+  return false;
+}
+
 bool SetAside(const std::string& path) {
   std::error_code error;
   for (int copy = 1; copy <= kMostDamagedCopies; ++copy) {
@@ -103,6 +118,57 @@ std::string ImmutableUri(std::string_view path) {
 
 }  // namespace
 
+// A checkpoint syncs the disk, which may take many milliseconds, so the connection that commits
+// leaves it to this one. It runs beside commits and never blocks them.
+class PrefsFile::Checkpointer {
+ public:
+  explicit Checkpointer(std::string path) : path_(std::move(path)), thread_([this] { Run(); }) {}
+  ~Checkpointer() {
+    {
+      const std::lock_guard lock(mutex_);
+      closing_ = true;
+    }
+    wake_.notify_all();
+    thread_.join();
+  }
+
+  void Ask() {
+    {
+      const std::lock_guard lock(mutex_);
+      asked_ = true;
+    }
+    wake_.notify_all();
+  }
+
+ private:
+  void Run() {
+    sqlite3* database = nullptr;
+    std::unique_lock lock(mutex_);
+    while (true) {
+      wake_.wait(lock, [this] { return closing_ || asked_; });
+      if (closing_) break;
+      asked_ = false;
+      lock.unlock();
+      if (!database) sqlite3_open_v2(path_.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr);
+      sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+      lock.lock();
+    }
+    // The last connection to close checkpoints; that is the one that commits.
+    if (database) sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_close(database);
+  }
+
+  const std::string path_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool asked_ = false;
+  bool closing_ = false;
+  std::thread thread_;
+};
+
+PrefsFile::PrefsFile() = default;
+PrefsFile::~PrefsFile() = default;
+
 void PrefsFile::Closer::operator()(sqlite3* database) const { sqlite3_close(database); }
 
 PrefValues PrefsFile::Open(const std::string& folder) {
@@ -111,10 +177,21 @@ PrefValues PrefsFile::Open(const std::string& folder) {
   const std::string path = fs::absolute(fs::path(folder) / "prefs.db", ignored);
 
   PrefValues values;
+  if (IsSomethingElse(path) && !SetAside(path)) {
+    LogError("Progress will not be saved: {} is not a file and cannot be moved", path);
+    refusing_ = true;
+    return values;
+  }
   int result = OpenForWriting(path, values);
   if (MeansDamage(result) && SetAside(path)) result = OpenForWriting(path, values);
-  if (result == SQLITE_OK) return values;
+  if (result == SQLITE_OK) {
+    sqlite3_busy_timeout(database_.get(), 0);
+    Execute("PRAGMA wal_autocheckpoint = 0");
+    checkpointer_ = std::make_unique<Checkpointer>(path);
+    return values;
+  }
 
+  refusing_ = true;
   LogError("Progress will not be saved in {}: {}", path, sqlite3_errstr(result));
   if (!MeansDamage(result) &&
       Connect(ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI) == SQLITE_OK) {
@@ -126,15 +203,17 @@ PrefValues PrefsFile::Open(const std::string& folder) {
 
 bool PrefsFile::Commit(const PrefValues& changes) {
   if (!database_) return false;
-  int result = Execute("BEGIN IMMEDIATE");
+  int result = disk_full_ ? SQLITE_FULL : Execute("BEGIN IMMEDIATE");
+  if (result == SQLITE_BUSY) return false;
   if (result == SQLITE_OK) result = WriteAll(changes);
   if (result == SQLITE_OK) result = Execute("COMMIT");
   if (result != SQLITE_OK) {
     Execute("ROLLBACK");
-    if (!failing_) LogError("Cannot save the preferences: {}", sqlite3_errstr(result));
+    if (!refusing_) LogError("Cannot save the preferences: {}", sqlite3_errstr(result));
   }
-  failing_ = result != SQLITE_OK;
-  return !failing_;
+  refusing_ = result != SQLITE_OK;
+  if (!refusing_ && ++commits_ % kCommitsPerCheckpoint == 0) checkpointer_->Ask();
+  return !refusing_;
 }
 
 int PrefsFile::Connect(const std::string& name, int flags) {

@@ -9,15 +9,28 @@ struct sqlite3;
 
 namespace merivalo {
 
-// prefs.db: one SQLite table of keys and values. For one thread at a time.
+// prefs.db: one SQLite table of keys and values. For one thread at a time; a thread of its own
+// moves committed pages from the log into the file, which takes a sync of the disk.
 class PrefsFile {
  public:
-  // Opens or makes the file in `folder` and returns what it holds. A damaged file is renamed and a
-  // new one begun. Where nothing can be written it reads what it can, and Commit does nothing.
+  PrefsFile();
+  ~PrefsFile();
+  PrefsFile(const PrefsFile&) = delete;
+  PrefsFile& operator=(const PrefsFile&) = delete;
+
+  // Opens or makes the file in `folder` and returns what it holds. A damaged file, or something
+  // else than a file under its name, is renamed and a new one begun. Where nothing can be written
+  // it reads what it can, and Commit does nothing.
   PrefValues Open(const std::string& folder);
 
-  // Stores all of `changes` or none. An absent value deletes its key.
+  // Stores all of `changes` or none, at once: it never waits for a lock that another process
+  // holds. An absent value deletes its key.
   bool Commit(const PrefValues& changes);
+  // The last commit failed for another reason than a lock, or there is no file to write to.
+  bool Refusing() const { return refusing_; }
+
+  // Makes every commit fail as on a full disk, until it is called with false. For tests.
+  void SimulateFullDisk(bool full) { disk_full_ = full; }
 
  private:
   struct Closer {
@@ -32,8 +45,14 @@ class PrefsFile {
   int ReadAll(PrefValues& values);
   int WriteAll(const PrefValues& changes);
 
+  class Checkpointer;
+
   std::unique_ptr<sqlite3, Closer> database_;
-  bool failing_ = false;
+  // Declared after the connection, so that it stops before that closes.
+  std::unique_ptr<Checkpointer> checkpointer_;
+  bool refusing_ = false;
+  bool disk_full_ = false;
+  long commits_ = 0;
 };
 
 }  // namespace merivalo

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <charconv>
+#include <cmath>
 
 #include "engine/core/log.h"
 
@@ -109,18 +110,39 @@ std::shared_ptr<const Picture> Picture::FromBitmap(Bitmap bitmap) {
   return picture;
 }
 
-std::shared_ptr<const Picture> Picture::FromPngOrJpeg(std::string_view bytes) {
+namespace {
+
+// Empty for what is no PNG or JPEG, or one too large to decode.
+Bitmap DecodePngOrJpeg(std::string_view bytes) {
   const Stream stream = Open(bytes);
-  if (!stream) return nullptr;
+  if (!stream) return {};
   const bool png = IMG_isPNG(stream.get());
-  if (!png && !IMG_isJPG(stream.get())) return nullptr;
+  if (!png && !IMG_isJPG(stream.get())) return {};
   const std::uint32_t side = png ? PngSide(bytes) : JpegSide(bytes);
-  if (side == 0) return nullptr;
+  if (side == 0) return {};
   if (side > kMaxDecodedSide) {
     LogWarning("A picture with a side of {} pixels is too large to decode", side);
-    return nullptr;
+    return {};
   }
-  return FromBitmap(Bitmap::Take((png ? IMG_LoadPNG_RW : IMG_LoadJPG_RW)(stream.get())));
+  return Bitmap::Take((png ? IMG_LoadPNG_RW : IMG_LoadJPG_RW)(stream.get()));
+}
+
+}  // namespace
+
+std::shared_ptr<const Picture> Picture::FromPngOrJpeg(std::string_view bytes) {
+  return FromBitmap(DecodePngOrJpeg(bytes));
+}
+
+std::shared_ptr<const Picture> Picture::FromPngOrJpeg(std::string_view bytes, PixelSize room) {
+  Bitmap bitmap = DecodePngOrJpeg(bytes);
+  if (!bitmap || room.width <= 0 || room.height <= 0) return FromBitmap(std::move(bitmap));
+  const float width = static_cast<float>(bitmap.Width());
+  const float height = static_cast<float>(bitmap.Height());
+  const float scale =
+      std::max(static_cast<float>(room.width) / width, static_cast<float>(room.height) / height);
+  if (scale >= 1) return FromBitmap(std::move(bitmap));
+  return FromBitmap(bitmap.Resized({std::max(1, static_cast<int>(std::ceil(scale * width))),
+                                    std::max(1, static_cast<int>(std::ceil(scale * height)))}));
 }
 
 Bitmap Picture::Rasterise(PixelSize size) const {

@@ -15,6 +15,9 @@ class Picture {
   static std::shared_ptr<const Picture> FromSvg(std::string svg);
   static std::shared_ptr<const Picture> FromBitmap(Bitmap bitmap);
   static std::shared_ptr<const Picture> FromPngOrJpeg(std::string_view bytes);
+  // Decoded, and made no larger than what covers `room` with its own aspect, so that a picture
+  // from outside takes only the memory of the size at which it is shown. For any thread.
+  static std::shared_ptr<const Picture> FromPngOrJpeg(std::string_view bytes, PixelSize room);
 
   Vec2 NaturalSize() const { return natural_size_; }
   const std::string& Svg() const { return svg_; }

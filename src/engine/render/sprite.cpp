@@ -68,7 +68,10 @@ Sprite Sprite::FromSvg(std::string_view name, std::string svg) {
 }
 
 Sprite Sprite::FromBytes(std::string_view name, std::string_view bytes) {
-  auto picture = Picture::FromPngOrJpeg(bytes);
+  return FromPicture(name, Picture::FromPngOrJpeg(bytes));
+}
+
+Sprite Sprite::FromPicture(std::string_view name, std::shared_ptr<const Picture> picture) {
   if (!picture) return {};
   const Sprite sprite(name);
   Define(sprite.id_, std::move(picture));

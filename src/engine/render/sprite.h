@@ -27,6 +27,9 @@ class Sprite {
   static Sprite FromSvg(std::string_view name, std::string svg);
   // Gives `name` to a PNG or JPEG from outside. Empty when `bytes` is no picture.
   static Sprite FromBytes(std::string_view name, std::string_view bytes);
+  // Gives `name` to a picture made elsewhere, such as one decoded on another thread. Empty for
+  // null.
+  static Sprite FromPicture(std::string_view name, std::shared_ptr<const Picture> picture);
 
   explicit operator bool() const { return id_ != 0; }
   bool operator==(const Sprite&) const = default;

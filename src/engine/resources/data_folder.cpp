@@ -40,9 +40,9 @@ std::string DataFolder::DefaultPath() {
   return fs::path(home ? home : "") / ".local/share/merivalo";
 }
 
-std::optional<std::string> DataFolder::Read(std::string_view name) const {
+std::optional<std::string> DataFolder::Read(std::string_view name, std::uintmax_t most) const {
   const auto path = PathWithin(path_, name);
-  return path ? ReadWholeFile(*path) : std::nullopt;
+  return path ? ReadWholeFile(*path, most) : std::nullopt;
 }
 
 bool DataFolder::Write(std::string_view name, std::string_view contents) const {

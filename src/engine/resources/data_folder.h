@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,7 +21,10 @@ class DataFolder {
 
   const std::string& Path() const { return path_; }
 
-  std::optional<std::string> Read(std::string_view name) const;
+  // See ReadWholeFile.
+  std::optional<std::string> Read(
+      std::string_view name,
+      std::uintmax_t most = std::numeric_limits<std::uintmax_t>::max()) const;
   // Replaces the file in one step, making its folders. A failure is logged and changes nothing.
   bool Write(std::string_view name, std::string_view contents) const;
 

@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/resources/data_folder.h"
+#include "engine/resources/files.h"
 #include "engine/resources/json.h"
 
 namespace merivalo::Deployment {
@@ -15,7 +16,7 @@ class Settings : public Subsystem {
  public:
   Settings() : values_(LoadJson(kFileName).value_or(Json::object())) {
     const DataFolder folder = DataFolder::Current();
-    const auto text = folder.Read(kFileName);
+    const auto text = folder.Read(kFileName, kLargestValuesFile);
     if (!text) return;
     const std::string source = fmt::format("{}/{}", folder.Path(), kFileName);
     if (const auto overrides = ParseJson(*text, source)) Override(*overrides, source);

@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "engine/core/log.h"
+
 namespace merivalo {
 
 std::optional<std::filesystem::path> PathWithin(const std::filesystem::path& root,
@@ -14,10 +16,15 @@ std::optional<std::filesystem::path> PathWithin(const std::filesystem::path& roo
   return root / path;
 }
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::uintmax_t most) {
   std::error_code error;
   const auto size = std::filesystem::file_size(path, error);
   if (error) return {};
+  if (size > most) {
+    LogWarning("Ignoring {}: it holds {} KB, and no more than {} KB is taken", path.string(),
+               size / 1024, most / 1024);
+    return {};
+  }
   std::string contents(size, '\0');
   std::ifstream file(path, std::ios::binary);
   if (!file.read(contents.data(), std::ssize(contents))) return {};

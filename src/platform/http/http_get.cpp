@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 
 namespace merivalo {
 namespace {
@@ -60,7 +61,7 @@ std::optional<std::string> HttpGet(const std::string& url, HttpLimits limits,
   Transfer transfer{limits.bytes, std::move(stop), {}};
   const CURLcode result = Perform(url, limits.time, transfer);
   if (result == CURLE_OK) return std::move(transfer.body);
-  LogWarning("Cannot download {}: {}", url,
+  LogWarning("Cannot download {}: {}", AddressForLog(url),
              transfer.too_large ? "it is too large" : curl_easy_strerror(result));
   return std::nullopt;
 }

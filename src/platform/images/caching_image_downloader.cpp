@@ -1,6 +1,10 @@
 #include "platform/images/caching_image_downloader.h"
 
+#include <cmath>
+
+#include "engine/core/camera.h"
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 
 namespace merivalo {
 namespace {
@@ -21,10 +25,20 @@ std::optional<std::string> ReadCached(const DataFolder& folder, const std::strin
   return file->substr(header.size());
 }
 
+std::shared_ptr<const Picture> DecodeOrSay(const std::string& url,
+                                           const std::optional<std::string>& bytes,
+                                           PixelSize room) {
+  if (!bytes) return nullptr;
+  std::shared_ptr<const Picture> picture = Picture::FromPngOrJpeg(*bytes, room);
+  if (!picture) LogWarning("{} is not a picture", AddressForLog(url));
+  return picture;
+}
+
 }  // namespace
 
-CachingImageDownloader::CachingImageDownloader(HttpLimits limits)
+CachingImageDownloader::CachingImageDownloader(HttpLimits limits, Vec2 room)
     : limits_(limits),
+      room_(room),
       folder_(DataFolder::Current()),
       main_thread_(Engine::Current().MainThread()) {}
 
@@ -33,39 +47,35 @@ void CachingImageDownloader::Load(const std::string& url, Callback<Sprite> on_do
     main_thread_.Post([on_done, sprite = known->second] { on_done(sprite); });
     return;
   }
+  const Vec2 pixels = room_ * Camera::PixelsPerDp();
+  const PixelSize room{static_cast<int>(std::ceil(pixels.x)),
+                       static_cast<int>(std::ceil(pixels.y))};
   jobs_.Run([=, this](std::stop_token) {
-    main_thread_.Post([=, this, cached = ReadCached(folder_, url)] {
-      if (const Sprite sprite = Decode(url, cached)) {
-        on_done(sprite);
+    const std::optional<std::string> cached = ReadCached(folder_, url);
+    Decoded picture = cached ? Picture::FromPngOrJpeg(*cached, room) : nullptr;
+    main_thread_.Post([=, this] {
+      if (picture) {
+        on_done(Name(url, picture));
       } else {
-        Download(url, on_done);
+        Download(url, room, on_done);
       }
     });
   });
 }
 
-void CachingImageDownloader::Download(const std::string& url, const Callback<Sprite>& on_done) {
+void CachingImageDownloader::Download(const std::string& url, PixelSize room,
+                                      const Callback<Sprite>& on_done) {
   jobs_.Run([=, this](std::stop_token stop) {
-    main_thread_.Post([=, this, body = HttpGet(url, limits_, stop)] {
-      const Sprite sprite = Decode(url, body);
-      if (sprite) {
-        jobs_.Run(
-            [=, this](std::stop_token) { folder_.Write(SlotOf(url), HeaderOf(url) + *body); });
-      }
-      on_done(sprite);
-    });
+    const std::optional<std::string> body = HttpGet(url, limits_, stop);
+    Decoded picture = DecodeOrSay(url, body, room);
+    if (picture) folder_.Write(SlotOf(url), HeaderOf(url) + *body);
+    main_thread_.Post([=, this] { on_done(Name(url, picture)); });
   });
 }
 
-Sprite CachingImageDownloader::Decode(const std::string& url,
-                                      const std::optional<std::string>& bytes) {
-  if (!bytes) return {};
-  const Sprite sprite = Sprite::FromBytes("download:" + url, *bytes);
-  if (sprite) {
-    decoded_[url] = sprite;
-  } else {
-    LogWarning("{} is not a picture", url);
-  }
+Sprite CachingImageDownloader::Name(const std::string& url, const Decoded& picture) {
+  const Sprite sprite = Sprite::FromPicture("download:" + url, picture);
+  if (sprite) decoded_[url] = sprite;
   return sprite;
 }
 

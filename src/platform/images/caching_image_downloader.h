@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/render/picture.h"
 #include "engine/resources/data_folder.h"
 #include "platform/http/background_jobs.h"
 #include "platform/http/http_get.h"
@@ -12,21 +13,27 @@
 
 namespace merivalo {
 
-// Downloads off the main thread, and keeps what proved to be a picture in the data folder. The
-// cache is a fixed set of numbered files, so it cannot grow and no address can name a file.
+// Downloads and decodes off the main thread, and keeps what proved to be a picture in the data
+// folder. The cache is a fixed set of numbered files, so it cannot grow and no address can name a
+// file. A picture is kept no larger than what covers `room`, in dp, on this screen: see
+// Picture::FromPngOrJpeg.
 class CachingImageDownloader : public ImageDownloader {
  public:
   static constexpr HttpLimits kDefaultLimits{.time = std::chrono::seconds(15), .bytes = 2 << 20};
 
-  explicit CachingImageDownloader(HttpLimits limits = kDefaultLimits);
+  explicit CachingImageDownloader(HttpLimits limits = kDefaultLimits, Vec2 room = {});
 
   void Load(const std::string& url, Callback<Sprite> on_done) override;
 
  private:
-  void Download(const std::string& url, const Callback<Sprite>& on_done);
-  Sprite Decode(const std::string& url, const std::optional<std::string>& bytes);
+  using Decoded = std::shared_ptr<const Picture>;
+
+  void Download(const std::string& url, PixelSize room, const Callback<Sprite>& on_done);
+  // On the main thread.
+  Sprite Name(const std::string& url, const Decoded& picture);
 
   const HttpLimits limits_;
+  const Vec2 room_;
   const DataFolder folder_;
   const Mailbox main_thread_;
   std::map<std::string, Sprite> decoded_;

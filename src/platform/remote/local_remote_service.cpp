@@ -1,6 +1,10 @@
 #include "platform/remote/local_remote_service.h"
 
+#include <future>
+
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
+#include "engine/resources/files.h"
 #include "engine/resources/json.h"
 #include "platform/http/http_get.h"
 
@@ -8,7 +12,10 @@ namespace merivalo {
 namespace {
 
 constexpr std::string_view kFileName = "remote.json";
-constexpr HttpLimits kLimits{.time = std::chrono::seconds(8), .bytes = 1 << 20};
+constexpr HttpLimits kLimits{.time = std::chrono::seconds(8), .bytes = kLargestValuesFile};
+// Values are read, and records parsed, on the main thread: one of this size takes a few
+// milliseconds at worst.
+constexpr std::size_t kLargestValue = 32 * 1024;
 
 std::optional<RemoteTexts> ParseValues(std::string_view text, std::string_view source) {
   const std::optional<Json> json = ParseJson(text, source);
@@ -20,8 +27,15 @@ std::optional<RemoteTexts> ParseValues(std::string_view text, std::string_view s
   RemoteTexts values;
   for (const auto& [key, value] : json->items()) {
     if (value.is_null()) continue;
-    values[key] = value.is_string() ? value.get<std::string>() : ToText(value);
-    if (values[key].empty()) LogWarning("The remote value \"{}\" is empty", key);
+    std::string text = value.is_string() ? value.get<std::string>() : ToText(value);
+    if (text.size() > kLargestValue) {
+      LogWarning(
+          "Ignoring the remote value \"{}\": it holds {} KB, and no more than {} KB is taken", key,
+          text.size() / 1024, kLargestValue / 1024);
+      continue;
+    }
+    if (text.empty()) LogWarning("The remote value \"{}\" is empty", key);
+    values[key] = std::move(text);
   }
   return values;
 }
@@ -38,28 +52,37 @@ void LocalRemoteService::SetDefaults(RemoteTexts defaults) {
   defaults_ = std::move(defaults);
 }
 
-// The file is small, and reading it in the next frame keeps runs repeatable. Either way values
-// change only on the main thread, between frames.
+// A file from outside is read and parsed on another thread, since a large one would stall a frame.
+// A headless engine takes its values in the next frame all the same, waiting for them if need be,
+// so that runs repeat. Either way values change only on the main thread, between frames.
 void LocalRemoteService::FetchAndActivate(std::function<void()> on_complete) {
   if (address_.empty()) {
-    main_thread_.Post([this, on_complete] {
-      Finish(ReadFile());
+    const std::shared_future<RemoteTexts> reading =
+        std::async(std::launch::async, [folder = folder_] { return ReadFile(folder); }).share();
+    const auto take = [this, on_complete, reading] {
+      Finish(reading.get());
       on_complete();
+    };
+    if (Engine::Current().Options().headless) return main_thread_.Post(take);
+    downloads_.Run([this, reading, take](std::stop_token) {
+      reading.wait();
+      main_thread_.Post(take);
     });
     return;
   }
   downloads_.Run([this, on_complete](std::stop_token stop) {
     const std::optional<std::string> body = HttpGet(address_, kLimits, stop);
     main_thread_.Post(
-        [this, on_complete, fetched = body ? ParseValues(*body, address_) : std::nullopt] {
+        [this, on_complete,
+         fetched = body ? ParseValues(*body, AddressForLog(address_)) : std::nullopt] {
           Finish(fetched);
           on_complete();
         });
   });
 }
 
-RemoteTexts LocalRemoteService::ReadFile() const {
-  const std::optional<std::string> text = folder_.Read(kFileName);
+RemoteTexts LocalRemoteService::ReadFile(const DataFolder& folder) {
+  const std::optional<std::string> text = folder.Read(kFileName, kLargestValuesFile);
   return text ? ParseValues(*text, kFileName).value_or(RemoteTexts{}) : RemoteTexts{};
 }
 

@@ -13,7 +13,8 @@ namespace merivalo {
 
 // Takes the values from a JSON object: the one at `address` or, when that is empty, remote.json in
 // the data folder. A member that is not a text stands for its own JSON, so records need no quoting.
-// Only a download can fail; a missing or unusable file means no values.
+// Only a download can fail; a missing or unusable file means no values. A file or download of more
+// than kLargestValuesFile is refused whole, and a value of more than 32 KB alone.
 class LocalRemoteService : public RemoteService {
  public:
   explicit LocalRemoteService(std::string address = {});
@@ -24,7 +25,7 @@ class LocalRemoteService : public RemoteService {
   std::string GetString(std::string_view key) const override;
 
  private:
-  RemoteTexts ReadFile() const;
+  static RemoteTexts ReadFile(const DataFolder& folder);
   void Finish(std::optional<RemoteTexts> fetched);
 
   const std::string address_;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/resources/json.h"
 
 namespace merivalo {
@@ -30,7 +31,7 @@ std::vector<AnuncioRemote> ParseAnuncios(std::string_view text) {
 std::optional<int> PickAnuncio(const std::vector<AnuncioRemote>& entries, Rng& random) {
   std::int64_t total = 0;
   for (const AnuncioRemote& entry : entries) {
-    Log("url {} img:{} prob:{}", entry.link, entry.img, entry.prob);
+    Log("url {} img:{} prob:{}", AddressForLog(entry.link), AddressForLog(entry.img), entry.prob);
     total += entry.prob;
   }
   if (total <= 0) {

@@ -1,6 +1,7 @@
 #include "services/promo/promotion.h"
 
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/device/device.h"
 #include "services/ads/ads_manager.h"
 
@@ -13,7 +14,7 @@ void Promotion::Open() const {
 
 bool IsUsablePromotionLink(const std::string& link) {
   if (Device::IsWebLink(link)) return true;
-  LogWarning("The promotion's link \"{}\" is no web address", link);
+  LogWarning("The promotion's link \"{}\" is no web address", AddressForLog(link));
   return false;
 }
 

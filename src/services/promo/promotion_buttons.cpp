@@ -36,7 +36,7 @@ Routine Ctrl_BotonAnuncioRemote::LoadEntry() {
   while (!IsRemoteReady()) co_await Seconds(kReadyPollInterval);
 
   const std::string text = RemoteText(sJsonAndroid);
-  Log("JSON: {}", text);
+  Log("The promotions hold {} bytes", text.size());
   if (text.empty()) co_return;
   const std::vector<AnuncioRemote> lAnuncios = ParseAnuncios(text);
   // Which promotion shows must not change what a seed deals in the games.

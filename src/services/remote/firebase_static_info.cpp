@@ -18,7 +18,7 @@ const RemoteConfigGameValues& gameValues() { return Engine::Get<CurrentValues>()
 void InitInfoParse() {
   Log("Initializing remote  info");
   const std::string json = RemoteText(GAMEPLAY_VALUES_JSON_NAME);
-  Log("remote json is: {}", json);
+  Log("The remote gameplay values hold {} bytes", json.size());
   if (json.empty()) return;
   if (auto parsed = RemoteConfigGameValues::Parse(json)) {
     Engine::Get<CurrentValues>().values = std::move(*parsed);

@@ -226,18 +226,32 @@ void RetosManager::RetoSuperado() {
     _retoSuperadoCoronas->SetText("x" + std::to_string(GetCurrentRetoCrowns()));
   }
   completed_additional_ = DayCompleted();
-  if (completed_additional_) {
-    StoreState(Additional::Completed);
-  } else {
+  if (!completed_additional_) {
     if (const Reto* daily = GetReto(_retosSuperados); daily && analytics) {
       analytics->ChallengeAchieved(std::string(KindName(daily->tipoReto)), _retosSuperados);
     }
-    Prefs().SetInt(kCompletedKey, ++_retosSuperados);
-    Prefs().AddAndSave(GameManager::PP_COMPLETEDCHALLENGES);
+    ++_retosSuperados;
+    ++unstored_daily_;
   }
   if (analytics) analytics->GetCrown();
-  _retoSuperado = _wasRetoSuperado = true;
-  Prefs().SaveInt(kCompletedNoticeKey, 1);
+  _retoSuperado = _wasRetoSuperado = unstored_ = true;
+}
+
+void RetosManager::StoreCompletion() {
+  if (!std::exchange(unstored_, false)) return;
+  if (completed_additional_) {
+    Prefs().SetInt(kAdditionalStateKey, static_cast<int>(Additional::Completed));
+  }
+  const std::string_view total = GameManager::PP_COMPLETEDCHALLENGES;
+  Prefs().SetInt(kCompletedKey, _retosSuperados);
+  Prefs().SetInt(total, Prefs().GetCount(total) + std::exchange(unstored_daily_, 0));
+  Prefs().SetInt(kCompletedNoticeKey, 1);
+}
+
+void RetosManager::RetoCompletado() {
+  StoreCompletion();
+  Prefs().Save();
+  _retoSuperado = false;
 }
 
 void RetosManager::ChangeChallenge() {

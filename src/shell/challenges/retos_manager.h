@@ -30,8 +30,12 @@ class RetosManager : public Component {
 
   // The current challenge, drawn if there is none yet. With no records at all it is a blank one.
   const Reto& GetActualReto();
-  // Counts one completion. Call it before GameManager::ShowEndGamePanel.
+  // Counts one completion, which StoreCompletion stores. Call it before
+  // GameManager::ShowEndGamePanel.
   void RetoSuperado();
+  // Sets the completion in the store, once; the caller saves. The end pop-up does so together
+  // with the crowns that it pays, so that a completion is never kept without its crowns.
+  void StoreCompletion();
   void IniciarContadorTiempo() { segundosPasados = 0; }
   // Whole seconds of game time since then.
   int TiempoPasadoContador() const;
@@ -56,8 +60,8 @@ class RetosManager : public Component {
   // Moves on to a new current challenge, once a completion has been paid.
   void CreateARandomReto();
   void ChangeActualRetoToRandom() { _currentReto = &GetRandomReto(); }
-  // The menu has taken note of a completion.
-  void RetoCompletado() { _retoSuperado = false; }
+  // The menu has taken note of a completion. One that no end pop-up paid is kept as it is.
+  void RetoCompletado();
   // Replaces today's next challenge with an easy one.
   void ChangeChallenge();
   // Hides the button that does so, "btnRefresh", once the day's three are completed.
@@ -101,6 +105,9 @@ class RetosManager : public Component {
   int _retosSuperados = 0;
   // The last completion came after the day's three.
   bool completed_additional_ = false;
+  // Completions counted here but not yet in the store, and how many of them were daily ones.
+  bool unstored_ = false;
+  int unstored_daily_ = 0;
   const Reto* _retoAdicional = nullptr;
   const Reto* _currentReto = nullptr;
   double segundosPasados = 0;

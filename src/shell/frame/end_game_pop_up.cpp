@@ -111,10 +111,10 @@ void EndGamePopUp::Start() {
   }
   Log("GAME {}", PreviousRetoCrowns());
 
-  owed_ = crownMatch + challenge_crowns_;
+  StoreAward();
   view_->emblem->Animate();
   view_->_reward->SetNumber(crownMatch);
-  view_->_crowns->Number().SetNumber(CrownsHeld());
+  view_->_crowns->Number().SetNumber(shown_);
   view_->challenge_row->SetActive(look_.challenge);
   view_->Fit();
   StartRoutine(Open());
@@ -150,19 +150,28 @@ void EndGamePopUp::Pay() {
   }
 }
 
+// In the frame of the play count, and so in the same commit: a kill at any moment of the flight
+// leaves either none of the match or all of it.
+void EndGamePopUp::StoreAward() {
+  if (look_.challenge) RetosManager::Instance->StoreCompletion();
+  const int award = crownMatch + challenge_crowns_;
+  shown_ = CrownsHeld();
+  AddCrowns(award);
+  Prefs().Save();
+}
+
 void EndGamePopUp::UpdateCrownText() {
-  --owed_;
   view_->_particlesStart->SetActive(true);
-  view_->_crowns->Number().SetNumber(AddCrowns(1));
+  shown_ = std::min(shown_ + 1, CrownsHeld());
+  view_->_crowns->Number().SetNumber(shown_);
   view_->_crowns->Bump();
   PlaySoundAtOnce("shell/crown");
 }
 
-void EndGamePopUp::CreditWhatIsOwed() {
-  view_->_crowns->Number().SetNumber(AddCrowns(std::exchange(owed_, 0)));
+void EndGamePopUp::ShowAllCrowns() {
+  shown_ = CrownsHeld();
+  view_->_crowns->Number().SetNumber(shown_);
 }
-
-void EndGamePopUp::OnDestroy() { CreditWhatIsOwed(); }
 
 void EndGamePopUp::Home() {
   StartRoutine(Close([] { AddressableSceneLoader::Instance->FadeToMenu(); }));
@@ -178,8 +187,8 @@ Routine EndGamePopUp::PayAgainAndReplay() {
   const std::array payments{&view_->_particles->object(), &view_->_particlesReto->object()};
   view_->_group->interactable = false;
   for (Object* payment : payments) payment->SetActive(false);
-  CreditWhatIsOwed();
-  owed_ = crownMatch + challenge_crowns_;
+  ShowAllCrowns();
+  AddCrowns(crownMatch + challenge_crowns_);
   co_await NextFrame();
 
   for (Object* payment : payments) payment->SetActive(true);

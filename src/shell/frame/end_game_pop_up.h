@@ -6,8 +6,9 @@
 
 namespace merivalo {
 
-// The window that ends every match: it shows the result, counts it for the game's badge and pays
-// the crowns one by one. Games never make it themselves; see GameManager::ShowEndGamePanel.
+// The window that ends every match: it shows the result, counts it for the game's badge, stores
+// the crowns that it pays as it opens, and shows them arriving one by one. Games never make it
+// themselves; see GameManager::ShowEndGamePanel.
 class EndGamePopUp : public Component {
  public:
   explicit EndGamePopUp(EndGameTemplate look) : look_(look) {}
@@ -26,7 +27,6 @@ class EndGamePopUp : public Component {
  private:
   void OnCreate() override;
   void Start() override;
-  void OnDestroy() override;
 
   void ActualizeRecordForBadges(int score);
   void ShowChallenge();
@@ -34,14 +34,15 @@ class EndGamePopUp : public Component {
   void Pay();
   Routine PayAgainAndReplay();
   Routine Close(Action leave);
-  void CreditWhatIsOwed();
+  void StoreAward();
+  void ShowAllCrowns();
 
   EndGameTemplate look_;
   std::optional<EndGameView> view_;
   int crownMatch = 0;
   int challenge_crowns_ = 0;
-  // Shown as won but not yet stored.
-  int owed_ = 0;
+  // What the counter shows: the stored count, less the crowns still in the air.
+  int shown_ = 0;
 };
 
 // In the active scene.

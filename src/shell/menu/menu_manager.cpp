@@ -3,7 +3,6 @@
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
-#include "engine/core/unicode.h"
 #include "engine/device/device.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/shape.h"
@@ -21,6 +20,7 @@
 #include "shell/menu/game_button.h"
 #include "shell/menu/grid_animation.h"
 #include "shell/menu/menu_view.h"
+#include "shell/menu/remote_order.h"
 #include "shell/menu/settings.h"
 #include "shell/menu/tile_face.h"
 #include "shell/root/crown_store.h"
@@ -49,11 +49,15 @@ const SO_Game* FavouriteGame() {
   return favourite;
 }
 
-// The GameName of each game that should come first, one to a line.
+// The GameName of each game that should come first, one to a line. It is kept for a start without
+// the remote values, and stored only when it changes.
 std::string GetGamesOrder() {
-  if (!IsRemoteAvailable()) return SecurePrefs().GetString(MenuManager::kStoredOrderKey);
+  const std::string stored = SecurePrefs().GetString(MenuManager::kStoredOrderKey);
+  if (!IsRemoteAvailable()) return stored;
   std::string order = RemoteText(MenuManager::kRemoteOrderKey);
-  SecurePrefs().SaveString(MenuManager::kStoredOrderKey, order);
+  if (order != stored || !SecurePrefs().HasKey(MenuManager::kStoredOrderKey)) {
+    SecurePrefs().SaveString(MenuManager::kStoredOrderKey, order);
+  }
   return order;
 }
 
@@ -122,19 +126,12 @@ void MenuManager::LoadGamesGrid() {
 }
 
 void MenuManager::OrderGamesGrid() {
-  const std::string order = Unicode::ToUpper(GetGamesOrder());
-  int position = 0;
-  for (const std::string_view entry : Split(order, '\n')) {
-    const auto named = std::ranges::find(_MenuGameButtons, entry, [](const GameButton* tile) {
-      return Unicode::ToUpper(tile->Record().GameName);
-    });
-    if (named != _MenuGameButtons.end()) {
-      // However long the list is, "more games" ends the grid.
-      (*named)->object().SetSiblingIndex(std::min<int>(position, _MenuGameButtons.size() - 1));
-    } else if (!entry.empty()) {
-      LogWarning("{} names no game in position {}", kRemoteOrderKey, position);
-    }
-    ++position;
+  std::vector<std::string> names;
+  for (const GameButton* tile : _MenuGameButtons) names.push_back(tile->Record().GameName);
+  // However long the list is, "more games" ends the grid.
+  const int last = std::max<int>(_MenuGameButtons.size(), 1) - 1;
+  for (const OrderedTile& placed : MatchOrderOnce(GetGamesOrder(), names)) {
+    _MenuGameButtons[placed.tile]->object().SetSiblingIndex(std::min(placed.position, last));
   }
   view_.grid->object().Get<CanvasGroup>()->SetShown(true);
   view_.grid->Play(0, true, {});

@@ -64,7 +64,7 @@ Routine PopUpsManager::CargarDatos() {
   co_await Seconds(kRemoteSettleSeconds);
   Log(">>>> isRemoteReady_");
   const std::string text = RemoteText(sRemoteConfig);
-  Log("sRemote>>>> {}", text);
+  Log("sRemote>>>> {} bytes", text.size());
   if (text.empty()) co_return;
 
   std::optional<PopUpRules> rules = ParsePopUpRules(text);

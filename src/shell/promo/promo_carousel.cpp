@@ -1,5 +1,6 @@
 #include "shell/promo/promo_carousel.h"
 
+#include "engine/core/camera.h"
 #include "engine/resources/deployment.h"
 #include "services/promo/ctrl_panel_anuncios.h"
 #include "services/promo/promotion_buttons.h"
@@ -11,6 +12,7 @@ namespace {
 
 constexpr float kArrowRoom = theme::kSmallButton + theme::kGap;
 constexpr float kCaptionHeight = 24;
+constexpr float kPictureMargin = 8;
 
 // A panel of the carousel: a button with a picture over a caption.
 struct Panel {
@@ -18,7 +20,10 @@ struct Panel {
       : root(strip.Child(std::move(name)).Stretch(Insets::Sides(kArrowRoom, 0))),
         button(
             root.Child("Promotion").Stretch().Add<SlabButton>(ButtonLook{.face = theme::kPanel})),
-        picture(button.Face().Child("Picture").Stretch({8, 8, kCaptionHeight, 8}).Add<Image>()) {
+        picture(button.Face()
+                    .Child("Picture")
+                    .Stretch({kPictureMargin, kPictureMargin, kCaptionHeight, kPictureMargin})
+                    .Add<Image>()) {
     AddText(button.Face().Child("Caption").DockBottom(kCaptionHeight, Insets::Sides(8, 0)),
             "promo_caption", theme::Bold(13, theme::kMist));
   }
@@ -29,6 +34,11 @@ struct Panel {
 };
 
 }  // namespace
+
+Vec2 PromotionPictureRoom() {
+  return {Camera::kCanvasWidth - 2 * (kArrowRoom + kPictureMargin),
+          kPromoCarouselHeight - kCaptionHeight - kPictureMargin};
+}
 
 Promotion DefaultPromotion() { return {"promo/board_games", Deployment::Text("moreGamesAndroid")}; }
 

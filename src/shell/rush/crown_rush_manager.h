@@ -61,7 +61,8 @@ class CrownRushManager : public Component {
   void CrownRushTerminado();
   void ReiniciarJuego();
   void SeleccionarJuegos();
-  // Adds the run's crowns to the stored count, once; the menu counts them up on arrival.
+  // Adds the run's crowns to the stored count, once, as an end screen opens; the menu counts
+  // them up on arrival.
   void BankCrowns();
   // Gives the run up from its start screen; nothing once its first game is on the way.
   void BackOut();

@@ -87,6 +87,8 @@ void Ctrl_FinCrownRush::BuildLose(Object& card) {
 }
 
 void Ctrl_FinCrownRush::Show() {
+  // The tally on this screen is the player's from now on, whatever happens next.
+  rush_.BankCrowns();
   object().SetActive(true);
   window_->Group().SetShown(false);
   window_->Show();

@@ -10,6 +10,7 @@
 #include "shell/kit/backdrop.h"
 #include "shell/kit/slab.h"
 #include "shell/kit/text.h"
+#include "shell/popups/save_warning.h"
 #include "shell/rating/rate_window.h"
 #include "shell/root/addressable_scene_loader.h"
 #include "shell/root/game_manager.h"
@@ -144,6 +145,7 @@ void BuildSplashScene(Object& root) {
 void BuildRootScene(Object& root) {
   AddManagers(root);
   CreateRateWindow();
+  CreateSaveWarning();
   Object& emblem = AddStage(root).object();
   Animator& intro = AddIntro(root, emblem);
   root.Add<Ctrl_Loading>(AddLoadingOverlay(root), intro);

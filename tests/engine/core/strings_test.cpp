@@ -28,6 +28,20 @@ TEST(Strings, ANumberIsTheWholeTextAndFitsItsType) {
   }
 }
 
+TEST(Strings, ALoggedAddressKeepsNoCredentialsNorTokens) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"https://user:pa@ss@example.org:8080/a/b?id=7", "https://example.org:8080/a/b?id=7"},
+      {"https://example.org/remote.json?token=s3cret&v=2&API_KEY=k#access_token=t",
+       "https://example.org/remote.json?v=2"},
+      {"http://me@example.org?sig=1&Password=2&auth=3&pwd=4&secret=5", "http://example.org"},
+      {"https://example.org/user@page", "https://example.org/user@page"},
+      {"file:///data/a.png", "file:///data/a.png"},
+      {"no address at all", "no address at all"},
+      {"", ""},
+  };
+  for (const auto& [address, logged] : cases) EXPECT_EQ(AddressForLog(address), logged) << address;
+}
+
 TEST(Strings, DurationsCarryIntoTheirLargestUnit) {
   EXPECT_EQ(FormatMinutes(3725), "62:05");
   EXPECT_EQ(FormatHours(3725), "01:02:05");

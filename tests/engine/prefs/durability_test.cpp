@@ -1,12 +1,15 @@
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/prefs/plain_store.h"
 #include "engine/resources/data_folder.h"
 #include "support/engine_test.h"
@@ -38,7 +41,7 @@ bool HoldsWholeRound(const PrefsStore& store) {
     SetRound(store, round);
     store.Save();
     if (round % 3 != 0) continue;
-    store.AwaitSaves();
+    if (!store.Commit()) _exit(1);
     if (write(pipe, &round, sizeof round) < 0) _exit(1);
   }
 }
@@ -113,8 +116,8 @@ TEST_F(DurabilityTest, AReadOnlyFolderIsStillReadAndTheRunGoesOn) {
     SetLogSink({});
     PlainStore store(data.Path());
     const int next = store.AddAndSave("round");
-    store.AwaitSaves();
-    _exit(next == 2 && store.GetInt("round") == 2 ? 0 : 1);
+    const bool refused = !store.Commit() && store.Failing();
+    _exit(next == 2 && store.GetInt("round") == 2 && refused ? 0 : 1);
   };
   chmod((data.Path() + "/prefs.db").c_str(), 0444);
   chmod(data.Path().c_str(), 0555);
@@ -122,7 +125,7 @@ TEST_F(DurabilityTest, AReadOnlyFolderIsStillReadAndTheRunGoesOn) {
   chmod(data.Path().c_str(), 0700);
 }
 
-TEST_F(DurabilityTest, SavingDoesNotWaitForTheFileAndAFailedSaveGoesWithTheNext) {
+TEST_F(DurabilityTest, ACommitDoesNotWaitForALockAndWhatFailedGoesWithTheNext) {
   sqlite3* other = nullptr;
   PlainStore store(data.Path());
   sqlite3_open((data.Path() + "/prefs.db").c_str(), &other);
@@ -130,23 +133,26 @@ TEST_F(DurabilityTest, SavingDoesNotWaitForTheFileAndAFailedSaveGoesWithTheNext)
     ASSERT_EQ(sqlite3_exec(other, sql, nullptr, nullptr, nullptr), SQLITE_OK);
   };
 
-  // Were Save to commit on this thread, it would give up on the lock and log that.
+  // Another program in the middle of a save: the commit gives way at once, and is no failure.
   run("BEGIN IMMEDIATE");
   store.SaveInt("while locked", 1);
+  EXPECT_FALSE(store.Commit());
+  EXPECT_FALSE(store.Failing());
   run("COMMIT");
-  store.AwaitSaves();
-  EXPECT_EQ(log.Count("Cannot save"), 0);
 
   run("CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.value = 13 "
       "BEGIN SELECT RAISE(ABORT, 'refused'); END");
   store.SetInt("a", 1);
   store.SaveInt("b", 13);
-  store.AwaitSaves();
+  EXPECT_FALSE(store.Commit());
+  EXPECT_TRUE(store.Failing());
+  EXPECT_FALSE(store.Commit());
   EXPECT_EQ(log.Count("Cannot save"), 1);
   EXPECT_FALSE(PlainStore(data.Path()).HasKey("a"));
 
   store.SaveInt("b", 14);
-  store.AwaitSaves();
+  EXPECT_TRUE(store.Commit());
+  EXPECT_FALSE(store.Failing());
   const PlainStore reopened(data.Path());
   EXPECT_EQ(reopened.GetInt("while locked"), 1);
   EXPECT_EQ(reopened.GetInt("a"), 1);
@@ -154,12 +160,70 @@ TEST_F(DurabilityTest, SavingDoesNotWaitForTheFileAndAFailedSaveGoesWithTheNext)
   sqlite3_close(other);
 }
 
+// A file that may not grow is what a full disk looks like to SQLite. What could not be stored
+// waits in memory, and is all there once there is room again.
+TEST_F(DurabilityTest, AFullDiskKeepsTheRunGoingAndStoresEverythingOnceThereIsRoom) {
+  const auto play_on_a_full_disk = [this] {
+    SetLogSink({});
+    PlainStore store(data.Path());
+    store.SaveInt("round", 2);
+    if (!store.Commit()) _exit(1);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit full{.rlim_cur = 0, .rlim_max = RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &full);
+    for (int round = 3; round <= 5; ++round) {
+      SetRound(store, round);
+      store.Save();
+      if (store.Commit() || !store.Failing()) _exit(2);
+    }
+    const rlimit room{.rlim_cur = RLIM_INFINITY, .rlim_max = RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &room);
+    store.SaveInt("after", 1);
+    _exit(store.Commit() && !store.Failing() ? 0 : 3);
+  };
+  EXPECT_EXIT(play_on_a_full_disk(), ::testing::ExitedWithCode(0), "");
+  const PlainStore reopened(data.Path());
+  EXPECT_EQ(reopened.GetInt("round"), 5);
+  EXPECT_TRUE(HoldsWholeRound(reopened));
+  EXPECT_EQ(reopened.GetInt("after"), 1);
+}
+
+// A pipe under the store's name used to hang the start for ever.
+TEST_F(DurabilityTest, SomethingElseThanAFileIsSetAsideLikeADamagedStore) {
+  const std::string path = data.Path() + "/prefs.db";
+  for (const bool pipe : {true, false}) {
+    SCOPED_TRACE(pipe ? "pipe" : "folder");
+    std::filesystem::remove(path);
+    ASSERT_EQ(pipe ? mkfifo(path.c_str(), 0600) : mkdir(path.c_str(), 0700), 0);
+    {
+      PlainStore store(data.Path());
+      EXPECT_FALSE(store.Failing());
+      store.SaveInt("fresh", 1);
+    }
+    EXPECT_EQ(PlainStore(data.Path()).GetInt("fresh"), 1);
+  }
+  EXPECT_EQ(log.Count("set aside"), 2);
+  std::error_code error;
+  EXPECT_TRUE(std::filesystem::is_fifo(path + ".damaged-1", error));
+  EXPECT_TRUE(std::filesystem::is_directory(path + ".damaged-2", error));
+}
+
 using PausedPrefsTest = EngineTest;
+
+// Before the frame is drawn, so that nothing on the screen is held in memory only.
+TEST_F(PausedPrefsTest, WhatAFrameSetsIsStoredByItsEndSavedOrNot) {
+  Prefs().SaveInt("saved", 1);
+  Prefs().SetInt("set", 2);
+  EXPECT_FALSE(PlainStore(data.Path()).HasKey("saved"));
+  engine->Frame(Time::kFixedStep);
+  const PlainStore reopened(data.Path());
+  EXPECT_EQ(reopened.GetInt("saved"), 1);
+  EXPECT_EQ(reopened.GetInt("set"), 2);
+}
 
 TEST_F(PausedPrefsTest, PausingTheAppSaves) {
   Prefs().SetInt("unsaved", 1);
   engine->SetAppPaused(true);
-  dynamic_cast<PlainStore&>(Prefs()).AwaitSaves();
   EXPECT_EQ(PlainStore(data.Path()).GetInt("unsaved"), 1);
 }
 

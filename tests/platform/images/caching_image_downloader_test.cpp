@@ -1,7 +1,12 @@
 #include "platform/images/caching_image_downloader.h"
 
+#include <chrono>
 #include <filesystem>
 
+#include "engine/core/camera.h"
+#include "engine/render/picture.h"
+#include "engine/render/screen.h"
+#include "engine/resources/data_folder.h"
 #include "platform/provider.h"
 #include "support/engine_test.h"
 #include "support/loopback_server.h"
@@ -58,6 +63,42 @@ TEST_F(ImageDownloaderTest, WhateverIsNotAWebPictureWithinTheLimitsFailsAndIsNot
   EXPECT_FALSE(Loads(local, limits));
   EXPECT_FALSE(Loads("", limits));
   EXPECT_TRUE(CacheFiles().empty());
+}
+
+// Such a picture stood the main thread still for almost a second at every start, and its pixels
+// took 64 MB.
+TEST_F(ImageDownloaderTest, AHugePictureIsDecodedAsideAndKeptAtTheSizeShown) {
+  constexpr int kSide = 4096;
+  const Screenshot huge{kSide, kSide, std::vector<std::uint8_t>(kSide * kSide * 4, 200)};
+  ASSERT_TRUE(huge.SavePng(data.Path() + "/huge.png"));
+  const LoopbackServer server({{"/huge.png", {DataFolder(data.Path()).Read("huge.png").value()}}});
+  const Vec2 room{200, 50};
+
+  for (const bool cached : {false, true}) {
+    SCOPED_TRACE(cached ? "cached" : "downloaded");
+    Sprite loaded;
+    bool done = false;
+    Provide<ImageDownloader, CachingImageDownloader>(CachingImageDownloader::kDefaultLimits, room)
+        .Load(server.Url("/huge.png"), Callback<Sprite>::Unowned([&](Sprite image) {
+                loaded = image;
+                done = true;
+              }));
+    using Clock = std::chrono::steady_clock;
+    Clock::duration longest{};
+    EXPECT_TRUE(StepUntil([&] {
+      const auto start = Clock::now();
+      engine->Frame(0);
+      longest = std::max(longest, Clock::now() - start);
+      return done;
+    }));
+    ASSERT_TRUE(loaded);
+    // Far below what decoding takes, and far above a frame's work here.
+    EXPECT_LT(longest, std::chrono::milliseconds(150));
+    const int side = static_cast<int>(std::ceil(room.x * Camera::PixelsPerDp()));
+    EXPECT_EQ(loaded.NaturalSize(), Vec2(side, side));
+    Restart();
+  }
+  EXPECT_EQ(server.Requests(), 1);
 }
 
 }  // namespace

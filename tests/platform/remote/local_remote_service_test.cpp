@@ -1,5 +1,6 @@
 #include "platform/remote/local_remote_service.h"
 
+#include "engine/resources/json.h"
 #include "platform/provider.h"
 #include "support/engine_test.h"
 #include "support/loopback_server.h"
@@ -40,6 +41,19 @@ TEST_F(LocalRemoteServiceTest, SucceedsWithoutAUsableFile) {
     EXPECT_EQ(service.GetString("text"), "default");
   }
   EXPECT_EQ(log.Count("remote.json"), 3);
+}
+
+// Values are read and parsed on the main thread, so their size is bounded, and a file's too.
+TEST_F(LocalRemoteServiceTest, AValueOrAFileTooLargeIsRefusedAndTheRestKept) {
+  data.Write("remote.json", ToText(Json{{"text", std::string(40'000, 'x')}, {"small", "s"}}));
+  const RemoteService& service = Fetched();
+  EXPECT_EQ(service.GetString("text"), "default");
+  EXPECT_EQ(service.GetString("small"), "s");
+  EXPECT_EQ(log.Count("Ignoring the remote value \"text\": it holds 39 KB"), 1);
+
+  data.Write("remote.json", R"({"text": "x"})" + std::string(300'000, ' '));
+  EXPECT_EQ(Fetched().GetString("text"), "default");
+  EXPECT_EQ(log.Count("remote.json: it holds 292 KB, and no more than 256 KB is taken"), 1);
 }
 
 TEST_F(LocalRemoteServiceTest, DownloadsFromAnAddressAndReportsFailures) {

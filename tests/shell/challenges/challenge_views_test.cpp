@@ -137,6 +137,7 @@ TEST_F(ChallengeBoxes, TheLastBoxSellsOneMoreChallengeForAnAdvertisement) {
   EXPECT_TRUE(session->CanTap("AdditionalBox/PlayChallenge"));
 
   Manager().RetoSuperado();
+  Manager().RetoCompletado();
   ShowBoxes();
   session->Wait(3);
   EXPECT_EQ(Visible(), Numbers{RetoBox::kLast});

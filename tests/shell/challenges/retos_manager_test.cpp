@@ -144,6 +144,9 @@ TEST_F(Challenges, EachCompletionPaysWhatWasPromised) {
     manager.RetoSuperado();
     EXPECT_EQ(manager.GetPreviousRetoCrowns(), crowns);
   }
+  // Stored with the crowns that pay them, by the end pop-up or the menu.
+  EXPECT_FALSE(Prefs().HasKey("LogroCompletado"));
+  manager.StoreCompletion();
   EXPECT_EQ(Prefs().GetInt("RetosSuperados"), 3);
   EXPECT_EQ(Prefs().GetInt(GameManager::PP_COMPLETEDCHALLENGES), 3);
   EXPECT_EQ(Prefs().GetInt("RetoAdicionalSuperado"), 1);

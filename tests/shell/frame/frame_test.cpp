@@ -131,10 +131,12 @@ TEST_F(Frame, AMatchThatEndsWhileLeavingIsNotCounted) {
   EXPECT_EQ(Prefs().GetInt(GameManager::PP_GAMESPLAYED), 0);
 }
 
-TEST_F(Frame, CrownsStillInTheAirAreKeptWhenTheAppQuits) {
+TEST_F(Frame, TheAwardIsStoredAsThePopUpOpensAndTheFlightOnlyShowsIt) {
   Play();
   End(Result::draw, 2.2f);
-  ASSERT_THAT(CrownsHeld(), testing::AllOf(testing::Gt(0), testing::Lt(kCrownsPerMatch)));
+  const int shown = std::stoi(Scenes::Find("Crowns")->GetInChildren<Label>()->Text());
+  ASSERT_THAT(shown, testing::AllOf(testing::Gt(0), testing::Lt(kCrownsPerMatch)));
+  EXPECT_EQ(CrownsHeld(), kCrownsPerMatch);
   ASSERT_TRUE(Launch().ReachMenu());
   EXPECT_EQ(CrownsHeld(), kCrownsPerMatch);
 }

@@ -4,6 +4,7 @@
 #include "engine/ui/scroll_view.h"
 #include "shell/menu/game_list_order.h"
 #include "shell/menu/grid_animation.h"
+#include "shell/menu/remote_order.h"
 #include "shell/menu/section_scroller.h"
 #include "support/engine_test.h"
 
@@ -103,6 +104,39 @@ TEST_F(MenuPartsTest, TheScrollerRestsOnTheSectionAskedForLast) {
   view.OnDragEnd({});
   Run(1);
   EXPECT_NEAR(sections[0]->WorldPosition().x, 0, 0.01);
+}
+
+TEST(RemoteOrder, TheFirstLineThatNamesATileInAnyCasePlacesItAndBlankLinesKeepTheirPlace) {
+  const LogCapture log;
+  const std::vector<std::string> names{"Snake", "Sos", "Tic Tac Toe", "Ñandú"};
+  const struct {
+    const char* order;
+    std::vector<OrderedTile> placed;
+    int unknown_logged;
+  } cases[] = {
+      {"", {}, 0},
+      {"sos\n\n\nSNAKE", {{0, 1}, {3, 0}}, 0},
+      {"tic tac toe\nnobody\nsos\nTIC TAC TOE\nñANDÚ", {{0, 2}, {2, 1}, {4, 3}}, 1},
+      {"snake\nsnakes\nsnake game\n", {{0, 0}}, 1},
+  };
+  for (const auto& [order, placed, unknown_logged] : cases) {
+    const int before = log.Count("names no game");
+    EXPECT_EQ(MatchOrder(order, names), placed) << order;
+    EXPECT_EQ(log.Count("names no game") - before, unknown_logged) << order;
+  }
+  EXPECT_EQ(log.Count("names no game in position 1, nor in 1 more"), 1);
+}
+
+// A megabyte from outside: it is read no further than its first names, and logged only once.
+TEST(RemoteOrder, AHugeOrderIsReadOnlyAsFarAsItCanMatter) {
+  const LogCapture log;
+  std::string order = "nobody\n";
+  while (order.size() < (1 << 20)) order += "no such game\n\n\nsnake\n";
+  order += "sos";
+  const std::vector<std::string> names{"Snake", "Sos"};
+  EXPECT_EQ(MatchOrder(order, names), (std::vector<OrderedTile>{{4, 0}}));
+  EXPECT_EQ(log.Count("names no game in position 0, nor in 512 more"), 1);
+  EXPECT_EQ(log.Count("no further than its first 1024 names"), 1);
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include "engine/prefs/prefs.h"
+#include "engine/prefs/secure_store.h"
+#include "engine/resources/json.h"
 #include "services/ads/ads_central.h"
 #include "services/analytics/firebase_manager.h"
 #include "shell/kit/counters.h"
@@ -60,6 +62,26 @@ TEST_F(MenuTest, FollowsTheRemoteOrderInAnyCase) {
   Boot();
   EXPECT_EQ(TileNames(), (Names{"BINGO", "SOS", "SNAKES_STAIRS", "SNAKE", "MoreGames"}));
   EXPECT_TRUE(SecurePrefs().GetString("GamesOrder").starts_with("bingo\nSos"));
+}
+
+// The order comes from outside and may be long: each visit used to match it line by line against
+// every tile, twice, and to store it again.
+TEST_F(MenuTest, ALongRemoteOrderIsMatchedOnceAndStoredOnlyWhenItChanges) {
+  std::string order = "sos\nbingo";
+  while (order.size() < 30'000) order += "\nnobody\n\n";
+  WriteRemote(ToText(Json{{"OrdenJuegosMenu", order + "\nsnake"}}));
+  Boot();
+  EXPECT_EQ(TileNames(), (Names{"SOS", "BINGO", "SNAKE", "SNAKES_STAIRS", "MoreGames"}));
+  EXPECT_EQ(SecurePrefs().GetString("GamesOrder").size(), order.size() + 6);
+  const std::string sealed =
+      Prefs().GetString(dynamic_cast<SecureStore&>(SecurePrefs()).HiddenKey("GamesOrder"));
+
+  VisitAgain();
+  EXPECT_EQ(TileNames(), (Names{"SOS", "BINGO", "SNAKE", "SNAKES_STAIRS", "MoreGames"}));
+  EXPECT_EQ(log.Count("names no game"), 1);
+  EXPECT_EQ(log.Count("no further than its first 1024 names"), 1);
+  EXPECT_EQ(Prefs().GetString(dynamic_cast<SecureStore&>(SecurePrefs()).HiddenKey("GamesOrder")),
+            sealed);
 }
 
 TEST_F(MenuTest, FramesTheFavouriteAndTheBadges) {

@@ -79,7 +79,7 @@ TEST_F(CrownRush, AWonRunPaysTheCrownsOfAllItsGames) {
   EXPECT_EQ(Tally("RushWin"), "2");
   session->Wait(0.4f);
   EXPECT_EQ(Tally("RushWin"), "3");
-  EXPECT_EQ(CrownsHeld(), 0);
+  EXPECT_EQ(CrownsHeld(), 3);
   // The last crown is still in the air.
   ASSERT_TRUE(session->Tap("RushWin/Window/Close"));
   ASSERT_TRUE(AwaitMenu());
