@@ -52,6 +52,7 @@ class BoardView : public Component {
   Ctrl_Casilla& At(Cell cell) const;
   Vec2 CenterOf(Cell cell) const;
   void SetInteractable(bool interactable);
+  std::optional<Cell> Last() const { return last_; }
   // Moves the last-written mark to `cell`, or takes it away.
   void MarkLast(std::optional<Cell> cell);
   // Draws a stroke through a line in `color`; the game keeps it to take it back.

@@ -282,7 +282,12 @@ void Ctrl_Game::Undo() {
   for (const Ref<Object>& line : exchange->_lines) {
     if (line) line->Destroy();
   }
-  parts_.board.MarkLast(std::nullopt);
+  // The mark of the last letter goes only if that letter was taken back.
+  const auto last = parts_.board.Last();
+  if (last &&
+      std::ranges::find(exchange->_casillasMarcadas, *last) != exchange->_casillasMarcadas.end()) {
+    parts_.board.MarkLast(std::nullopt);
+  }
   puntosJ1 -= exchange->_playerPoints;
   puntosJ2 -= exchange->_IAPoints;
   ShowPoints();
