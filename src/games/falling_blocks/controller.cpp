@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/input/pointer_area.h"
 #include "engine/prefs/prefs.h"
+#include "engine/render/image.h"
 #include "engine/render/label.h"
 #include "games/falling_blocks/well_view.h"
 #include "shell/audio/audio_manager.h"
@@ -243,6 +244,7 @@ void Tetris_GameManager::PressHoldPiece() {
   PlayClip(holdPieceClip);
   const std::optional<int> before = std::exchange(held_, piece_->kind);
   parts_.held.SetKind(held_);
+  if (parts_.hold_icon) parts_.hold_icon->object().SetActive(false);
   tween::PopIn(parts_.held.object(), 0.25f);
   piece_.reset();
   before ? SpawnPiece(*before) : SpawnNextPiece();

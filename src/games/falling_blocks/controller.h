@@ -9,6 +9,7 @@
 
 namespace merivalo {
 class AidButton;
+class Image;
 class Label;
 class StatBox;
 struct PointerEvent;
@@ -48,6 +49,8 @@ class Tetris_GameManager : public Component {
     Label& best;
     std::array<PieceIcon*, kPreviewLength> preview;
     PieceIcon& held;
+    // Shown while the slot is empty.
+    Image* hold_icon;
     AidButton& magnet;
   };
 

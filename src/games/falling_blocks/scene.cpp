@@ -1,6 +1,5 @@
 #include "games/falling_blocks/scene.h"
 
-#include "engine/render/label.h"
 #include "engine/render/shape.h"
 #include "games/falling_blocks/controller.h"
 #include "games/falling_blocks/well_view.h"
@@ -9,7 +8,6 @@
 #include "shell/kit/aid_button.h"
 #include "shell/kit/counters.h"
 #include "shell/kit/slab_button.h"
-#include "shell/texts/set_text.h"
 
 namespace merivalo::Tetris {
 namespace {
@@ -47,12 +45,9 @@ void BuildScene(Object& root) {
 
   Object& side = board.Child("Side").At(kSideX, 0).Sized(kSideWidth, kStage.y);
   const float top = kStage.y / 2;
-  Object& next_caption = side.Child("NextCaption").At(0, top - 14).Sized(kSideWidth, 20);
-  next_caption.Add<Label>("", theme::Bold(15, theme::kMist));
-  next_caption.Add<SetText>("tetris_next", TextArgs{}, true);
   const float panel_height = kPreviewLength * kSlotHeight + 10;
   Object& panel =
-      side.Child("Preview").At(0, top - 30 - panel_height / 2).Sized(kSideWidth, panel_height);
+      side.Child("Preview").At(0, top - panel_height / 2).Sized(kSideWidth, panel_height);
   panel.Add<Shape>(kBackdrop.Panel(), 12.f);
   std::array<PieceIcon*, kPreviewLength> preview{};
   for (int i = 0; i < kPreviewLength; ++i) {
@@ -60,12 +55,11 @@ void BuildScene(Object& root) {
     preview[i] = &panel.Child("Next").At(0, y).Add<PieceIcon>(std::nullopt, kPreviewCell);
   }
 
-  const float hold_top = top - 30 - panel_height - 12;
-  Object& hold_caption = side.Child("HoldCaption").At(0, hold_top - 10).Sized(kSideWidth, 20);
-  hold_caption.Add<Label>("", theme::Bold(15, theme::kMist));
-  hold_caption.Add<SetText>("tetris_hold", TextArgs{}, true);
-  Object& hold = side.Child("Hold").At(0, hold_top - 26 - kSideWidth / 2).Sized(kSideWidth, kSideWidth);
-  auto& hold_button = hold.Add<SlabButton>(ButtonLook{.face = kBackdrop.Panel().Lighter(0.15f)});
+  // Empty, the hold slot shows what it does; then the piece that it keeps.
+  const float hold_top = top - panel_height - 12;
+  Object& hold = side.Child("Hold").At(0, hold_top - kSideWidth / 2).Sized(kSideWidth, kSideWidth);
+  auto& hold_button = hold.Add<SlabButton>(
+      ButtonLook{.face = kBackdrop.Panel().Lighter(0.15f), .icon = "falling_blocks/hold"});
   auto& held = hold_button.Face().Child("Held").Add<PieceIcon>(std::nullopt, kPreviewCell);
 
   AidButton& magnet = screen.AddAid("Magnet", "falling_blocks/magnet");
@@ -76,6 +70,7 @@ void BuildScene(Object& root) {
                                 .best = stage.Best().Add<StatBox>("kit_best", kBackdrop.Panel()).Value(),
                                 .preview = preview,
                                 .held = held,
+                                .hold_icon = hold_button.Icon(),
                                 .magnet = magnet},
       kTuning);
   hold_button.OnClick.Add(&game, &Tetris_GameManager::PressHoldPiece);

@@ -41,8 +41,7 @@ void DrawMove(Object& picture) {
   picture.Child("Well").Add<Sample>(std::vector<std::string_view>{
       "..........", "....2.....", "...222....", "..........", "..........", "1111..3355",
       "0555.33355", "0666.44.55", "0336644455"});
-  AddTutorialSwipe(picture, {-10, 10}, {50, 10});
-  AddTutorialHand(picture, {-40, -40});
+  AddTutorialSwipe(picture, {-24, 20}, {40, 20});
 }
 
 void DrawRows(Object& picture) {

@@ -155,8 +155,8 @@ void WellView::Draw(Painter& painter) const {
   }
 }
 
-void WellView::DrawBlock(Painter& painter, Vec2 center, int kind, float scale, float alpha) const {
-  Tetris::DrawBlock(painter, center, kCellSize * scale, kind, alpha);
+void WellView::DrawBlock(Painter& painter, Vec2 center, float scale, int kind) const {
+  Tetris::DrawBlock(painter, center, kCellSize * scale, kind);
 }
 
 void PieceIcon::Draw(Painter& painter) const {

@@ -49,7 +49,7 @@ class WellView : public Graphic {
     float Length() const;
   };
 
-  void DrawBlock(Painter& painter, Vec2 center, int kind, float scale, float alpha = 1) const;
+  void DrawBlock(Painter& painter, Vec2 center, float scale, int kind) const;
 
   Well well_ = EmptyWell();
   std::optional<FallingPiece> piece_;
