@@ -144,13 +144,13 @@ int Level(int rows) {
   return static_cast<int>(std::nearbyint(tenth)) + 1;
 }
 
-int PieceQueue::Draw(Rng& rng) const {
+int DrawPiece(std::span<const PieceTemplate> templates, const std::vector<int>& queued, Rng& rng) {
   const float r = std::min(rng.Value(), kAlwaysDrawn);
   std::vector<int> candidates, unqueued;
-  for (int kind = 0; kind < static_cast<int>(kTemplates.size()); ++kind) {
-    if (std::ranges::find(queue_, kind) != queue_.end()) continue;
+  for (int kind = 0; kind < static_cast<int>(templates.size()); ++kind) {
+    if (std::ranges::find(queued, kind) != queued.end()) continue;
     unqueued.push_back(kind);
-    if (kTemplates[kind].probability >= r) candidates.push_back(kind);
+    if (templates[kind].probability >= r) candidates.push_back(kind);
   }
   return rng.Pick(candidates.empty() ? unqueued : candidates);
 }

@@ -77,6 +77,10 @@ void LiftClear(const Well& well, FallingPiece& piece);
 // 1 for the first rows, then a level about every ten, rounded half to even as the game always has.
 int Level(int rows);
 
+// A piece of `templates` that is not queued, chosen by weight; when the weights rule every one
+// out, one of those not queued at random.
+int DrawPiece(std::span<const PieceTemplate> templates, const std::vector<int>& queued, Rng& rng);
+
 // The preview: the pieces that come next, all different, the front first.
 class PieceQueue {
  public:
@@ -86,9 +90,7 @@ class PieceQueue {
   int Next(Rng& rng);
   const std::vector<int>& Pieces() const { return queue_; }
 
-  // A piece not in the queue, chosen by weight; when the weights rule every one out, one of them
-  // all at random.
-  int Draw(Rng& rng) const;
+  int Draw(Rng& rng) const { return DrawPiece(Templates(), queue_, rng); }
 
  private:
   std::vector<int> queue_;
