@@ -212,8 +212,9 @@ void Tetris_GameManager::OnLineCompleted() {
   score_ += tuning_.scorePerLine;
   ++rows_;
   if (!challenge_completed_) {
-    challenge_completed_ = MeetChallengeIf(Reto::etipoReto::tetris_points,
-                                           [&](const Reto& reto) { return reto.iNumVariable < score_; });
+    challenge_completed_ = MeetChallengeIf(Reto::etipoReto::tetris_points, [&](const Reto& reto) {
+      return reto.iNumVariable < score_;
+    });
   }
   parts_.score.Show(score_);
 }
@@ -254,7 +255,6 @@ void Tetris_GameManager::PressHoldPiece() {
 // answers the player no more.
 void Tetris_GameManager::GameOver() {
   if (std::exchange(over_, true)) return;
-  ads::RemoveBanner();
   FinishMatch({.score = score_,
                .rule = RecordRule::kHigher,
                .record_key = kRecordKey,

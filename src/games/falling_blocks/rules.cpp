@@ -7,8 +7,8 @@ namespace merivalo::Tetris {
 namespace {
 
 constexpr float kAlwaysDrawn = 0.8f;
-constexpr std::array<Cell, 6> kKicks{way::kUp,           way::kRight,          way::kLeft,
-                                     Cell{0, 2}, Cell{2, 0}, Cell{-2, 0}};
+constexpr std::array<Cell, 6> kKicks{way::kUp,   way::kRight, way::kLeft,
+                                     Cell{0, 2}, Cell{2, 0},  Cell{-2, 0}};
 
 constexpr std::array<PieceTemplate, 7> kTemplates{{
     {{{{-1, 0}, {0, 0}, {1, 0}, {2, 0}}}},
@@ -54,8 +54,8 @@ bool Rotate(const Well& well, FallingPiece& piece) {
   // Clockwise on a board whose rows grow upwards.
   for (Cell& offset : turned.offsets) offset = {offset.row, -offset.column};
   if (Overlaps(well, turned) > 0) {
-    const auto kick = std::ranges::find_if(
-        kKicks, [&](Cell step) { return Move(well, turned, step); });
+    const auto kick =
+        std::ranges::find_if(kKicks, [&](Cell step) { return Move(well, turned, step); });
     if (kick == kKicks.end()) return false;
   }
   piece = turned;
@@ -132,8 +132,8 @@ void ApplyMagnet(Well& well, const Grid<int>& counts) {
 void LiftClear(const Well& well, FallingPiece& piece) {
   for (FallingPiece lifted = piece; Overlaps(well, lifted) > 0;) {
     lifted.origin = lifted.origin + way::kUp;
-    const bool off_top = std::ranges::any_of(
-        lifted.Cells(), [](Cell cell) { return cell.row >= kWell.rows; });
+    const bool off_top =
+        std::ranges::any_of(lifted.Cells(), [](Cell cell) { return cell.row >= kWell.rows; });
     if (off_top) return;
     if (Overlaps(well, lifted) == 0) piece = lifted;
   }

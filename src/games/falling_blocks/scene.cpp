@@ -31,7 +31,6 @@ constexpr Tuning kTuning{.scorePerLine = 10,
                          .lineCompleteAnimation = 0.22f,
                          .magnetAnimationSpeed = 22};
 
-
 }  // namespace
 
 void BuildScene(Object& root) {
@@ -64,14 +63,15 @@ void BuildScene(Object& root) {
 
   AidButton& magnet = screen.AddAid("Magnet", "falling_blocks/magnet");
   auto& game = root.Add<Tetris_GameManager>(
-      Tetris_GameManager::Parts{.well = well_view,
-                                .touch = touch,
-                                .score = stage.Score().Add<StatBox>("kit_score", kBackdrop.Panel()),
-                                .best = stage.Best().Add<StatBox>("kit_best", kBackdrop.Panel()).Value(),
-                                .preview = preview,
-                                .held = held,
-                                .hold_icon = hold_button.Icon(),
-                                .magnet = magnet},
+      Tetris_GameManager::Parts{
+          .well = well_view,
+          .touch = touch,
+          .score = stage.Score().Add<StatBox>("kit_score", kBackdrop.Panel()),
+          .best = stage.Best().Add<StatBox>("kit_best", kBackdrop.Panel()).Value(),
+          .preview = preview,
+          .held = held,
+          .hold_icon = hold_button.Icon(),
+          .magnet = magnet},
       kTuning);
   hold_button.OnClick.Add(&game, &Tetris_GameManager::PressHoldPiece);
   magnet.OnClick.Add(&game, &Tetris_GameManager::MagnetPressed);

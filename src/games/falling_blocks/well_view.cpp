@@ -96,7 +96,8 @@ void WellView::Advance(float seconds) {
 void WellView::Draw(Painter& painter) const {
   const Rect inside = Rect::Around({}, Vec2{kWell.columns, kWell.rows} * kCellSize);
   const Rect frame = inside.Inset(-kFrame);
-  painter.FillRect({frame.min - Vec2{0, 5}, frame.max - Vec2{0, 5}}, kRadius, kFrameColor.Darker(0.35f));
+  painter.FillRect({frame.min - Vec2{0, 5}, frame.max - Vec2{0, 5}}, kRadius,
+                   kFrameColor.Darker(0.35f));
   painter.FillRect(frame, kRadius, kFrameColor);
   painter.FillRect(inside, 4, kWellColor);
   for (int column = 1; column < kWell.columns; ++column) {

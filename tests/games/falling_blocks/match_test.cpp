@@ -20,7 +20,8 @@ class FallingBlocksMatch : public AppTest {
   static Tetris_GameManager& Game() { return *Scenes::FindComponent<Tetris_GameManager>(); }
   static const FallingPiece& Piece() { return *Game().CurrentPiece(); }
   static int Blocks() {
-    return static_cast<int>(std::ranges::count_if(Game().Board().Values(), [](int v) { return v; }));
+    return static_cast<int>(
+        std::ranges::count_if(Game().Board().Values(), [](int v) { return v; }));
   }
   // Hard drops until the next piece has come.
   void Drop() {

@@ -25,9 +25,20 @@ std::set<std::pair<int, int>> CellsOf(const FallingPiece& piece) {
 }
 
 TEST(FallingBlocksLevel, StepsAtSixFifteenTwentySixAndThirtyFiveRows) {
-  for (const auto& [rows, level] : std::vector<std::pair<int, int>>{
-           {0, 1}, {5, 1}, {6, 2}, {14, 2}, {15, 3}, {25, 3}, {26, 4}, {34, 4}, {35, 5}, {45, 5},
-           {46, 6}, {55, 7}, {65, 7}, {66, 8}}) {
+  for (const auto& [rows, level] : std::vector<std::pair<int, int>>{{0, 1},
+                                                                    {5, 1},
+                                                                    {6, 2},
+                                                                    {14, 2},
+                                                                    {15, 3},
+                                                                    {25, 3},
+                                                                    {26, 4},
+                                                                    {34, 4},
+                                                                    {35, 5},
+                                                                    {45, 5},
+                                                                    {46, 6},
+                                                                    {55, 7},
+                                                                    {65, 7},
+                                                                    {66, 8}}) {
     EXPECT_EQ(Level(rows), level) << rows;
   }
 }
@@ -93,12 +104,11 @@ TEST(FallingBlocksWell, FullRowsVanishAndWhatLayAboveComesDown) {
   const std::vector<int> rows = FullRows(well);
   ASSERT_EQ(rows, (std::vector<int>{2, 4}));
   ClearRows(well, rows);
-  EXPECT_EQ(well, Bottom(
-                      "...#......\n"
-                      "..........\n"
-                      "....#.....\n"
-                      "..#.......\n"
-                      "#........."));
+  EXPECT_EQ(well, Bottom("...#......\n"
+                         "..........\n"
+                         "....#.....\n"
+                         "..#.......\n"
+                         "#........."));
 }
 
 TEST(FallingBlocksMagnet, EveryColumnClosesItsHoles) {
@@ -112,9 +122,8 @@ TEST(FallingBlocksMagnet, EveryColumnClosesItsHoles) {
       "..........");
   well[{7, 0}] = 1;
   ApplyMagnet(well, MagnetCounts(well));
-  EXPECT_EQ(well, Bottom(
-                      "..#.......\n"
-                      "..#..#.#.."));
+  EXPECT_EQ(well, Bottom("..#.......\n"
+                         "..#..#.#.."));
 }
 
 // Blocks that fall into a piece tucked under an overhang must not share its cells: the piece goes

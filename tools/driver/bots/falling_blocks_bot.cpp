@@ -25,7 +25,9 @@ float Worth(const Well& before, const Well& after) {
     if (last_height >= 0) bumps += std::abs(height - last_height);
     last_height = height;
   }
-  const auto filled = [](const Well& well) { return std::ranges::count_if(well.Values(), [](int v) { return v != 0; }); };
+  const auto filled = [](const Well& well) {
+    return std::ranges::count_if(well.Values(), [](int v) { return v != 0; });
+  };
   const float cleared = static_cast<float>(filled(before) + 4 - filled(after)) / kWell.columns;
   return -0.51f * height_sum + 0.76f * cleared - 0.36f * holes - 0.18f * bumps;
 }
