@@ -51,7 +51,7 @@ void BuildScene(Object& root) {
   std::array<PieceIcon*, kPreviewLength> preview{};
   for (int i = 0; i < kPreviewLength; ++i) {
     const float y = panel_height / 2 - 5 - kSlotHeight * (i + 0.5f);
-    preview[i] = &panel.Child("Next").At(0, y).Add<PieceIcon>(std::nullopt, kPreviewCell);
+    preview[i] = &panel.Child("Coming").At(0, y).Add<PieceIcon>(std::nullopt, kPreviewCell);
   }
 
   // Empty, the hold slot shows what it does; then the piece that it keeps.

@@ -58,7 +58,7 @@ void DrawHold(Object& picture) {
       "..........", "....0000..", "..........", "..........", "..........", "..........",
       "3.....55..", "33.44455.6", "2336445666"});
   for (int i = 0; i < 3; ++i) {
-    picture.Child("Next").At(104, 56 - 38 * i).Add<PieceIcon>(std::vector{2, 6, 4}[i], 9.f);
+    picture.Child("Coming").At(104, 56 - 38 * i).Add<PieceIcon>(std::vector{2, 6, 4}[i], 9.f);
   }
   Object& slot = picture.Child("Held").At(104, -62).Sized(52, 40);
   slot.Add<Shape>(theme::kPanel, 8.f);
