@@ -69,9 +69,11 @@ void Tetris_GameManager::StartSpawn() {
   RefreshNextSpawnImages();
 }
 
-// The pause menu resumes after its first-play tutorial as well, with no pause before.
+// Whatever moves or counts asks the pause menu itself, so a pause between a settle and the next
+// piece holds that piece as well.
 void Tetris_GameManager::Pause() {}
 
+// Also run when the first-play tutorial closes, with no pause before.
 void Tetris_GameManager::Unpause() {
   piece_stopped_ = false;
   RestartClocks();
