@@ -8,6 +8,7 @@
 #include "games/chess/scene.h"
 #include "games/dominoes/scene.h"
 #include "games/dots_and_boxes/scene.h"
+#include "games/falling_blocks/scene.h"
 #include "games/four_in_a_row/scene.h"
 #include "games/klondike/scene.h"
 #include "games/knucklebones/scene.h"
@@ -57,6 +58,7 @@ const std::vector<GameScene>& GameScenes() {
       {"Solitaire", klondike::BuildScene},
       {"Carrom", carrom::BuildScene},
       {"Ajedrez", chess::BuildScene},
+      {"Tetris", Tetris::BuildScene},
       {"Chinchon", spanish_cards::chinchon::BuildScene},
       {"Rummy", Rummy::BuildScene},
       {"Sudoku", sudoku::BuildScene},

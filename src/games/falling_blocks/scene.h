@@ -1,0 +1,16 @@
+#pragma once
+
+#include <vector>
+
+#include "shell/frame/tutorial_page.h"
+
+namespace merivalo {
+class Object;
+}
+
+namespace merivalo::Tetris {
+
+void BuildScene(Object& root);
+std::vector<TutorialPage> Tutorial();
+
+}  // namespace merivalo::Tetris
