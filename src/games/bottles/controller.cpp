@@ -27,9 +27,7 @@ constexpr float kFadeDelay = 0.25f;
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kStreamDelay = 0.1f;
 constexpr float kPourInDelay = 0.05f;
-constexpr float kLayerSeconds = 0.15f;
 constexpr float kEndDelay = 0.25f;
-constexpr float kBackSeconds = 0.25f;
 constexpr int kRestOrder = 10;
 constexpr int kUnderOrder = 50;
 constexpr int kOverOrder = 51;
@@ -144,7 +142,6 @@ Routine Bottles_Gamemanager::Pour(Bottle& origin, Bottle& dest, bool inverse) {
   origin.StreamEffect(_topColor, false, inverse);
   co_await RealSeconds(kPourInDelay);
   dest.PourIn(_topColor);
-  co_await RealSeconds(kLayerSeconds);
   co_await UntilUnpaused();
 }
 
@@ -153,7 +150,6 @@ Routine Bottles_Gamemanager::EndPour(Bottle& origin, Bottle& dest, bool inverse)
   co_await RealSeconds(kEndDelay);
   origin.ResetPos(kRestOrder);
   dest.SetCanvasOrder(kRestOrder);
-  co_await RealSeconds(kBackSeconds);
   EnableChoose();
   origin.Deselect(false);
   dest.Deselect(false);
@@ -293,7 +289,7 @@ void Bottles_Gamemanager::ShowUndo() { parts_.undo.SetShown(_gameActive && !_mov
 
 // Space sorts every bottle again, while nothing moves; the moves and the choice go with it.
 void Bottles_Gamemanager::Update() {
-  if (!KeyPressed(Key::Space) || pouring_ || PauseMenu::MatchPaused()) return;
+  if (!KeyPressed(Key::Space) || !_gameActive || pouring_ || PauseMenu::MatchPaused()) return;
   ReSort();
 }
 
@@ -307,6 +303,9 @@ void Bottles_Gamemanager::ReSort() {
   }
   _movements.Clear();
   ShowUndo();
+  // Sorted bottles leave moves enough: the no-moves panel goes, and choosing comes back.
+  HideNoMoves();
+  _canChoose = true;
 }
 
 void Bottles_Gamemanager::ClickReplay() { ReplayAtOnce(); }

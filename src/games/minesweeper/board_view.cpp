@@ -1,5 +1,6 @@
 #include "games/minesweeper/board_view.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -53,17 +54,18 @@ void MinefieldView::Draw(Painter& painter) const {
     const Square& square = field_->At(cell);
     const Rect rect = SquareRect(cell);
     const bool even = (cell.column + cell.row) % 2 == 0;
-    const bool exploded = exploded_ == cell;
+    const bool exploded = std::ranges::find(exploded_, cell) != exploded_.end();
     const Color ground = exploded         ? kMineColor
                          : square.abierto ? (even ? kSandLight : kSandDark)
                                           : (even ? kLawnLight : kLawnDark);
     painter.FillRect(rect, 0, ground);
     const Rect icon = Rect::Around((rect.min + rect.max) / 2, rect.Size() * kIconShare);
     const bool mine_shows = square.tieneMina && (exploded || reveal_ || square.abierto);
-    if (mine_shows) {
-      painter.DrawSprite("minesweeper/mine", icon);
-    } else if (square.marcadoMina && !square.abierto) {
+    // A flag on a closed square shows, even on one that went off and was closed again.
+    if (square.marcadoMina && !square.abierto && !reveal_) {
       painter.DrawSprite("minesweeper/flag", icon);
+    } else if (mine_shows) {
+      painter.DrawSprite("minesweeper/mine", icon);
     } else if (square.abierto && square.numMinasCerca > 0) {
       painter.DrawText(
           std::to_string(square.numMinasCerca), rect,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/render/graphic.h"
 #include "games/minesweeper/rules.h"
@@ -32,8 +33,8 @@ class MinefieldView : public Graphic {
 
   Vec2 WorldCenterOf(Cell cell) const;
   void SetInteractable(bool interactable);
-  // The square that went off, drawn in coral.
-  void SetExploded(std::optional<Cell> cell) { exploded_ = cell; }
+  // A square that went off, drawn in coral with its mine, also after a continue closes it again.
+  void SetExploded(Cell cell) { exploded_.push_back(cell); }
   // Once the match has ended, every mine shows and its flag goes.
   void RevealMines(bool reveal) { reveal_ = reveal; }
 
@@ -49,7 +50,7 @@ class MinefieldView : public Graphic {
   CellBoard* taps_ = nullptr;
   Cell corner_;
   GridShape shown_ = kBoard;
-  std::optional<Cell> exploded_;
+  std::vector<Cell> exploded_;
   bool reveal_ = false;
 };
 
