@@ -65,6 +65,12 @@ void Ctrl_GameAjedrez::StartMatch() {
   parts_.levels.Show();
 }
 
+void Ctrl_GameAjedrez::SetPosition(const Board& position) {
+  board_ = position;
+  ClearSelection();
+  parts_.board.Show(board_);
+}
+
 bool Ctrl_GameAjedrez::ChoosingLevel() const { return parts_.levels.Shown(); }
 
 bool Ctrl_GameAjedrez::ChoosingPromotion() const { return parts_.promotion.Shown(); }

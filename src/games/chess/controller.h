@@ -60,6 +60,8 @@ class Ctrl_GameAjedrez : public Component {
   bool ShouldShowRewarded() const;
 
   void Click(Cell square);
+  // For tests: the match goes on from `position`, on the human's turn.
+  void SetPosition(const Board& position);
   void SetDificultad(int nivelIA);
   void UndoRewarded();
   void ClickHome();

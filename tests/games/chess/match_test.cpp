@@ -1,6 +1,7 @@
 #include <chrono>
 #include <thread>
 
+#include "chess_picture.h"
 #include "engine/prefs/prefs.h"
 #include "games/chess/board_view.h"
 #include "games/chess/controller.h"
@@ -94,6 +95,28 @@ TEST_F(ChessMatch, TheFirstUndoIsFreeAndTakesBackAWholeExchange) {
   EXPECT_EQ(Game().Position().TakeSnapshot(), start);
   EXPECT_EQ(Game().numTurnos(), 1);
   EXPECT_FALSE(session->CanTap("Undo"));
+}
+
+TEST_F(ChessMatch, NoSquareAndNoUndoWhileThePromotionIsChosen) {
+  auto& game = *Ctrl_GameAjedrez::Instance;
+  game.SetPosition(
+      Picture("....k... "
+              "P....... "
+              "........ "
+              "........ "
+              "........ "
+              "........ "
+              ".......P "
+              "....K..."));
+  Play({0, 1}, {0, 0});
+  ASSERT_TRUE(session->WaitUntil([] { return Game().ChoosingPromotion(); }));
+  EXPECT_FALSE(Game().AwaitsHuman()) << "the chooser covers the board";
+  TapSquare({7, 6});
+  EXPECT_EQ(Game().Selected(), -1);
+  const std::size_t snapshots = Game().Snapshots();
+  game.UndoRewarded();
+  EXPECT_EQ(Game().Snapshots(), snapshots);
+  EXPECT_TRUE(Game().ChoosingPromotion());
 }
 
 }  // namespace
