@@ -35,6 +35,14 @@ bool StartOffscreenVideo() {
   return true;
 }
 
+// Whether the triangle's corners, at `indices`, leave `area` on no side.
+bool Reaches(const Vertex* vertices, const int* indices, Rect area) {
+  const Vec2 a = vertices[indices[0]].position, b = vertices[indices[1]].position,
+             c = vertices[indices[2]].position;
+  return std::max({a.x, b.x, c.x}) > area.min.x && std::min({a.x, b.x, c.x}) < area.max.x &&
+         std::max({a.y, b.y, c.y}) > area.min.y && std::min({a.y, b.y, c.y}) < area.max.y;
+}
+
 }  // namespace
 
 // With OpenGL on X11, a part of the window's back buffer can be shown alone; the buffers are then
@@ -131,11 +139,13 @@ void Display::FitSurface() {
   }
 }
 
-void Display::Draw(const DrawList& list, Color background, Rect area) {
+void Display::Draw(const DrawList& list, Color background, std::span<const Rect> parts) {
   Backend();
   FitSurface();
-  DrawBatches(list, background, area);
-  drawn_ = drawn_ ? drawn_->Joined(area) : area;
+  for (const Rect part : parts) {
+    DrawBatches(list, background, part);
+    drawn_.push_back(part);
+  }
 }
 
 void Display::DrawApart(const DrawList& list, Color background) {
@@ -155,7 +165,8 @@ void Display::DrawBatches(const DrawList& list, Color background, Rect area) {
                        RoundToEven(area.Height())};
   const Rgba clear = Rgba::From(background);
   SDL_SetRenderDrawColor(backend_, clear.r, clear.g, clear.b, clear.a);
-  if (area == Rect{{}, surface_size_}) {
+  const bool whole = area == Rect{{}, surface_size_};
+  if (whole) {
     SDL_RenderSetClipRect(backend_, nullptr);
     SDL_RenderClear(backend_);
   } else {
@@ -166,6 +177,7 @@ void Display::DrawBatches(const DrawList& list, Color background, Rect area) {
   }
 
   static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
+  const Mesh& mesh = list.Triangles();
   for (const DrawList::Batch& batch : list.Batches()) {
     if ((batch.texture && !batch.texture->Handle()) || !batch.bounds.Overlaps(area)) continue;
     const Rect scissor = batch.scissor;
@@ -173,12 +185,25 @@ void Display::DrawBatches(const DrawList& list, Color background, Rect area) {
                        RoundToEven(scissor.Width()), RoundToEven(scissor.Height())};
     SDL_Rect clip;
     if (!SDL_IntersectRect(&own, &limit, &clip)) continue;
+    const Vertex* vertices = &mesh.vertices[batch.first_vertex];
+    const int* indices = &mesh.indices[batch.first_index];
+    int index_count = batch.index_count;
+    if (!whole) {
+      // Every triangle costs the display, also one that the clip then throws away.
+      reaching_.clear();
+      for (int i = 0; i < batch.index_count; i += 3) {
+        if (Reaches(vertices, indices + i, area))
+          reaching_.insert(reaching_.end(), indices + i, indices + i + 3);
+      }
+      if (reaching_.empty()) continue;
+      indices = reaching_.data();
+      index_count = static_cast<int>(reaching_.size());
+    }
     SDL_RenderSetClipRect(backend_, &clip);
     SDL_SetRenderDrawBlendMode(backend_, batch.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    const Vertex& first = list.Triangles().vertices[batch.first_vertex];
     SDL_RenderGeometry(backend_, batch.texture ? batch.texture->Handle() : nullptr,
-                       reinterpret_cast<const SDL_Vertex*>(&first), batch.vertex_count,
-                       &list.Triangles().indices[batch.first_index], batch.index_count);
+                       reinterpret_cast<const SDL_Vertex*>(vertices), batch.vertex_count, indices,
+                       index_count);
   }
 }
 
@@ -204,7 +229,7 @@ void Display::Present() {
   } else {
     ShowInWindow();
   }
-  drawn_.reset();
+  drawn_.clear();
 }
 
 void Display::ShowInWindow() {
@@ -222,14 +247,18 @@ void Display::ShowInWindow() {
     SDL_RenderPresent(backend_);
     if (!sub_buffer_) sub_buffer_ = FindSubBuffer();
   } else if (const SubBuffer* sub_buffer = *sub_buffer_) {
-    const Rect area = drawn_.value_or(Rect{{}, surface_size_});
-    const SDL_Rect part{RoundToEven(area.min.x), RoundToEven(area.min.y), RoundToEven(area.Width()),
-                        RoundToEven(area.Height())};
-    SDL_RenderCopy(backend_, surface_, &part, &part);
+    std::vector<SDL_Rect> parts;
+    for (const Rect area : drawn_) {
+      parts.push_back({RoundToEven(area.min.x), RoundToEven(area.min.y), RoundToEven(area.Width()),
+                       RoundToEven(area.Height())});
+      SDL_RenderCopy(backend_, surface_, &parts.back(), &parts.back());
+    }
     SDL_RenderFlush(backend_);
-    // From the bottom left.
-    sub_buffer->copy(sub_buffer->display(), sub_buffer->drawable(), part.x,
-                     RoundToEven(surface_size_.y) - part.y - part.h, part.w, part.h);
+    for (const SDL_Rect& part : parts) {
+      // From the bottom left.
+      sub_buffer->copy(sub_buffer->display(), sub_buffer->drawable(), part.x,
+                       RoundToEven(surface_size_.y) - part.y - part.h, part.w, part.h);
+    }
   } else {
     SDL_RenderCopy(backend_, surface_, nullptr, nullptr);
     SDL_RenderPresent(backend_);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/render/screen.h"
@@ -24,8 +26,9 @@ class Display : public Subsystem {
   // Starts video off the screen unless a window was adopted.
   SDL_Renderer* Backend();
 
-  // Draws `list` over the pixels of `area` and leaves the others as the last frame had them.
-  void Draw(const DrawList& list, Color background, Rect area);
+  // Draws `list` over the pixels of `parts`, in whole pixels, and leaves the others as the last
+  // frame had them.
+  void Draw(const DrawList& list, Color background, std::span<const Rect> parts);
   // Draws `list` apart from the frames, which it leaves as they were, and waits until it is done.
   void DrawApart(const DrawList& list, Color background);
   // The frame as drawn so far.
@@ -52,8 +55,10 @@ class Display : public Subsystem {
   Vec2 surface_size_;
   // For what is drawn apart.
   SDL_Texture* scratch_ = nullptr;
-  // In pixels, since the last Present.
-  std::optional<Rect> drawn_;
+  // Since the last Present.
+  std::vector<Rect> drawn_;
+  // The indices of the triangles that reach a part.
+  std::vector<int> reaching_;
   std::optional<const SubBuffer*> sub_buffer_;
   bool resized_ = false;
 };

@@ -63,9 +63,9 @@ void Renderer::DrawFloor() {
 bool Renderer::Draw() {
   // Pictures that have come in change what the list shows.
   sprites.Finish();
-  const std::optional<Rect> changes = shown_.Changes(list);
-  if (!changes) return false;
-  display.Draw(list, kBackground, *changes);
+  const std::vector<Rect> changes = shown_.Changes(list);
+  if (changes.empty()) return false;
+  display.Draw(list, kBackground, changes);
   shown_.Remember(list);
   return true;
 }

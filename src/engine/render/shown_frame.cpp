@@ -7,6 +7,63 @@
 namespace merivalo {
 namespace {
 
+// Changes far apart are drawn apart, as long as that leaves out more than this many pixels; past
+// so many parts, or so much of the screen, they are drawn together.
+constexpr float kPartPixels = 32 * 32;
+constexpr size_t kMaxParts = 8;
+constexpr float kMostOfTheScreen = 0.6f;
+
+float Area(Rect rect) { return rect.Width() * rect.Height(); }
+
+// What joining two parts would draw in vain.
+float Waste(Rect one, Rect other) { return Area(one.Joined(other)) - Area(one) - Area(other); }
+
+// Where the triangles that differ reach, in a few rectangles.
+class Parts {
+ public:
+  explicit Parts(Rect screen) : screen_(screen) {}
+
+  void Add(Rect reach) {
+    if (reach.min.x > reach.max.x || reach.min.y > reach.max.y) return;
+    // Whole pixels, and one more on every side for the smooth edges.
+    const Rect part = Rect{{std::floor(reach.min.x) - 1, std::floor(reach.min.y) - 1},
+                           {std::ceil(reach.max.x) + 1, std::ceil(reach.max.y) + 1}}
+                          .Clipped(screen_);
+    if (part.Width() <= 0 || part.Height() <= 0) return;
+    const auto nearest =
+        std::ranges::min_element(parts_, {}, [part](Rect other) { return Waste(other, part); });
+    if (nearest != parts_.end() &&
+        (Waste(*nearest, part) <= kPartPixels || parts_.size() == kMaxParts)) {
+      *nearest = nearest->Joined(part);
+    } else {
+      parts_.push_back(part);
+    }
+  }
+
+  std::vector<Rect> Finish() {
+    // Joining may have brought parts together.
+    for (bool joined = true; joined;) {
+      joined = false;
+      for (size_t i = 0; i < parts_.size() && !joined; ++i) {
+        for (size_t j = i + 1; j < parts_.size() && !joined; ++j) {
+          if (Waste(parts_[i], parts_[j]) > kPartPixels) continue;
+          parts_[i] = parts_[i].Joined(parts_[j]);
+          parts_.erase(parts_.begin() + static_cast<std::ptrdiff_t>(j));
+          joined = true;
+        }
+      }
+    }
+    float area = 0;
+    for (const Rect part : parts_) area += Area(part);
+    if (area > kMostOfTheScreen * Area(screen_)) return {screen_};
+    return std::move(parts_);
+  }
+
+ private:
+  Rect screen_;
+  std::vector<Rect> parts_;
+};
+
 // Plain colours, and textures that hold nothing yet and so are left out, have versions of their
 // own.
 constexpr std::uint64_t kPlain = 0;
@@ -113,11 +170,11 @@ class Triangles {
 
 }  // namespace
 
-std::optional<Rect> ShownFrame::Changes(const DrawList& next) const {
+std::vector<Rect> ShownFrame::Changes(const DrawList& next) const {
   const Rect screen{{}, next.ScreenSize()};
-  if (!known_ || next.ScreenSize() != list_.ScreenSize()) return screen;
+  if (!known_ || next.ScreenSize() != list_.ScreenSize()) return {screen};
   const std::vector<std::uint64_t> versions = VersionsOf(next);
-  if (SameList(list_, versions_, next, versions)) return std::nullopt;
+  if (SameList(list_, versions_, next, versions)) return {};
 
   // The frames share a beginning and an end. Between them, a pixel that no differing triangle
   // touches gets the same triangles from both, in the same order.
@@ -129,29 +186,19 @@ std::optional<Rect> ShownFrame::Changes(const DrawList& next) const {
          before.Same(old_count - 1 - tail, after, new_count - 1 - tail)) {
     ++tail;
   }
-  std::optional<Rect> changed;
-  const auto add = [&changed](Rect reach) {
-    if (reach.min.x > reach.max.x || reach.min.y > reach.max.y) return;
-    changed = changed ? changed->Joined(reach) : reach;
-  };
+  Parts parts(screen);
   if (old_count == new_count) {
     // Triangles that moved in place, as a hand on a clock does.
     for (size_t i = head; i < old_count - tail; ++i) {
       if (before.Same(i, after, i)) continue;
-      add(before.Reach(i));
-      add(after.Reach(i));
+      parts.Add(before.Reach(i));
+      parts.Add(after.Reach(i));
     }
   } else {
-    for (size_t i = head; i < old_count - tail; ++i) add(before.Reach(i));
-    for (size_t i = head; i < new_count - tail; ++i) add(after.Reach(i));
+    for (size_t i = head; i < old_count - tail; ++i) parts.Add(before.Reach(i));
+    for (size_t i = head; i < new_count - tail; ++i) parts.Add(after.Reach(i));
   }
-  if (!changed) return std::nullopt;
-  // Whole pixels, and one more on every side for the smooth edges.
-  const Rect area = Rect{{std::floor(changed->min.x) - 1, std::floor(changed->min.y) - 1},
-                         {std::ceil(changed->max.x) + 1, std::ceil(changed->max.y) + 1}}
-                        .Clipped(screen);
-  if (area.Width() <= 0 || area.Height() <= 0) return std::nullopt;
-  return area;
+  return parts.Finish();
 }
 
 void ShownFrame::Remember(DrawList& list) {

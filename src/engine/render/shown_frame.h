@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -13,9 +12,10 @@ namespace merivalo {
 // pixels of the same textures, with the same scissors and blending.
 class ShownFrame {
  public:
-  // In pixels from the top left: the area outside of which `next` looks as the shown frame does.
-  // None when it would look the same all over; the whole screen when nothing is known to be shown.
-  std::optional<Rect> Changes(const DrawList& next) const;
+  // A few rectangles in whole pixels from the top left, outside of which `next` looks as the shown
+  // frame does. None when it would look the same all over; the whole screen when nothing is known
+  // to be shown.
+  std::vector<Rect> Changes(const DrawList& next) const;
   // `list` is on the screen now. The list takes over the old frame, to be reset and filled anew.
   void Remember(DrawList& list);
   // The next frame will be drawn whole.

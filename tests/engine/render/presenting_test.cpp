@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/anim/tween.h"
 #include "engine/core/camera.h"
 #include "engine/render/display.h"
@@ -8,6 +10,10 @@
 
 namespace merivalo {
 namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::Not;
 
 class Mover : public Component {};
 
@@ -86,26 +92,31 @@ TEST_F(PresentingTest, OnlyWhatChangesIsDrawn) {
   Renderer& renderer = Engine::Get<Renderer>();
   ShownFrame shown;
   Screen::BuildFrame();
-  EXPECT_EQ(shown.Changes(renderer.list), (Rect{{}, {360, 480}}));
+  EXPECT_THAT(shown.Changes(renderer.list), ElementsAre(Rect{{}, {360, 480}}));
   shown.Remember(renderer.list);
   Screen::BuildFrame();
-  EXPECT_EQ(shown.Changes(renderer.list), std::nullopt);
+  EXPECT_THAT(shown.Changes(renderer.list), IsEmpty());
 
   // The box's old and new places, in pixels from the top left, and a pixel around them.
   box.At(-50, 60);
   Screen::BuildFrame();
-  const std::optional<Rect> area = shown.Changes(renderer.list);
-  ASSERT_TRUE(area);
-  EXPECT_EQ(*area, (Rect{{104, 169}, {146, 191}}));
+  EXPECT_THAT(shown.Changes(renderer.list), ElementsAre(Rect{{104, 169}, {146, 191}}));
 
   // Another text of the same length: only the label's own rectangle, a pixel around it.
   shown.Remember(renderer.list);
   label.SetText("12:10");
   Screen::BuildFrame();
-  const std::optional<Rect> text = shown.Changes(renderer.list);
-  ASSERT_TRUE(text);
+  const std::vector<Rect> text = shown.Changes(renderer.list);
+  ASSERT_THAT(text, Not(IsEmpty()));
   const Rect room{{79, 319}, {281, 361}};
-  EXPECT_EQ(text->Clipped(room), *text);
+  for (const Rect part : text) EXPECT_EQ(part.Clipped(room), part);
+
+  // Two changes far apart are drawn apart.
+  shown.Remember(renderer.list);
+  box.At(-60, 60);
+  label.SetText("12:00");
+  Screen::BuildFrame();
+  EXPECT_EQ(shown.Changes(renderer.list).size(), 2u);
 }
 
 }  // namespace
