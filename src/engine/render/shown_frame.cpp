@@ -24,7 +24,9 @@ class Parts {
   explicit Parts(Rect screen) : screen_(screen) {}
 
   void Add(Rect reach) {
-    if (reach.min.x > reach.max.x || reach.min.y > reach.max.y) return;
+    if (whole_ || reach.min.x > reach.max.x || reach.min.y > reach.max.y) return;
+    // A change all over, as a scroll is, is soon known as one.
+    if (++added_ % kAddsPerLook == 0) whole_ = MostOfTheScreen();
     // Whole pixels, and one more on every side for the smooth edges.
     const Rect part = Rect{{std::floor(reach.min.x) - 1, std::floor(reach.min.y) - 1},
                            {std::ceil(reach.max.x) + 1, std::ceil(reach.max.y) + 1}}
@@ -53,15 +55,23 @@ class Parts {
         }
       }
     }
-    float area = 0;
-    for (const Rect part : parts_) area += Area(part);
-    if (area > kMostOfTheScreen * Area(screen_)) return {screen_};
+    if (whole_ || MostOfTheScreen()) return {screen_};
     return std::move(parts_);
   }
 
  private:
+  static constexpr int kAddsPerLook = 256;
+
+  bool MostOfTheScreen() const {
+    float area = 0;
+    for (const Rect part : parts_) area += Area(part);
+    return area > kMostOfTheScreen * Area(screen_);
+  }
+
   Rect screen_;
   std::vector<Rect> parts_;
+  int added_ = 0;
+  bool whole_ = false;
 };
 
 // Plain colours, and textures that hold nothing yet and so are left out, have versions of their
@@ -121,6 +131,23 @@ class Triangles {
   }
 
   size_t Count() const { return count_; }
+  size_t Batches() const { return starts_.size(); }
+  size_t TrianglesIn(size_t batch) const { return list_.Batches()[batch].index_count / 3; }
+
+  // Alike as a whole, which saves looking at each triangle.
+  bool SameBatch(size_t batch, const Triangles& other, size_t their_batch) const {
+    const DrawList::Batch &one = list_.Batches()[batch],
+                          &their = other.list_.Batches()[their_batch];
+    if (versions_[batch] != other.versions_[their_batch] || !SameState(one, their) ||
+        one.vertex_count != their.vertex_count || one.index_count != their.index_count) {
+      return false;
+    }
+    const Mesh &mesh = list_.Triangles(), &their_mesh = other.list_.Triangles();
+    return std::memcmp(&mesh.vertices[one.first_vertex], &their_mesh.vertices[their.first_vertex],
+                       sizeof(Vertex) * one.vertex_count) == 0 &&
+           std::memcmp(&mesh.indices[one.first_index], &their_mesh.indices[their.first_index],
+                       sizeof(int) * one.index_count) == 0;
+  }
 
   // Drawn alike, so that each pixel gets the same from both.
   bool Same(size_t i, const Triangles& other, size_t j) const {
@@ -181,7 +208,16 @@ std::vector<Rect> ShownFrame::Changes(const DrawList& next) const {
   const Triangles before(list_, versions_), after(next, versions);
   const size_t old_count = before.Count(), new_count = after.Count();
   size_t head = 0, tail = 0;
-  while (head < std::min(old_count, new_count) && before.Same(head, after, head)) ++head;
+  const size_t batches = std::min(before.Batches(), after.Batches());
+  for (size_t b = 0; b < batches && before.SameBatch(b, after, b); ++b)
+    head += before.TrianglesIn(b);
+  for (size_t b = 1;
+       b <= batches && before.SameBatch(before.Batches() - b, after, after.Batches() - b) &&
+       head + tail + before.TrianglesIn(before.Batches() - b) <= std::min(old_count, new_count);
+       ++b) {
+    tail += before.TrianglesIn(before.Batches() - b);
+  }
+  while (head < std::min(old_count, new_count) - tail && before.Same(head, after, head)) ++head;
   while (tail < std::min(old_count, new_count) - head &&
          before.Same(old_count - 1 - tail, after, new_count - 1 - tail)) {
     ++tail;
