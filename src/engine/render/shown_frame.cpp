@@ -31,7 +31,8 @@ class Parts {
     const Rect part = Rect{{std::floor(reach.min.x) - 1, std::floor(reach.min.y) - 1},
                            {std::ceil(reach.max.x) + 1, std::ceil(reach.max.y) + 1}}
                           .Clipped(screen_);
-    if (part.Width() <= 0 || part.Height() <= 0) return;
+    // So also a triangle that lies nowhere, as one of a flattened object does.
+    if (!(part.Width() > 0 && part.Height() > 0)) return;
     const auto nearest =
         std::ranges::min_element(parts_, {}, [part](Rect other) { return Waste(other, part); });
     if (nearest != parts_.end() &&
