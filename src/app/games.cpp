@@ -1,5 +1,6 @@
 #include "app/games.h"
 
+#include "games/bingo/scene.h"
 #include "games/block_puzzle/scene.h"
 #include "games/bottles/scene.h"
 #include "games/brick_breaker/scene.h"
@@ -60,6 +61,7 @@ const std::vector<GameScene>& GameScenes() {
       {"Chinchon", spanish_cards::chinchon::BuildScene},
       {"Rummy", Rummy::BuildScene},
       {"Sudoku", sudoku::BuildScene},
+      {"Bingo", bingo::BuildScene},
   };
   // clang-format on
   return kScenes;
