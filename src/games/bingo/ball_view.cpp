@@ -14,27 +14,34 @@ namespace {
 
 constexpr float kMoveSeconds = 1;
 constexpr float kEntranceSeconds = 0.35f;
-constexpr float kSmallScale = 0.5f;
+// Against the ball's size: the rim round the face, and the number, big enough to read on the
+// smaller balls too.
+constexpr float kFaceInset = 0.17f;
+constexpr float kNumberSize = 0.38f;
+
+// Where a ball goes: the middle of a place, wherever its pivot lies.
+Vec2 MiddleOf(const Object& place) { return place.ToWorld()(place.LocalRect().Center()); }
 
 }  // namespace
 
 Object& AddBall(Object& parent, int number, float size) {
   Object& ball = parent.Child("Ball").Sized(size, size);
   ball.Add<Image>("bingo/ball_shell", ColumnColour(ColumnOf(number)));
-  Object& face = ball.Child("Face").Stretch({size * 0.2f, size * 0.2f, size * 0.2f, size * 0.2f});
+  Object& face = ball.Child("Face").Stretch(Insets::All(size * kFaceInset));
   face.Add<Image>("bingo/ball_face");
   face.Child("Number").Stretch().Add<Label>(std::to_string(number),
-                                            theme::Bold(size * 0.3f, theme::kInk));
+                                            theme::Bold(size * kNumberSize, theme::kInk));
   return ball;
 }
 
 void Ctrl_NumeroSalido::OnCreate() {
   object().Sized(kSize, kSize);
   shell_ = &object().Add<Image>("bingo/ball_shell", ColumnColour(ColumnOf(number_)));
-  Object& face = object().Child("Face").Stretch({15, 15, 15, 15});
+  const float inset = kSize * kFaceInset;
+  Object& face = object().Child("Face").Stretch(Insets::All(inset));
   face.Add<Image>("bingo/ball_face");
-  label_ = &face.Child("Number").Stretch().Add<Label>(std::to_string(number_),
-                                                      theme::Bold(24, theme::kInk));
+  label_ = &face.Child("Number").Stretch().Add<Label>(
+      std::to_string(number_), theme::Bold(kSize * kNumberSize, theme::kInk));
 }
 
 void Ctrl_NumeroSalido::ActualizarPosicion(int iPos) {
@@ -46,13 +53,13 @@ void Ctrl_NumeroSalido::ActualizarPosicion(int iPos) {
   if (iPos <= 4) {
     const Object* place = strip_.lNumAnterioresPos[iPos - 1];
     if (!place) return;
-    tween::MoveInWorld(ball, place->WorldPosition(), kMoveSeconds);
-    tween::Scale(ball, kSmallScale, kMoveSeconds);
+    tween::MoveInWorld(ball, MiddleOf(*place), kMoveSeconds);
+    tween::Scale(ball, Ctrl_NumeroSalido::kSmallScale, kMoveSeconds);
     if (iPos >= 2) tween::Rotate(ball, ball.rotation - 360, kMoveSeconds);
     return;
   }
   if (strip_.botVerNumeros) {
-    tween::MoveInWorld(ball, strip_.botVerNumeros->WorldPosition(), kMoveSeconds);
+    tween::MoveInWorld(ball, MiddleOf(*strip_.botVerNumeros), kMoveSeconds);
   }
   tween::Tint(*shell_, Color{1, 1, 1, 0}, kMoveSeconds);
   tween::Fade(*label_, 0, kMoveSeconds);
@@ -72,17 +79,19 @@ void Ctrl_MatrizNumeros::MarcarNumeros(int number) {
 
 void Ctrl_MatrizNumeros::Draw(Painter& painter) const {
   const Rect area = object().LocalRect();
-  const float pitch = std::min(area.Width() / 15, area.Height() / 5);
-  const Vec2 corner{area.Center().x - 7.5f * pitch, area.Center().y + 2.5f * pitch};
+  constexpr int kRows = (kBalls + kColumns - 1) / kColumns;
+  const float pitch = std::min(area.Width() / kColumns, area.Height() / kRows);
+  const Vec2 corner{area.Center().x - kColumns * pitch / 2, area.Center().y + kRows * pitch / 2};
   for (int number = 1; number <= kBalls; ++number) {
     const int column = ColumnOf(number);
-    const int place = (number - 1) % kBallsPerColumn;
-    const Vec2 center = corner + Vec2{(place + 0.5f) * pitch, -(column + 0.5f) * pitch};
+    const int place = number - 1;
+    const Vec2 center =
+        corner + Vec2{(place % kColumns + 0.5f) * pitch, -(place / kColumns + 0.5f) * pitch};
     const bool called = called_[number - 1];
-    painter.FillCircle(center, pitch * 0.46f, called ? ColumnColour(column) : theme::kPaleLilac);
+    painter.FillCircle(center, pitch * 0.45f, called ? ColumnColour(column) : theme::kPaleLilac);
     const Rect cell{center - Vec2{pitch, pitch} / 2, center + Vec2{pitch, pitch} / 2};
     painter.DrawText(std::to_string(number), cell,
-                     theme::Bold(pitch * 0.42f, called ? kWhite : theme::kInk));
+                     theme::Bold(pitch * 0.44f, called ? kWhite : theme::kInk));
   }
 }
 

@@ -17,7 +17,9 @@ namespace merivalo::bingo {
 // A called ball: a shell in its column's colour with the number on its face.
 class Ctrl_NumeroSalido : public Component {
  public:
-  static constexpr float kSize = 76;
+  static constexpr float kSize = 58;
+  // The scale of the four balls before the newest.
+  static constexpr float kSmallScale = 0.55f;
   // The places of the four balls before the newest, and where the older ones go.
   struct Strip {
     std::array<Object*, 4> lNumAnterioresPos{};
@@ -44,10 +46,12 @@ class Ctrl_NumeroSalido : public Component {
 // Adds a ball to `parent` that shows `number`, for the strip and for pictures.
 Object& AddBall(Object& parent, int number, float size);
 
-// The 75 numbers in five rows of fifteen, in one graphic, each circled once it has been called.
+// The 75 numbers in rows of ten, in one graphic, in the colours of their columns, each circled once
+// it has been called.
 class Ctrl_MatrizNumeros : public Graphic {
  public:
-  static constexpr Vec2 kSize{300, 150};
+  static constexpr int kColumns = 10;
+  static constexpr Vec2 kSize{280, 224};
 
   void MarcarNumeros(int number);
   void Clear() { called_.fill(false); }

@@ -26,10 +26,11 @@ void Ctrl_Carton::OnCreate() {
   const float grid_top = kSize.y / 2 - kPadding - kHeading;
   for (int column = 0; column < 5; ++column) {
     const float x = (column - 2) * kCellWidth;
-    Object& letter = object().Child("Letter").At(x, grid_top + kHeading / 2).Sized(30, 30);
+    Object& letter = object().Child("Letter").At(x, grid_top + kHeading / 2).Sized(24, 24);
     letter.Add<Image>("bingo/ball_shell", ColumnColour(column));
+    if (!lettered_) continue;
     letter.Child("Text").Stretch().Add<Label>(std::string(kLetters[column]),
-                                              theme::Bold(17, kWhite));
+                                              theme::Bold(15, kWhite));
   }
   Object& grid = object()
                      .Child("Cells")
@@ -41,10 +42,10 @@ void Ctrl_Carton::OnCreate() {
                         .At(kCard.CenterOf(cell, 1) * Vec2{kCellWidth, kCellHeight})
                         .Sized(kCellWidth - 4, kCellHeight - 4);
     place.Add<Slab>(cell == kFreeCell ? theme::kGold : theme::kPaleLilac, 12.f, 2.f);
-    daubs_[index] = &place.Child("Daub").Sized(42, 42).At(0, 1).Inactive().Add<Image>("bingo/daub",
+    daubs_[index] = &place.Child("Daub").Sized(38, 38).At(0, 1).Inactive().Add<Image>("bingo/daub",
                                                                                       kDaubColour);
     if (cell == kFreeCell) {
-      place.Child("Free").Sized(30, 30).Add<Image>("icons/star", kWhite);
+      place.Child("Free").Sized(26, 26).Add<Image>("icons/star", kWhite);
     }
     numbers_[index] = &place.Child("Number").Stretch().Add<Label>("", theme::Bold(22, theme::kInk));
   }

@@ -19,11 +19,14 @@ namespace merivalo::bingo {
 class Ctrl_Carton : public Component {
  public:
   static constexpr float kCellWidth = 62;
-  static constexpr float kCellHeight = 52;
-  static constexpr float kHeading = 34;
-  static constexpr float kPadding = 8;
+  static constexpr float kCellHeight = 40;
+  static constexpr float kHeading = 26;
+  static constexpr float kPadding = 6;
   static constexpr Vec2 kSize{5 * kCellWidth + 2 * kPadding,
                               5 * kCellHeight + kHeading + 2 * kPadding};
+
+  // A card for a picture is small: its column letters are only balls.
+  explicit Ctrl_Carton(bool lettered = true) : lettered_(lettered) {}
 
   const Carton& carton() const { return carton_; }
   void SetCarton(const Carton& card);
@@ -55,6 +58,7 @@ class Ctrl_Carton : public Component {
   void OnCreate() override;
   void ShowCell(Cell cell);
 
+  bool lettered_;
   Carton carton_;
   MarkGrid tachado_{kCard, false};
   MarkGrid premiado_{kCard, false};

@@ -85,6 +85,7 @@ class Ctrl_Bingo : public Component {
   bool Moving() const;
   const SlabButton& BingoButton() const { return parts_.bingoButton; }
   const SlabButton& SpeedButton() const { return parts_.speedButton; }
+  const AidButton& Correction() const { return parts_.correct; }
 
   void ClickBingo();
   void ClickVelocidad();

@@ -23,14 +23,15 @@
 namespace merivalo::bingo {
 namespace {
 
-constexpr float kStripHeight = 84;
+// The strip of called balls stands above the board, at full size on every canvas.
+constexpr float kStatusHeight = 72;
+constexpr float kSmallBallPitch = 38;
 constexpr float kPrizeRowHeight = Ctrl_PremioDisponible::kSize.y;
 constexpr float kButtonHeight = 58;
-constexpr float kGap = 8;
-constexpr Vec2 kBoardSize{
-    344, kStripHeight + kPrizeRowHeight + Ctrl_Carton::kSize.y + kButtonHeight + 3 * kGap + 4};
-constexpr float kStatusHeight = 44;
-constexpr float kSmallBallPitch = 44;
+constexpr float kSpeedWidth = 76;
+constexpr float kGap = 4;
+constexpr Vec2 kBoardSize{344,
+                          kPrizeRowHeight + Ctrl_Carton::kSize.y + kButtonHeight + 2 * kGap + 4};
 
 // The card of the tutorial's pictures: the player's, with 7, 22, 41 and 70 on its top row.
 Carton ExampleCard() {
@@ -42,7 +43,7 @@ Carton ExampleCard() {
 }
 
 Ctrl_Carton& AddExampleCard(Object& picture, float scale, Vec2 at) {
-  Ctrl_Carton& card = picture.Child("Card").Scaled(scale).At(at).Add<Ctrl_Carton>();
+  Ctrl_Carton& card = picture.Child("Card").Scaled(scale).At(at).Add<Ctrl_Carton>(false);
   card.silent = true;
   card.SetCarton(ExampleCard());
   return card;
@@ -69,11 +70,11 @@ std::vector<TutorialPage> Tutorial() {
        }},
       {"bingo_tutorial_claim",
        [](Object& picture) {
-         Ctrl_Carton& card = AddExampleCard(picture, 0.42f, {-62, 4});
+         Ctrl_Carton& card = AddExampleCard(picture, 0.5f, {-52, 0});
          for (const Cell cell : RowCells(0)) card.ClickNumero(cell);
-         Object& button = picture.Child("Claim").At(76, 0).Sized(120, 52);
+         Object& button = picture.Child("Claim").At(82, 0).Sized(100, 52);
          button.Add<SlabButton>(ButtonLook{.face = theme::kGold, .text = "bingo_claim"});
-         AddTutorialHand(picture, {92, -14});
+         AddTutorialHand(picture, {98, -14});
        }},
   };
 }
@@ -81,8 +82,8 @@ std::vector<TutorialPage> Tutorial() {
 // The window with every number, those called circled.
 PopUpWindow& AddNumbersWindow(Object& root, Ctrl_MatrizNumeros*& numbers) {
   Object& holder = root.Child("NumbersWindow");
-  PopUpWindow& window = holder.Add<PopUpWindow>(
-      WindowLook{.size = {theme::kWindowWidth, 316}, .title = "bingo_numbers"});
+  PopUpWindow& window = holder.Add<PopUpWindow>(WindowLook{
+      .size = {theme::kWindowWidth, Ctrl_MatrizNumeros::kSize.y + 92}, .title = "bingo_numbers"});
   numbers = &window.Card()
                  .Child("Numbers")
                  .At(0, -PopUpWindow::kTitleHeight / 2 + 4)
@@ -132,60 +133,40 @@ void BuildScene(Object& root) {
                      .tutorial = Tutorial(),
                      .status_height = kStatusHeight});
 
-  // The balls left, and the caller's speed.
-  Object& status = screen.Status();
-  Object& left = status.Child("BallsLeft").Span({0, 0}, {1, 1}, {.right = 88});
-  left.Add<Slab>(theme::kPanel, 14.f, 3.f);
-  left.Child("Ball")
-      .Anchor(anchor::kLeft)
-      .At(24, 0)
-      .Sized(30, 30)
-      .Add<Image>("bingo/ball_shell", theme::kGold);
-  AddText(left.Child("Caption").Anchor(anchor::kLeft).At(90, 0).Sized(96, 30), "bingo_balls_left",
-          theme::Plain(14, theme::kMist, Align::Left));
-  Label& balls_left = left.Child("Count")
-                          .Anchor(anchor::kLeft)
-                          .At(160, 0)
-                          .Sized(40, 30)
-                          .Add<Label>("75", theme::Bold(20));
-  ProgressBar& bar = left.Child("Bar")
-                         .Span({0, 0.5f}, {1, 0.5f}, {.right = 14, .left = 186})
-                         .Sized(0, 8)
-                         .Add<ProgressBar>(theme::kGold);
-  Object& speed = status.Child("Speed").Anchor(anchor::kRight).At(-40, 0).Sized(80, 44);
-  SlabButton& speed_button = speed.Add<SlabButton>(ButtonLook{.face = theme::kViolet});
-  Label& speed_label =
-      speed_button.Face().Child("Text").Stretch().Add<Label>("1x", theme::Bold(20));
-
-  Object& board = screen.AddBoard(kBoardSize);
-  const float top = kBoardSize.y / 2;
-
-  // The strip of called balls, and the button of the board of numbers at its end.
-  Object& strip = board.Child("Strip")
-                      .Anchor(anchor::kTop)
-                      .At(0, -kStripHeight / 2)
-                      .Sized(kBoardSize.x, kStripHeight);
-  strip.Add<Slab>(theme::kPanel, 20.f, 4.f);
-  Object& newest =
-      strip.Child("Newest").At(-122, 2).Sized(Ctrl_NumeroSalido::kSize, Ctrl_NumeroSalido::kSize);
-  Object& waiting = strip.Child("GetReady").At(-122, 2).Sized(92, 60);
-  AddText(waiting, "bingo_get_ready", theme::Paragraph(14, theme::kMist));
+  // The called balls, the balls left and the board of numbers.
+  Object& strip = screen.Status().Child("Strip").Stretch();
+  strip.Add<Slab>(theme::kPanel, 18.f, 4.f);
+  Object& newest = strip.Child("Newest")
+                       .Anchor(anchor::kLeft)
+                       .At(8, 3)
+                       .Sized(Ctrl_NumeroSalido::kSize, Ctrl_NumeroSalido::kSize);
   Ctrl_NumeroSalido::Strip places;
   for (int i = 0; i < 4; ++i) {
     places.lNumAnterioresPos[i] =
-        &strip.Child("Earlier").At(-54 + i * kSmallBallPitch, 0).Sized(38, 38);
+        &strip.Child("Earlier").Anchor(anchor::kLeft).At(72 + i * kSmallBallPitch, 3).Sized(34, 34);
     places.lNumAnterioresPos[i]->Add<Image>("bingo/ball_slot");
   }
-  Object& numbers_place = strip.Child("ShowNumbers").At(132, 0).Sized(60, 60);
+  Object& waiting = strip.Child("GetReady").Anchor(anchor::kLeft).At(8, 3).Sized(214, 52);
+  waiting.Add<Slab>(theme::kMidnight, 14.f, 0.f);
+  AddText(waiting.Child("Text").Stretch(Insets::All(4)), "bingo_get_ready",
+          theme::Paragraph(14, theme::kMist));
+  Object& left = strip.Child("BallsLeft").Anchor(anchor::kRight).At(-60, 5).Sized(58, 52);
+  AddText(left.Child("Caption").DockTop(18), "bingo_balls_left", theme::Plain(12, theme::kMist));
+  Label& balls_left = left.Child("Count").Stretch({.top = 16}).Add<Label>("75", theme::Bold(22));
+  ProgressBar& bar = strip.Child("Bar")
+                         .DockBottom(5, {.right = 16, .bottom = 7, .left = 16})
+                         .Add<ProgressBar>(theme::kGold);
+  Object& numbers_place = strip.Child("ShowNumbers").Anchor(anchor::kRight).At(-8, 4).Sized(48, 48);
   SlabButton& numbers_button =
       numbers_place.Add<SlabButton>(ButtonLook{.face = theme::kSky, .icon = "bingo/board"});
   places.botVerNumeros = &numbers_place;
 
+  Object& board = screen.AddBoard(kBoardSize);
+  const float top = kBoardSize.y / 2;
+
   // The prizes: tapped, they explain themselves.
-  Object& prizes = board.Child("Prizes")
-                       .Anchor(anchor::kTop)
-                       .At(0, -kStripHeight - kGap - kPrizeRowHeight / 2)
-                       .Sized(kBoardSize.x, kPrizeRowHeight);
+  Object& prizes =
+      board.Child("Prizes").Anchor(anchor::kTop).At(0, 0).Sized(kBoardSize.x, kPrizeRowHeight);
   std::array<Ctrl_PremioDisponible*, kPrizes.size()> indicators{};
   for (const ePremio prize : kPrizes) {
     const int i = IndexOf(prize);
@@ -196,14 +177,19 @@ void BuildScene(Object& root) {
   Button& prizes_button = prizes.Child("PrizesHelp").Stretch().Add<Button>();
   prizes_button.object().name = "PrizesHelp";
 
-  const float card_y = top - kStripHeight - kPrizeRowHeight - 2 * kGap - Ctrl_Carton::kSize.y / 2;
+  const float card_y = top - kPrizeRowHeight - kGap - Ctrl_Carton::kSize.y / 2;
   Ctrl_Carton& card = board.Child("Card").At(0, card_y).Add<Ctrl_Carton>();
 
-  // The claim, with its countdown while it is locked.
+  // The caller's speed, and the claim with its countdown while it is locked.
+  Object& speed =
+      board.Child("Speed").Anchor(anchor::kBottomLeft).At(0, 0).Sized(kSpeedWidth, kButtonHeight);
+  SlabButton& speed_button = speed.Add<SlabButton>(ButtonLook{.face = theme::kViolet});
+  Label& speed_label =
+      speed_button.Face().Child("Text").Stretch().Add<Label>("1x", theme::Bold(22));
   Object& claim = board.Child("Bingo")
-                      .Anchor(anchor::kBottom)
-                      .At(0, kButtonHeight / 2)
-                      .Sized(kBoardSize.x - 40, kButtonHeight);
+                      .Anchor(anchor::kBottomRight)
+                      .At(0, 0)
+                      .Sized(kBoardSize.x - kSpeedWidth - kGap, kButtonHeight);
   claim.Add<CanvasGroup>();
   SlabButton& bingo_button = claim.Add<SlabButton>(
       ButtonLook{.face = theme::kGold, .text = "bingo_claim", .text_size = 26, .silent = true});
@@ -215,10 +201,7 @@ void BuildScene(Object& root) {
   Object& all_correct = AddNotice(board, "AllCorrect", "bingo_all_correct", theme::kGreen,
                                   {0, card_y - Ctrl_Carton::kSize.y / 2 + 30});
 
-  Object& won = board.Child("PrizeWon")
-                    .Anchor(anchor::kTop)
-                    .At(0, -(kStripHeight + kGap + kPrizeRowHeight) / 2)
-                    .Sized(kBoardSize.x - 8, kStripHeight + kPrizeRowHeight);
+  Object& won = board.Child("PrizeWon").Anchor(anchor::kTop).At(0, 0).Sized(kBoardSize.x - 8, 110);
   won.draw_order = 20;
   Ctrl_PremioGanado& premio_ganado = won.Add<Ctrl_PremioGanado>();
 
