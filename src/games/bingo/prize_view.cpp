@@ -107,11 +107,11 @@ void Ctrl_PremioGanado::OnCreate() {
       card_->Child("Winner").Span({0, 0}, {1, 0.5f}, {.right = 16, .bottom = 12, .left = 92});
   imgUsuario = &who.Child("Picture")
                     .Anchor(anchor::kLeft)
-                    .At(14, 0)
-                    .Sized(28, 28)
+                    .At(0, 0)
+                    .Sized(30, 30)
                     .Add<Image>("bingo/avatar");
   txtNombreUsuario = &who.Child("Name")
-                          .Span({0, 0}, {1, 1}, {.left = 36})
+                          .Span({0, 0}, {1, 1}, {.left = 40})
                           .Add<Label>("", theme::Plain(18, theme::kIndigo, Align::Left));
   goPrimero = &card_->Child("First")
                    .Anchor(anchor::kTopRight)
