@@ -33,6 +33,10 @@ constexpr int kLastNumber = 75;
 // The loudest sample, against full scale, so that the voice sits with the other sounds.
 constexpr float kPeak = 0.7f;
 constexpr float kFadeSeconds = 0.01f;
+// The synthesiser pads its speech with silence; what is quieter than this, against the peak, is cut
+// from both ends, all but a short margin.
+constexpr float kSilence = 0.02f;
+constexpr float kMarginSeconds = 0.03f;
 
 struct Speech {
   int rate = 0;
@@ -49,6 +53,21 @@ std::uint16_t Le16(const char* bytes) {
   std::uint16_t value;
   std::memcpy(&value, bytes, 2);
   return value;
+}
+
+void Trim(Speech& speech) {
+  std::vector<float>& samples = speech.samples;
+  float peak = 0;
+  for (const float sample : samples) peak = std::max(peak, std::abs(sample));
+  const auto loud = [&](float sample) { return std::abs(sample) > kSilence * peak; };
+  const auto first = std::ranges::find_if(samples, loud);
+  if (first == samples.end()) return;
+  const auto last = std::ranges::find_if(samples.rbegin(), samples.rend(), loud).base();
+  const auto margin = static_cast<std::ptrdiff_t>(kMarginSeconds * speech.rate);
+  const auto from = std::max(first - samples.begin() - margin, std::ptrdiff_t{0});
+  const auto to =
+      std::min(last - samples.begin() + margin, static_cast<std::ptrdiff_t>(samples.size()));
+  samples = std::vector<float>(samples.begin() + from, samples.begin() + to);
 }
 
 // Reads a 16-bit PCM WAV file chunk by chunk.
@@ -83,6 +102,7 @@ Speech ReadWav(const fs::path& path) {
   if (speech.rate <= 0 || speech.samples.empty()) {
     throw std::runtime_error(fmt::format("{} holds no sound", path.string()));
   }
+  Trim(speech);
   return speech;
 }
 

@@ -105,11 +105,8 @@ void Ctrl_PremioGanado::OnCreate() {
                    .Add<Label>("", theme::Bold(26, theme::kInk, Align::Left));
   Object& who =
       card_->Child("Winner").Span({0, 0}, {1, 0.5f}, {.right = 16, .bottom = 12, .left = 92});
-  imgUsuario = &who.Child("Picture")
-                    .Anchor(anchor::kLeft)
-                    .At(0, 0)
-                    .Sized(30, 30)
-                    .Add<Image>("bingo/avatar");
+  imgUsuario =
+      &who.Child("Picture").Anchor(anchor::kLeft).At(0, 0).Sized(30, 30).Add<Image>("bingo/avatar");
   txtNombreUsuario = &who.Child("Name")
                           .Span({0, 0}, {1, 1}, {.left = 40})
                           .Add<Label>("", theme::Plain(18, theme::kIndigo, Align::Left));

@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+
+#include "engine/audio/clip.h"
 #include "engine/prefs/prefs.h"
 #include "games/bingo/card_view.h"
 #include "games/bingo/controller.h"
@@ -34,6 +37,17 @@ class BingoMatch : public ChallengeTest {
     }
   }
 };
+
+TEST_F(BingoMatch, EveryVoiceHasEveryNumberInTheAppsSoundFormat) {
+  Open();
+  for (const char* voice : {"en", "es", "fr", "pt", "it"}) {
+    for (int number = 0; number <= kBalls; ++number) {
+      const Clip clip(fmt::format("bingo_voice_{}/{}", voice, number));
+      EXPECT_GT(clip.Length(), 0.1f) << clip.Name();
+      EXPECT_LT(clip.Length(), 3) << clip.Name();
+    }
+  }
+}
 
 TEST_F(BingoMatch, BallsComeEverySevenSecondsAtSpeedOneAndWaitForThePause) {
   Open();
