@@ -289,6 +289,13 @@ Routine Ctrl_Bingo::EndOfMatch() {
   ads::direct::RemoveBanner();
 }
 
+std::vector<Standing> Ctrl_Bingo::Standings() const {
+  std::vector<Standing> rows{
+      IniciarUsuarioLocal(SecurePrefs().GetString(kNameKey, kNoName), lPremiosGanadosPlayer)};
+  for (const BotGame& bot : lBots) rows.push_back(IniciarBot(bot));
+  return Places(std::move(rows));
+}
+
 void Ctrl_Bingo::ClickVelocidad() { SetVelocidad(NextSpeed(velAct)); }
 
 void Ctrl_Bingo::SetVelocidad(float speed) {

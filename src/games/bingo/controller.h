@@ -62,6 +62,9 @@ class Ctrl_Bingo : public Component {
   static constexpr char kSpeedKey[] = "velocidadBolas";
   static constexpr char kRecordKey[] = "Record_Bingo";
   static constexpr char kRewardedKey[] = "Bingo_rewarded";
+  // Encrypted, like the speed.
+  static constexpr char kNameKey[] = "nombre";
+  static constexpr char kNoName[] = "--sinnombre";
 
   static inline Ref<Ctrl_Bingo> Instance;
 
@@ -86,6 +89,9 @@ class Ctrl_Bingo : public Component {
   const SlabButton& BingoButton() const { return parts_.bingoButton; }
   const SlabButton& SpeedButton() const { return parts_.speedButton; }
   const AidButton& Correction() const { return parts_.correct; }
+
+  // The standings of the match so far: the player, then the computer players, by place.
+  std::vector<Standing> Standings() const;
 
   void ClickBingo();
   void ClickVelocidad();

@@ -207,6 +207,20 @@ Totals CalcularPuntos(std::span<const ePremio> prizes) {
   return totals;
 }
 
+Standing IniciarUsuarioLocal(std::string name, std::span<const ePremio> prizes) {
+  Standing row{.name = std::move(name), .totals = CalcularPuntos(prizes)};
+  for (const ePremio prize : prizes) row.won[IndexOf(prize)] = true;
+  return row;
+}
+
+Standing IniciarBot(const BotGame& bot) { return IniciarUsuarioLocal({}, bot.lPremios); }
+
+std::vector<Standing> Places(std::vector<Standing> rows) {
+  std::ranges::stable_sort(rows, std::greater{},
+                           [](const Standing& row) { return row.totals.points; });
+  return rows;
+}
+
 float NextSpeed(float current) {
   const auto found = std::ranges::find(lVelocidadesDisponibles, current);
   if (found == lVelocidadesDisponibles.end()) return lVelocidadesDisponibles.front();

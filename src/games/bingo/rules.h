@@ -115,6 +115,18 @@ struct Totals {
 };
 Totals CalcularPuntos(std::span<const ePremio> prizes);
 
+// A row of the standings: the prizes won, and the totals they make. The player's row has the name
+// that the player has stored; a computer player's has none.
+struct Standing {
+  std::string name;
+  std::array<bool, kPrizes.size()> won{};
+  Totals totals;
+};
+Standing IniciarUsuarioLocal(std::string name, std::span<const ePremio> prizes);
+Standing IniciarBot(const BotGame& bot);
+// The rows from the first place down: the most points first, the player before an equal score.
+std::vector<Standing> Places(std::vector<Standing> rows);
+
 // The cards that a prize brings the player, with the extra ones before the first pop-up.
 constexpr int CardsFor(ePremio prize, bool primerPremio) {
   return aPremiosCartones[IndexOf(prize)] + (primerPremio ? catonesExtra1 : 0);
@@ -134,6 +146,14 @@ inline constexpr std::array lVelocidadesDisponibles{0.5f, 1.f, 1.5f, 2.f};
 inline constexpr float kDefaultSpeed = 1;
 // The speed after `current`, round the list; the first one for a speed that is not in it.
 float NextSpeed(float current);
+// The speed panel's own round of the speeds, which begins at 1 whatever speed is stored.
+struct SpeedPanel {
+  int index = 1;
+  float Next() {
+    index = (index + 1) % static_cast<int>(lVelocidadesDisponibles.size());
+    return lVelocidadesDisponibles[index];
+  }
+};
 // A stored speed may be anything: one that the caller could not keep to is the default.
 float UsableSpeed(float stored);
 // "1x", "1.5x".

@@ -128,6 +128,10 @@ TEST_F(BingoMatch, AMatchEndsWithTheBingoAndScoresTheCardsWon) {
   EXPECT_EQ(Prefs().GetInt(Ctrl_Bingo::kRecordKey), Game().Score());
   EXPECT_GT(Game().Score(), 0) << "a player who claims at once wins something";
   EXPECT_EQ(RetosManager::Instance->CompletedToday(), 1);
+  const std::vector<Standing> standings = Game().Standings();
+  const auto mine = std::ranges::find(standings, std::string(Ctrl_Bingo::kNoName), &Standing::name);
+  ASSERT_NE(mine, standings.end()) << "no name is stored";
+  EXPECT_GT(mine->totals.points, 0);
 }
 
 }  // namespace

@@ -144,6 +144,20 @@ TEST(BingoScoring, EveryPrizeBringsCardsAndTheFirstOnesThreeMore) {
   EXPECT_EQ(LockoutSeconds(2), 10);
 }
 
+TEST(BingoStandings, RankByPointsAndMarkThePrizesWon) {
+  const std::vector<ePremio> mine{ePremio::line, ePremio::corners};
+  BotGame bot{._name = "Player 1", .lPremios = {ePremio::column, ePremio::bingo}};
+  const std::vector<Standing> places = Places({IniciarUsuarioLocal("Ana", mine), IniciarBot(bot)});
+  ASSERT_EQ(places.size(), 2u);
+  EXPECT_EQ(places[0].name, "") << "a computer player's row has no name";
+  EXPECT_EQ(places[0].totals.points, 101);
+  EXPECT_EQ(places[1].name, "Ana");
+  EXPECT_EQ(places[1].totals.points, 2);
+  EXPECT_EQ(places[1].totals.cards, aPremiosCartones[0] + aPremiosCartones[3]);
+  EXPECT_TRUE(places[1].won[IndexOf(ePremio::corners)]);
+  EXPECT_FALSE(places[1].won[IndexOf(ePremio::bingo)]);
+}
+
 TEST(BingoSpeed, CyclesThroughTheListAndDistrustsWhatIsStored) {
   EXPECT_EQ(NextSpeed(0.5f), 1);
   EXPECT_EQ(NextSpeed(2), 0.5f);
@@ -153,6 +167,10 @@ TEST(BingoSpeed, CyclesThroughTheListAndDistrustsWhatIsStored) {
   EXPECT_EQ(UsableSpeed(-3), kDefaultSpeed);
   EXPECT_EQ(UsableSpeed(std::numeric_limits<float>::quiet_NaN()), kDefaultSpeed);
   EXPECT_EQ(UsableSpeed(100), 2);
+  SpeedPanel panel;
+  EXPECT_EQ(panel.Next(), 1.5f) << "from 1, whatever was stored";
+  EXPECT_EQ(panel.Next(), 2);
+  EXPECT_EQ(panel.Next(), 0.5f);
   EXPECT_EQ(SpeedText(1.5f), "1.5x");
   EXPECT_EQ(SpeedText(1), "1x");
 }
