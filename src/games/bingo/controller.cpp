@@ -322,7 +322,7 @@ void Ctrl_Bingo::ToggleNumbers(bool show) {
 }
 
 void Ctrl_Bingo::ShowCorrection() {
-  if (!started_ || over_ || _primeraBola) return;
+  if (!started_ || over_) return;
   parts_.correct.SetShown(true);
 }
 
