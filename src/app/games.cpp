@@ -58,6 +58,7 @@ const std::vector<GameScene>& GameScenes() {
       {"Solitaire", klondike::BuildScene},
       {"Carrom", carrom::BuildScene},
       {"Ajedrez", chess::BuildScene},
+      {"Bingo", bingo::BuildScene},
       {"Chinchon", spanish_cards::chinchon::BuildScene},
       {"Rummy", Rummy::BuildScene},
       {"Sudoku", sudoku::BuildScene},

@@ -38,17 +38,18 @@ std::vector<Cell> ExampleOf(ePremio prize) {
   return {};
 }
 
+// The card in a faint colour, and the prize's cells over it.
 void PrizeIcon::Draw(Painter& painter) const {
   const Rect area = object().LocalRect();
   const float side = std::min(area.Width(), area.Height());
   const float pitch = side / 5;
   const Vec2 corner = area.Center() + Vec2{-side / 2, side / 2};
-  const std::vector<Cell> filled = ExampleOf(prize);
-  for (const Cell cell : kCard.Cells()) {
-    const bool on = std::ranges::find(filled, cell) != filled.end();
+  painter.FillRect({corner - Vec2{0, side}, corner + Vec2{side, 0}}, pitch * 0.3f,
+                   Color{fill.r, fill.g, fill.b, 0.18f});
+  for (const Cell cell : ExampleOf(prize)) {
     const Vec2 min = corner + Vec2{cell.column * pitch, -(cell.row + 1) * pitch};
-    const Rect square{min + Vec2{1, 1}, min + Vec2{pitch, pitch} - Vec2{1, 1}};
-    painter.FillRect(square, pitch * 0.25f, on ? fill : Color{fill.r, fill.g, fill.b, 0.18f});
+    painter.FillRect({min + Vec2{1, 1}, min + Vec2{pitch, pitch} - Vec2{1, 1}}, pitch * 0.25f,
+                     fill);
   }
 }
 

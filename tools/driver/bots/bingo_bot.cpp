@@ -34,6 +34,9 @@ class BingoBot : public Bot {
     }
   }
 
+  // The caller does not wait for anyone.
+  bool RealTime() override { return true; }
+
   bool MidMatch() override {
     const auto& game = Ctrl_Bingo::Instance;
     return game->Moving() && game->Drum().lBolasSalidas.size() >= 12;
