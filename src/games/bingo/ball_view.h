@@ -54,8 +54,6 @@ class Ctrl_MatrizNumeros : public Graphic {
   static constexpr Vec2 kSize{280, 224};
 
   void MarcarNumeros(int number);
-  void Clear() { called_.fill(false); }
-  bool Called(int number) const { return called_.at(number - 1); }
   void Draw(Painter& painter) const override;
 
  private:

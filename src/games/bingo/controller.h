@@ -76,11 +76,9 @@ class Ctrl_Bingo : public Component {
   const Bingo& Drum() const { return bingo; }
   const Ctrl_Carton& Card() const { return parts_.card; }
   const std::vector<ePremio>& Available() const { return lPremiosDisponibles; }
-  const std::vector<BotGame>& Bots() const { return lBots; }
   int Score() const { return cartonesGanados; }
   int WrongClaims() const { return noPremiosCastigos; }
   float Speed() const { return velAct; }
-  bool Started() const { return started_; }
   bool Over() const { return over_; }
   // The player may claim now: the match runs and the button is not locked.
   bool MayClaim() const;

@@ -1,5 +1,7 @@
 #include "games/bingo/prize_view.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "engine/anim/tween.h"
@@ -86,12 +88,6 @@ void Ctrl_PremioDisponible::SetGanadorPlayer() {
   tween::PunchScale(object(), 0.2f, 0.3f);
 }
 
-bool Ctrl_PremioDisponible::Taken() const {
-  return goPremioCogido->ActiveSelf() || goPremioCogidoPlayer->ActiveSelf();
-}
-
-bool Ctrl_PremioDisponible::TakenByPlayer() const { return goPremioCogidoPlayer->ActiveSelf(); }
-
 void Ctrl_PremioGanado::OnCreate() {
   group_ = &object().Add<CanvasGroup>(0);
   group_->SetTouchable(false);
@@ -120,10 +116,10 @@ void Ctrl_PremioGanado::OnCreate() {
   goPrimero->Add<Image>("kit/crown");
 }
 
-bool Ctrl_PremioGanado::Shown() const { return group_->alpha > 0; }
-
 void Ctrl_PremioGanado::MostrarPremio(const std::string& name, Color picture, ePremio prize,
                                       bool primero) {
+  // A prize that takes the place of one still shown still has its interstitial.
+  if (std::exchange(open_, true)) ads::ShowInterstitial();
   group_->alpha = 1;
   object().BringToFront();
   txtPremio->SetText(Translate(fmt::format("p_{}", NameOf(prize))));
@@ -144,7 +140,7 @@ Routine Ctrl_PremioGanado::ShowFor(int shown) {
 
 // Every prize shown is followed by an interstitial.
 void Ctrl_PremioGanado::AnimCerrar() {
-  OnClosing();
+  open_ = false;
   tween::Fade(*group_, 0, kExitSeconds);
   ads::ShowInterstitial();
 }

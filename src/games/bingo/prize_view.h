@@ -39,8 +39,6 @@ class Ctrl_PremioDisponible : public Component {
   void MarcarDisponible(bool available);
   void SetGanadorPlayer();
   void SetGanadorBot();
-  bool Taken() const;
-  bool TakenByPlayer() const;
 
  private:
   void OnCreate() override;
@@ -58,10 +56,6 @@ class Ctrl_PremioGanado : public Component {
 
   // `primero` shows the badge of the first prize; a bingo gets its decoration.
   void MostrarPremio(const std::string& name, Color picture, ePremio prize, bool primero);
-  bool Shown() const;
-
-  // Raised when it starts to close, once for every prize shown.
-  Event<> OnClosing;
 
  private:
   void OnCreate() override;
@@ -77,6 +71,7 @@ class Ctrl_PremioGanado : public Component {
   Object* goPrimero = nullptr;
   Object* goBingo = nullptr;
   int shown_ = 0;
+  bool open_ = false;
 };
 
 }  // namespace merivalo::bingo
