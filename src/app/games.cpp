@@ -62,7 +62,6 @@ const std::vector<GameScene>& GameScenes() {
       {"Chinchon", spanish_cards::chinchon::BuildScene},
       {"Rummy", Rummy::BuildScene},
       {"Sudoku", sudoku::BuildScene},
-      {"Bingo", bingo::BuildScene},
   };
   // clang-format on
   return kScenes;
