@@ -1,5 +1,6 @@
 #include "app/games.h"
 
+#include "games/bingo/scene.h"
 #include "games/block_puzzle/scene.h"
 #include "games/bottles/scene.h"
 #include "games/brick_breaker/scene.h"
@@ -59,6 +60,7 @@ const std::vector<GameScene>& GameScenes() {
       {"Carrom", carrom::BuildScene},
       {"Ajedrez", chess::BuildScene},
       {"Tetris", Tetris::BuildScene},
+      {"Bingo", bingo::BuildScene},
       {"Chinchon", spanish_cards::chinchon::BuildScene},
       {"Rummy", Rummy::BuildScene},
       {"Sudoku", sudoku::BuildScene},

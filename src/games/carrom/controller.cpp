@@ -321,6 +321,7 @@ void Carrom_Gamemanager::Pocketed(Collider& collider) {
   switch (token->Color()) {
     case TokenColor::Orange:
     case TokenColor::Blue:
+      // The check inside still counts this token: a side's last one is missed at the turn's end.
       Point(static_cast<int>(token->Color()));
       break;
     case TokenColor::Queen:
@@ -335,7 +336,6 @@ void Carrom_Gamemanager::Pocketed(Collider& collider) {
   std::erase_if(_tokens,
                 [token](const Ref<RegularToken>& each) { return !each || each.Get() == token; });
   token->object().Destroy();
-  if (CheckCompleted()) striker_->SetEnabled(false);
 }
 
 void Carrom_Gamemanager::Point(int player) {
@@ -357,10 +357,12 @@ void Carrom_Gamemanager::Point(int player) {
     (player == 0 ? _P0points : _P1points) += 1;
   }
   ShowPoints();
+  if (CheckCompleted()) striker_->SetEnabled(false);
 }
 
 // The queen counts only for a side with points: at exactly 0 it is a foul.
 void Carrom_Gamemanager::QueenScored() {
+  if (!_gameActive) return;
   int& score = _currentTurn == 0 ? _P0points : _P1points;
   if (score == 0) return FoulQueen();
   _scored = true;
@@ -382,6 +384,7 @@ void Carrom_Gamemanager::FoulQueen() {
 }
 
 void Carrom_Gamemanager::FoulWhite() {
+  if (!_gameActive) return;
   (_currentTurn == 0 ? _P0points : _P1points) -= 1;
   AddToken(_currentTurn == 0 ? TokenColor::Orange : TokenColor::Blue, GetValidSpawnPosition());
   _whiteScored = true;
@@ -393,8 +396,17 @@ void Carrom_Gamemanager::FoulWhite() {
 Vec2 Carrom_Gamemanager::GetValidSpawnPosition() {
   std::vector<Collider*> spots = _spawners;
   Random().Shuffle(spots);
+  // Tokens placed this frame are not yet among a spot's overlaps, so the distance decides.
+  const auto occupied = [this](Vec2 at) {
+    const auto near = [at](const Object& token) {
+      return (token.position - at).Length() < 2 * kTokenRadius;
+    };
+    if (striker_ && striker_->object().Active() && near(striker_->object())) return true;
+    return std::ranges::any_of(
+        _tokens, [&](const Ref<RegularToken>& each) { return each && near(each->object()); });
+  };
   for (Collider* spot : spots) {
-    if (spot->Overlaps().empty()) return spot->object().position;
+    if (!occupied(spot->object().position)) return spot->object().position;
   }
   return {};
 }
@@ -453,7 +465,8 @@ void Carrom_Gamemanager::Endgame() {
                .record_key = kRecordKey,
                .challenge = {this, [mine, theirs](int) {
                                if (mine > theirs) MeetChallenge(Reto::etipoReto::carrom_win);
-                               MeetTargetChallenge(Reto::etipoReto::carrom_7points, mine);
+                               MeetChallengeIf(Reto::etipoReto::carrom_7points,
+                                               [mine](const Reto&) { return mine >= 7; });
                              }}});
   PlaySound(mine > theirs ? _win : _lose);
 }

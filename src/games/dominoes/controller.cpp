@@ -337,7 +337,7 @@ void DO_Game::MarkPossibleEdges(Tile tile, bool withProximity) {
       break;
     case DO_Branch::BOTH:
       if (withProximity && &EndView(0) != &EndView(1)) {
-        const DO_Branch nearer = NearerEnd(lifted_ ? lifted_->object().WorldPosition() : Vec2{});
+        const DO_Branch nearer = NearerEnd(Pointer().position);
         set(DO_Branch::LEFT, nearer == DO_Branch::LEFT ? kMarkActive : kMarkInactive);
         set(DO_Branch::RIGHT, nearer == DO_Branch::RIGHT ? kMarkActive : kMarkInactive);
       } else {
@@ -359,14 +359,15 @@ void DO_Game::Update() {
   MarkPossibleEdges(lifted_->Values(), overBoard);
 }
 
-// The tile leaves the hand for the layer of flights, at the size that it is shown.
-void DO_Game::LayFromHand(DO_MyPiece& piece, DO_Branch where) {
+// The tile leaves the hand for the layer of flights, at the size that it is shown unless `shown`
+// gives its size on the screen.
+void DO_Game::LayFromHand(DO_MyPiece& piece, DO_Branch where, float shown) {
   Object& laid = AddTableTile(piece.Values(), where);
   StopDragging();
   lifted_ = {};
   std::erase(hand_, &piece);
   Object& tile = piece.object();
-  const float shown = tile.scale.x * tile.Parent()->scale.x;
+  if (shown <= 0) shown = tile.scale.x * tile.Parent()->scale.x;
   tile.SetParent(parts_.table.DraggingPieceContainer());
   tile.scale = {shown, shown};
   piece.SetInteractable(false);

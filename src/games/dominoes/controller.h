@@ -80,7 +80,7 @@ class DO_Game : public Component {
   // The end nearer to `world`: LEFT when both are as near.
   DO_Branch NearerEnd(Vec2 world) const;
   // Lays a tile of the player's hand, which the lifted copy then carries onto the table.
-  void LayFromHand(DO_MyPiece& piece, DO_Branch where);
+  void LayFromHand(DO_MyPiece& piece, DO_Branch where, float shown = 0);
   void PlayerTakeNewPiece(DO_RemainingPiece& entry);
   // No other tile may be pressed meanwhile, and a new lift starts below the table, whatever the
   // last drop left. The hand's group stays touchable, so that the lifted tile follows the finger.

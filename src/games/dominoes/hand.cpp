@@ -1,5 +1,6 @@
 #include "games/dominoes/hand.h"
 
+#include "engine/input/input.h"
 #include "engine/ui/canvas_group.h"
 #include "games/dominoes/controller.h"
 #include "games/dominoes/opponent.h"
@@ -82,8 +83,10 @@ void DO_MyPiece::ClickOnPiece() {
 void DO_MyPiece::PieceReleased() {
   DO_Branch where = game_->Line().WherePlace(values_);
   if (!game_->OverBoard() || where == DO_Branch::NONE) return StartReturning();
-  if (where == DO_Branch::BOTH) where = game_->NearerEnd(object().WorldPosition());
-  game_->LayFromHand(*this, where);
+  // The finger decides, not the tile that hangs above it.
+  if (where == DO_Branch::BOTH) where = game_->NearerEnd(Pointer().position);
+  // It flies from the size it was carried at.
+  game_->LayFromHand(*this, where, kMaxScale);
 }
 
 void DO_MyPiece::StartReturning() {

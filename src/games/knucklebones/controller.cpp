@@ -5,7 +5,6 @@
 #include "engine/core/random.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/image.h"
-#include "games/knucklebones/board_view.h"
 #include "services/analytics/firebase_events_launcher.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/challenges/retos_manager.h"
@@ -109,6 +108,7 @@ DieView& KNB_GameManager::NewDie(bool player) {
   Object& spawn = player ? parts_._playerSpawnPoint : parts_._rivalSpawnPoint;
   Object& die = spawn.Child("Dice").Sized(kDieSize);
   DieView& view = die.Add<DieView>();
+  view.flip_sound = "knucklebones/shuffle";
   if (player) {
     Draggable& drag = die.Add<Draggable>();
     drag.draggable = false;
@@ -142,7 +142,7 @@ void KNB_GameManager::OfferRefresh() {
 void KNB_GameManager::Refresh() {
   if (!_playerDice || rolling_ || placing_ || !turns_.MayAct()) return;
   parts_._refreshDice.SetShown(false);
-  ReportSceneButtonTap("knucklebones_refresh_btn");
+  ReportButtonTap("knucklebones_refresh_btn", "knucklebones_screen");
   const bool free = refresh_aid_.Free();
   refresh_aid_.Use({this, [this] {
                       if (_playerDice && !placing_) StartRoutine(Roll(*_playerDice, true));
@@ -215,8 +215,10 @@ Routine KNB_GameManager::ComputerTurn() {
   }
   if (valid.empty()) co_return;
   DieView& die = NewDie(false);
-  co_await Roll(die, false);
+  // The wait runs from the start of the roll.
+  StartRoutine(Roll(die, false));
   co_await RealSeconds(Random().Range(kMinWait, kMaxWait));
+  co_await Until([this] { return !rolling_; });
   co_await UntilUnpaused();
   co_await RealSeconds(kAfterWait);
   co_await UntilUnpaused();
@@ -240,10 +242,10 @@ void KNB_GameManager::Settle(bool player, int column, int place, DieView& die) {
   const int side = player ? kHuman : kComputer;
   const int other = 1 - side;
   die.object().SetParent(View(player).Column(column));
-  dice_[side][column][place] = &die;
+  dice_[side][column][place] = {&die, Repeats::Single};
   Recolour(player, column);
   for (const int freed : boards_[other][column].DestroyDices(FaceOf(rolled_))) {
-    Ref<DieView>& gone = dice_[other][column][freed];
+    Ref<DieView>& gone = dice_[other][column][freed].view;
     if (!gone) continue;
     PlaySound(_delete);
     ColourDie(*gone, Repeats::Cross, kCrossSeconds);
@@ -260,21 +262,17 @@ void KNB_GameManager::Recolour(bool player, int column) {
   const int side = player ? kHuman : kComputer;
   const DiceColumn& dice = boards_[side][column];
   for (int place = 0; place < kPlaces; ++place) {
-    DieView* die = dice_[side][column][place].Get();
-    if (!die || dice.At(place).pips == 0) continue;
-    switch (dice.Count(dice.At(place))) {
-      case 1:
-        ColourDie(*die, Repeats::Single, kRecolourSeconds);
-        break;
-      case 2:
-        ColourDie(*die, Repeats::Twice, kRecolourSeconds);
-        PlaySound(_double, 0.5f);
-        break;
-      default:
-        ColourDie(*die, Repeats::Thrice, kRecolourSeconds);
-        PlaySound(_triple, 0.5f);
-        break;
-    }
+    PlacedDie& placed = dice_[side][column][place];
+    if (!placed.view || dice.At(place).pips == 0) continue;
+    const int count = dice.Count(dice.At(place));
+    const Repeats repeats = count == 1   ? Repeats::Single
+                            : count == 2 ? Repeats::Twice
+                                         : Repeats::Thrice;
+    if (placed.shown == repeats) continue;
+    placed.shown = repeats;
+    ColourDie(*placed.view, repeats, kRecolourSeconds);
+    if (repeats == Repeats::Twice) PlaySound(_double, 0.5f);
+    if (repeats == Repeats::Thrice) PlaySound(_triple, 0.5f);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/component.h"
+#include "games/knucklebones/board_view.h"
 #include "games/knucklebones/rules.h"
 #include "shell/frame/rewarded_aid.h"
 #include "shell/frame/turn_flow.h"
@@ -72,7 +73,12 @@ class KNB_GameManager : public Component {
   TurnFlow turns_;
   RewardedAid refresh_aid_{"Knucklebones_rewarded"};
   DiceBoard boards_[2];
-  std::array<std::array<Ref<DieView>, kPlaces>, kColumns> dice_[2];
+  // A die and the colours it shows, so that a colour and its sound come only with a change.
+  struct PlacedDie {
+    Ref<DieView> view;
+    Repeats shown = Repeats::Single;
+  };
+  std::array<std::array<PlacedDie, kPlaces>, kColumns> dice_[2];
   DieView* _playerDice = nullptr;
   FaceIndex rolled_;
   bool rolling_ = false;

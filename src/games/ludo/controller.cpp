@@ -192,7 +192,7 @@ void LudoGameManager::PressDice() {
   dice_live_ = false;
   parts_.dice.SetTappable(false);
   parts_.turns.Seat(table_.Current()).SetStatus("", "");
-  StartRoutine(WaitDice());
+  waiting_ = StartRoutine(WaitDice());
 }
 
 Routine LudoGameManager::WaitDice() {
@@ -219,6 +219,7 @@ void LudoGameManager::PawnSelected(LudoPawn& pawn) {
   if (moving_ || rolling_ || PauseMenu::MatchPaused() || pawn.Slot() != table_.Current()) return;
   const int slot = pawn.Slot();
   const bool atHome = table_.Player(slot)._pawns[pawn.Index()].AtHome();
+  waiting_.Stop();
   parts_.reroll.SetShown(false);
   for (LudoPawn* each : pawns_[slot]) each->DisablePawn();
   if (rolled_ == 6 && !atHome) table_.OweTurn(slot);
@@ -227,12 +228,14 @@ void LudoGameManager::PawnSelected(LudoPawn& pawn) {
 
 // A re-roll always costs an advertisement; nothing changes until it has paid.
 void LudoGameManager::PressReRoll() {
-  if (moving_ || rolling_) return;
+  if (moving_ || rolling_ || !parts_.reroll.Shown() || !table_.Player(table_.Current()).human) {
+    return;
+  }
   parts_.reroll.SetShown(false);
   ads::ShowRewarded({this, [this] {
                        if (moving_ || rolling_) return;
                        BlockPawns();
-                       StartRoutine(WaitDice());
+                       waiting_ = StartRoutine(WaitDice());
                      }});
 }
 

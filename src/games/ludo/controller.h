@@ -98,6 +98,8 @@ class LudoGameManager : public Component {
   LudoTable table_;
   std::array<std::array<LudoPawn*, kPawns>, kColors> pawns_{};
   MatchClock* clock_ = nullptr;
+  // The player's roll, until a pawn is chosen.
+  RoutineHandle waiting_;
   int selected_ = -1;
   int rolled_ = 0;
   bool _gameState = false;

@@ -90,6 +90,8 @@ void BuildScene(Object& root) {
       table.Child("Board").Anchor(anchor::kTop).Sized(BoardView::kSize).At(0, -6).Add<BoardView>();
   DieView& dice =
       table.Child("Dice").Anchor(anchor::kBottom).At(0, 32).Sized(56, 56).Add<DieView>();
+  dice.flip_sound = "ludo/shuffle";
+  dice.flips_per_sound = 2;
   std::array<SlabButton*, kColors> tiles{};
   SlabButton* play = nullptr;
   PopUpWindow& selection = AddSelection(root, tiles, play);

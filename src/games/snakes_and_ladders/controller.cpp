@@ -30,8 +30,6 @@ const Clip pawnClip_ = "snakes_and_ladders/pawn";
 const Clip snakeClip_ = "snakes_and_ladders/snake";
 const Clip ladderClip_ = "snakes_and_ladders/ladder";
 const Clip failDiceClip_ = "snakes_and_ladders/fail";
-const Clip WinClip_ = "snakes_and_ladders/win";
-const Clip LoseClip_ = "snakes_and_ladders/lose";
 
 }  // namespace
 
@@ -101,7 +99,8 @@ Routine SS_GameManager::ThrowDice(bool human) {
   co_await UntilUnpaused();
   const int face = RollDie(Random());
   parts_.dice.Roll(face, kRollSeconds);
-  co_await RealSeconds(kRollSeconds);
+  // The die itself waits out a pause.
+  co_await Until([this] { return !parts_.dice.Rolling(); });
   co_await UntilUnpaused();
   const int biased = BiasedFace(face, human, Position(human), Random());
   if (biased != face) {
@@ -168,7 +167,6 @@ void SS_GameManager::EndAnimation(bool human_won) {
   parts_.dice.SetTappable(false);
   turns_.End();
   parts_.turns.ShowNoTurn();
-  PlaySound(human_won ? WinClip_ : LoseClip_);
   const int margin = myPosition - aiPosition;
   FinishMatch({.result = human_won ? EndGamePopUpType::win : EndGamePopUpType::lose,
                .score = myPosition,

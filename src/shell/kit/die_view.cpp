@@ -1,5 +1,6 @@
 #include "shell/kit/die_view.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/anim/tween.h"
@@ -8,6 +9,7 @@
 #include "engine/core/routine.h"
 #include "engine/input/pointer_area.h"
 #include "engine/render/painter.h"
+#include "shell/audio/audio_manager.h"
 
 namespace merivalo {
 namespace {
@@ -92,8 +94,12 @@ void DieView::SetDimmed(bool dimmed) {
 
 Routine DieView::Tumble(int face, float seconds) {
   rolling_ = true;
+  int flips = 0;
   for (float left = seconds; left > 0; left -= kTumbleStep) {
     co_await Until([] { return !MatchHeld(); });
+    if (flip_sound && flips++ % std::max(flips_per_sound, 1) == 0) {
+      PlaySound(flip_sound);
+    }
     int shown = EffectsRandom().Range(1, 7);
     if (shown == face_->face) shown = shown % 6 + 1;
     face_->face = shown;

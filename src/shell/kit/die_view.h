@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/clip.h"
 #include "engine/core/component.h"
 #include "engine/render/graphic.h"
 #include "shell/kit/theme.h"
@@ -41,6 +42,10 @@ class DieView : public Component {
   void SetDimmed(bool dimmed);
   // Blends its body and pips to these colours in `seconds`.
   void SetColors(Color body, Color pips, float seconds = 0);
+
+  // Heard as the die flips, on every `flips_per_sound`th face; none when empty.
+  Clip flip_sound;
+  int flips_per_sound = 1;
 
   Event<> OnTapped;
   // The roll has ended on this face.
