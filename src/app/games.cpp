@@ -4,6 +4,7 @@
 #include "games/block_puzzle/scene.h"
 #include "games/bottles/scene.h"
 #include "games/brick_breaker/scene.h"
+#include "games/bubble_shooter/scene.h"
 #include "games/carrom/scene.h"
 #include "games/checkers/scene.h"
 #include "games/chess/scene.h"
@@ -58,6 +59,7 @@ const std::vector<GameScene>& GameScenes() {
       {"Ludo", ludo::BuildScene},
       {"Solitaire", klondike::BuildScene},
       {"Carrom", carrom::BuildScene},
+      {"BubblePuzzle", bubble_shooter::BuildScene},
       {"Ajedrez", chess::BuildScene},
       {"Tetris", Tetris::BuildScene},
       {"Bingo", bingo::BuildScene},
