@@ -103,9 +103,8 @@ void BubblePuzzleManager::NewLine() {
   for (const int id : added) parts_.honeycomb.GrowIn(id, effects.Range(0.f, kGrowDelay));
   HoneycombView& view = parts_.honeycomb;
   view.offset += kDiameter * kRowHeight;
-  tween::Progress(view, tuning.descentSeconds, [&view, from = view.offset](float t) {
-    view.offset = from * (1 - t);
-  });
+  tween::Progress(view, tuning.descentSeconds,
+                  [&view, from = view.offset](float t) { view.offset = from * (1 - t); });
   Watch();
 }
 
@@ -199,10 +198,9 @@ void BubblePuzzleManager::Endgame() {
                .record_key = kRecordKey,
                .won_by_record = true,
                .challenge = {this, [](int score) {
-                               MeetChallengeIf(Reto::etipoReto::bubblePuzzle_points,
-                                               [score](const Reto& reto) {
-                                                 return reto.iNumVariable < score;
-                                               });
+                               MeetChallengeIf(
+                                   Reto::etipoReto::bubblePuzzle_points,
+                                   [score](const Reto& reto) { return reto.iNumVariable < score; });
                              }}});
 }
 

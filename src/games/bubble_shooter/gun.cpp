@@ -10,6 +10,7 @@
 #include "games/bubble_shooter/controller.h"
 #include "games/bubble_shooter/views.h"
 #include "shell/audio/audio_manager.h"
+#include "shell/kit/slab_button.h"
 #include "shell/kit/theme.h"
 
 namespace merivalo::bubble_shooter {
@@ -67,6 +68,8 @@ void BubblePuzzleGun::Update() {
     if (KeyPressed(Key::Down)) SwitchBubble();
   }
   if (!Pointer().held) pressed_here_ = false;
+  const bool may_swap = CanSwap() && Game().GameActive();
+  if (swapButton && may_swap != swap_shown_) swapButton->SetAvailable(swap_shown_ = may_swap);
 }
 
 void BubblePuzzleGun::Aim() {
@@ -97,7 +100,8 @@ void BubblePuzzleGun::Shoot() {
   if (!_canShoot || !active_) return;
   PlaySound(kShootClip);
   _canShoot = false;
-  flights_.push_back({.position = kGunPlace, .velocity = Direction(angle_) * shotSpeed,
+  flights_.push_back({.position = kGunPlace,
+                      .velocity = Direction(angle_) * shotSpeed,
                       .bubble = *std::exchange(active_, std::nullopt)});
   StartRoutine(Reload());
 }
@@ -140,8 +144,8 @@ void BubblePuzzleGun::Fly(float seconds) {
       }
       const float ceiling = Game().CeilingY();
       stopped = flight->position.y >= ceiling;
-      const int row = static_cast<int>(std::round((ceiling - flight->position.y) /
-                                                  (kDiameter * kRowHeight)));
+      const int row =
+          static_cast<int>(std::round((ceiling - flight->position.y) / (kDiameter * kRowHeight)));
       for (int near = row - 1; near <= row + 1; ++near) {
         for (int column = 0; column < kColumns; ++column) {
           const int id = board.SpotAt(near, column);
@@ -166,14 +170,13 @@ void BubblePuzzleGun::Fly(float seconds) {
 }
 
 void BubblePuzzleGun::Draw(Painter& painter) const {
-  painter.FillRect(Rect::Around(kGunPlace + Vec2{0, -30}, {120, 24}), 12,
-                   theme::kNight.WithAlpha(0.55f));
+  painter.FillCircle(kNextPlace, kDiameter * 0.58f, theme::kNight.WithAlpha(0.6f));
   if (_aiming) {
     const Vec2 direction = Direction(angle_);
     for (int dot = 1; dot <= kAimDots; ++dot) {
       const float fade = 1 - static_cast<float>(dot) / (kAimDots + 1);
-      painter.FillCircle(kGunPlace + direction * (kAimDotGap * static_cast<float>(dot) + 20),
-                         3.5f, kWhite.WithAlpha(0.8f * fade));
+      painter.FillCircle(kGunPlace + direction * (kAimDotGap * static_cast<float>(dot) + 20), 3.5f,
+                         kWhite.WithAlpha(0.8f * fade));
     }
   }
   painter.DrawSprite("bubble_shooter/gun", Rect::Around(kGunPlace, {kGunSize, kGunSize}),

@@ -6,6 +6,10 @@
 #include "engine/render/graphic.h"
 #include "games/bubble_shooter/rules.h"
 
+namespace merivalo {
+class SlabButton;
+}
+
 namespace merivalo::bubble_shooter {
 
 // The gun at the foot of the field, which holds the bubble to shoot and shows the next one. Hold
@@ -21,6 +25,8 @@ class BubblePuzzleGun : public Graphic {
   // shot.
   float cooldown = 1;
   float shotSpeed = 950;
+  // Dimmed while there is nothing to swap.
+  SlabButton* swapButton = nullptr;
 
   float Angle() const { return angle_; }
   bool Aiming() const { return _aiming; }
@@ -68,6 +74,7 @@ class BubblePuzzleGun : public Graphic {
   bool _changed = false;
   bool _canRotate = false;
   bool pressed_here_ = false;
+  bool swap_shown_ = true;
 };
 
 }  // namespace merivalo::bubble_shooter

@@ -63,9 +63,8 @@ bool Honeycomb::Qualifies(int id) const {
   const BubbleSpot& spot = spots_[id];
   if (spot.bubble) return false;
   if (spot.top) return true;
-  return std::ranges::any_of(spot.ady, [this](int next) {
-    return next != kNoSpot && spots_[next].bubble.has_value();
-  });
+  return std::ranges::any_of(
+      spot.ady, [this](int next) { return next != kNoSpot && spots_[next].bubble.has_value(); });
 }
 
 std::optional<int> Honeycomb::NearestQualifying(Vec2 point) const {
@@ -100,7 +99,9 @@ void Honeycomb::FillStart(Rng& rng) {
   }
 }
 
-void Honeycomb::Put(int row, int column, Bubble bubble) { spots_[SpotAt(row, column)].bubble = bubble; }
+void Honeycomb::Put(int row, int column, Bubble bubble) {
+  spots_[SpotAt(row, column)].bubble = bubble;
+}
 
 std::vector<int> Honeycomb::Group(int from) const {
   const BubbleColors color = spots_[from].bubble->color;

@@ -25,8 +25,8 @@ float DeadLineY() { return kTopY - (kDeadRow - 0.5f) * kRowHeight * kDiameter; }
 }  // namespace
 
 void BuildScene(Object& root) {
-  GameScreen& screen = root.Add<GameScreen>(
-      GameScreenLook{.title = "game_bubble_shooter", .backdrop = kBackdrop, .tutorial = Tutorial()});
+  GameScreen& screen = root.Add<GameScreen>(GameScreenLook{
+      .title = "game_bubble_shooter", .backdrop = kBackdrop, .tutorial = Tutorial()});
   auto& stage = screen.BoardArea().Add<ScoredBoard>(kBoardSize);
   Object& board = stage.Board();
   board.Add<Gradient>(Color::Hex(0x231C66), Color::Hex(0x120E38), kRadius + kRim);
@@ -44,6 +44,7 @@ void BuildScene(Object& root) {
 
   AidButton& swap = screen.AddAid("Swap", "bubble_shooter/swap", theme::kGold);
   swap.OnClick.Add(&gun, &BubblePuzzleGun::SwitchBubble);
+  gun.swapButton = &swap;
   AidButton& clean = screen.AddAid("Clean", "bubble_shooter/clean");
   clean.ShowAdMark(true);
 

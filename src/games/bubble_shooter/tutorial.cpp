@@ -31,12 +31,18 @@ class Bubbles : public Graphic {
 
 BubbleColors ColorOf(char letter) {
   switch (letter) {
-    case 'y': return BubbleColors::yellow;
-    case 'p': return BubbleColors::purple;
-    case 'r': return BubbleColors::red;
-    case 'g': return BubbleColors::green;
-    case 'w': return BubbleColors::white;
-    default: return BubbleColors::blue;
+    case 'y':
+      return BubbleColors::yellow;
+    case 'p':
+      return BubbleColors::purple;
+    case 'r':
+      return BubbleColors::red;
+    case 'g':
+      return BubbleColors::green;
+    case 'w':
+      return BubbleColors::white;
+    default:
+      return BubbleColors::blue;
   }
 }
 
@@ -104,8 +110,8 @@ void DrawMatch(Object& picture) {
 void DrawSpecials(Object& picture) {
   AddHoneycomb(picture, 76, {"bbyyrrggpp", ".ybR*ggyp", "  pp bb"});
   AddGun(picture, {20, -66}, 0, {BubbleColors::green});
-  picture.Child("Next").At(-30, -76).Add<Bubbles>(std::vector<std::pair<Vec2, Bubble>>{
-      {{0, 0}, {BubbleColors::purple}}});
+  picture.Child("Next").At(-30, -76).Add<Bubbles>(
+      std::vector<std::pair<Vec2, Bubble>>{{{0, 0}, {BubbleColors::purple}}});
   AddTutorialAid(picture, {96, -56}, "bubble_shooter/swap");
 }
 

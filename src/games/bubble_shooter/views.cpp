@@ -22,8 +22,8 @@ constexpr float kThrowUpLeast = 160;
 constexpr float kThrowUpMost = 260;
 
 constexpr std::array<const char*, kColorCount> kSprites{
-    "bubble_shooter/bubble_blue",  "bubble_shooter/bubble_yellow", "bubble_shooter/bubble_purple",
-    "bubble_shooter/bubble_red",   "bubble_shooter/bubble_green",  "bubble_shooter/bubble_white"};
+    "bubble_shooter/bubble_blue", "bubble_shooter/bubble_yellow", "bubble_shooter/bubble_purple",
+    "bubble_shooter/bubble_red",  "bubble_shooter/bubble_green",  "bubble_shooter/bubble_white"};
 
 }  // namespace
 
@@ -35,8 +35,9 @@ void DrawBubble(Painter& painter, Vec2 center, Bubble bubble, float scale) {
   painter.DrawSprite(BubbleSprite(bubble.color), Rect::Around(center, {size, size}));
   if (bubble.special == Special::None) return;
   const float mark = size * kMarkShare;
-  painter.DrawSprite(bubble.special == Special::Star ? "bubble_shooter/star" : "bubble_shooter/bomb",
-                     Rect::Around(center, {mark, mark}));
+  painter.DrawSprite(
+      bubble.special == Special::Star ? "bubble_shooter/star" : "bubble_shooter/bomb",
+      Rect::Around(center, {mark, mark}));
 }
 
 Vec2 HoneycombView::PlaceOf(int spot) const {
@@ -66,11 +67,11 @@ void HoneycombView::Draw(Painter& painter) const {
 
 void FallingBubbles::Add(Vec2 from, Bubble bubble) {
   Rng& rng = EffectsRandom();
-  falling_.push_back({.home = from,
-                      .position = from,
-                      .velocity = {rng.Range(-0.5f, 0.5f) * kThrowSide,
-                                   rng.Range(kThrowUpLeast, kThrowUpMost)},
-                      .bubble = bubble});
+  falling_.push_back(
+      {.home = from,
+       .position = from,
+       .velocity = {rng.Range(-0.5f, 0.5f) * kThrowSide, rng.Range(kThrowUpLeast, kThrowUpMost)},
+       .bubble = bubble});
 }
 
 void FallingBubbles::Update() {

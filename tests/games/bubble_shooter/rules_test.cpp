@@ -12,12 +12,18 @@ constexpr BubbleColors kBlue = BubbleColors::blue, kRed = BubbleColors::red;
 
 BubbleColors ColorOf(char letter) {
   switch (letter | 0x20) {
-    case 'y': return BubbleColors::yellow;
-    case 'p': return BubbleColors::purple;
-    case 'r': return BubbleColors::red;
-    case 'g': return BubbleColors::green;
-    case 'w': return BubbleColors::white;
-    default: return BubbleColors::blue;
+    case 'y':
+      return BubbleColors::yellow;
+    case 'p':
+      return BubbleColors::purple;
+    case 'r':
+      return BubbleColors::red;
+    case 'g':
+      return BubbleColors::green;
+    case 'w':
+      return BubbleColors::white;
+    default:
+      return BubbleColors::blue;
   }
 }
 
