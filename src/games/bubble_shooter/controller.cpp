@@ -90,6 +90,8 @@ Routine BubblePuzzleManager::TopDown() {
     co_await tween::Shake(parts_.honeycomb.object(), tuning.shakeSeconds, kShakeStrength,
                           kShakeVibrato)
         .AsWait();
+    // A pause that began during the shake holds the row back until play goes on.
+    co_await Until([this] { return _gameActive || _gameEnded; });
     if (_gameEnded) continue;
     PlaySound(kNewRowClip);
     _topStepTime = std::max(tuning.shortestStepInterval, _topStepTime - _topStepTime / 10);
