@@ -22,7 +22,7 @@ constexpr float kStartSeconds = 0.5f;
 constexpr float kRiseSeconds = 0.1f;
 constexpr float kGrowSeconds = 0.05f;
 constexpr float kKeyTurnSpeed = 90;
-constexpr float kGunSize = 84;
+constexpr float kGunSize = 96;
 // How far a shot moves between two looks at the honeycomb.
 constexpr float kFlightStep = kDiameter / 8;
 // A shot stops this close to a bubble of the honeycomb, and passes through a cell this close.

@@ -38,7 +38,7 @@ class BubbleShooterBot : public Bot {
     session.Drag(to_world(target + Vec2{0, -4}), to_world(target), 0.1f);
   }
 
-  bool MidMatch() override { return Game().Score() >= 60 || Moves() >= 12; }
+  bool MidMatch() override { return Game().Score() >= 60; }
   bool RealTime() override { return true; }
 
  private:
