@@ -1,9 +1,12 @@
 #include "games/bubble_shooter/controller.h"
 
+#include <fmt/format.h>
+
 #include "engine/anim/particles.h"
 #include "engine/anim/tween.h"
 #include "engine/core/log.h"
 #include "engine/prefs/prefs.h"
+#include "engine/render/label.h"
 #include "engine/ui/canvas_group.h"
 #include "games/bubble_shooter/views.h"
 #include "shell/audio/audio_manager.h"
@@ -13,6 +16,9 @@
 #include "shell/frame/pause_menu.h"
 #include "shell/kit/aid_button.h"
 #include "shell/kit/counters.h"
+#include "shell/kit/floating_text.h"
+#include "shell/kit/text.h"
+#include "shell/kit/theme.h"
 
 namespace merivalo::bubble_shooter {
 namespace {
@@ -22,6 +28,8 @@ constexpr int kShakeVibrato = 25;
 constexpr float kGrowDelay = 0.25f;
 constexpr float kButtonFadeSeconds = 0.25f;
 constexpr float kButtonOutSeconds = 0.1f;
+// A shot that earns this much is worth a larger figure.
+constexpr int kBigPoints = 100;
 
 constexpr char kStickClip[] = "bubble_shooter/stick";
 constexpr char kPopClip[] = "bubble_shooter/pop";
@@ -134,8 +142,18 @@ void BubblePuzzleManager::Land(std::optional<int> spot, Vec2 place, Bubble bubbl
     PlaySound(kPopClip);
     PlaySound(kShakeClip);
     parts_.score.Show(board_.Score());
+    ShowPoints(outcome.points, PlaceOf(*spot));
   }
   Watch();
+}
+
+void BubblePuzzleManager::ShowPoints(int points, Vec2 at) {
+  Object& rising = parts_.effects.Child("Points").At(at).Sized(120, 40);
+  auto& text = rising.Add<Label>(
+      fmt::format("+{}", points),
+      theme::Outlined(points >= kBigPoints ? 28 : 22, points >= kBigPoints ? theme::kGold : kWhite,
+                      theme::kMidnight));
+  FloatAway(text).OnComplete({this, [&rising] { rising.Destroy(); }});
 }
 
 void BubblePuzzleManager::Fall(const std::vector<Popped>& bubbles) {

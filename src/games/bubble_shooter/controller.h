@@ -83,6 +83,7 @@ class BubblePuzzleManager : public Component {
   Routine HideRewarded();
   void CleanBubbles();
   void Fall(const std::vector<Popped>& bubbles);
+  void ShowPoints(int points, Vec2 at);
   // After the honeycomb changed: the warning and the dead zone.
   void Watch();
   void Endgame();
