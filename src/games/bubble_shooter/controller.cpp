@@ -77,7 +77,7 @@ void BubblePuzzleManager::LateStart() {
 
 // The end pop-up resumes the match a moment after it opens; by then there is nothing to resume.
 void BubblePuzzleManager::Resume() {
-  if (!_gameEnded) _gameActive = true;
+  if (started_ && !_gameEnded) _gameActive = true;
 }
 
 float BubblePuzzleManager::CeilingY() const { return kTopY + parts_.honeycomb.offset; }
@@ -85,9 +85,8 @@ float BubblePuzzleManager::CeilingY() const { return kTopY + parts_.honeycomb.of
 Vec2 BubblePuzzleManager::PlaceOf(int spot) const { return parts_.honeycomb.PlaceOf(spot); }
 
 void BubblePuzzleManager::Update() {
-  // The honeycomb eases down while each new row settles.
-  if (_gameEnded) return;
-  if (lowest_row_ >= kDeadRow) Endgame();
+  // A bubble of the honeycomb that lies in the dead zone, or has come into it, ends the game.
+  if (!_gameEnded && lowest_row_ >= kDeadRow) Endgame();
 }
 
 // A step that falls due while the game is paused waits for the next one.
