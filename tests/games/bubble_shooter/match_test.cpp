@@ -115,6 +115,8 @@ TEST_F(BubbleShooterMatch, TheGunAimsWithinSixtyDegreesAndShootsOnlyAboveItself)
 TEST_F(BubbleShooterMatch, TheSwapWorksOnceForEachBubbleAndOnlyWhileBothAreInTheGun) {
   const Bubble active = *Gun().Active(), next = *Gun().Next();
   ASSERT_TRUE(session->Tap("Swap"));
+  session->Step(2);
+  EXPECT_FALSE(Gun().Flying()) << "the button shot";
   EXPECT_EQ(Gun().Active()->color, next.color);
   EXPECT_EQ(Gun().Next()->color, active.color);
   EXPECT_FALSE(session->Tap("Swap"));
@@ -175,6 +177,7 @@ TEST_F(BubbleShooterMatch, TheCleanTakesTheLowestRowsForAWatchedAdvertisement) {
   session->Step(20);
   ASSERT_TRUE(session->Tap("Clean"));
   ASSERT_TRUE(session->WatchAd());
+  EXPECT_FALSE(Gun().Flying()) << "the button shot";
   EXPECT_EQ(Game().Board().LowestFilledRow(), lowest - 4);
   EXPECT_EQ(Game().Score(), score);
   // It goes ten seconds after the latest warning.
