@@ -101,6 +101,16 @@ struct Rect {
   constexpr bool Overlaps(Rect other) const {
     return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
   }
+  // The smallest rectangle that holds both.
+  constexpr Rect Joined(Rect other) const {
+    return {{std::min(min.x, other.min.x), std::min(min.y, other.min.y)},
+            {std::max(max.x, other.max.x), std::max(max.y, other.max.y)}};
+  }
+  // What lies in both; when they do not overlap, min is not below max.
+  constexpr Rect Clipped(Rect other) const {
+    return {{std::max(min.x, other.min.x), std::max(min.y, other.min.y)},
+            {std::min(max.x, other.max.x), std::min(max.y, other.max.y)}};
+  }
 };
 
 // An affine map from one space into another.

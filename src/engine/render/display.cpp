@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <malloc.h>
 
+#include <cstring>
+#include <string_view>
+#include <type_traits>
+
 #include "engine/core/camera.h"
 #include "engine/core/log.h"
 #include "engine/render/draw_list.h"
@@ -31,9 +35,60 @@ bool StartOffscreenVideo() {
   return true;
 }
 
+// Whether the triangle's corners, at `indices`, leave `area` on no side.
+bool Reaches(const Vertex* vertices, const int* indices, Rect area) {
+  const Vec2 a = vertices[indices[0]].position, b = vertices[indices[1]].position,
+             c = vertices[indices[2]].position;
+  return std::max({a.x, b.x, c.x}) > area.min.x && std::min({a.x, b.x, c.x}) < area.max.x &&
+         std::max({a.y, b.y, c.y}) > area.min.y && std::min({a.y, b.y, c.y}) < area.max.y;
+}
+
 }  // namespace
 
+// With OpenGL on X11, a part of the window's back buffer can be shown alone; the buffers are then
+// never swapped, and the back one goes on holding the last frame. Looked up by name, so that no
+// header of the window system is needed.
+struct Display::SubBuffer {
+  using CurrentDisplay = void* (*)();
+  using CurrentDrawable = unsigned long (*)();
+  using Extensions = const char* (*)(void*, int);
+  using Copy = void (*)(void*, unsigned long, int, int, int, int);
+
+  CurrentDisplay display = nullptr;
+  CurrentDrawable drawable = nullptr;
+  Copy copy = nullptr;
+};
+
+const Display::SubBuffer* Display::FindSubBuffer() {
+  static SubBuffer found;
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(backend_, &info) != 0 || std::string_view(info.name) != "opengl" ||
+      std::string_view(SDL_GetCurrentVideoDriver()) != "x11") {
+    return nullptr;
+  }
+  const auto look_up = [](auto& function, const char* name) {
+    function =
+        reinterpret_cast<std::remove_reference_t<decltype(function)>>(SDL_GL_GetProcAddress(name));
+    return function != nullptr;
+  };
+  SubBuffer::Extensions extensions = nullptr;
+  if (!look_up(found.display, "glXGetCurrentDisplay") ||
+      !look_up(found.drawable, "glXGetCurrentDrawable") ||
+      !look_up(extensions, "glXQueryExtensionsString")) {
+    return nullptr;
+  }
+  // Drawing has made the renderer's context current.
+  void* display = found.display();
+  const char* names = display ? extensions(display, 0) : nullptr;
+  if (!names || !std::strstr(names, "GLX_MESA_copy_sub_buffer") ||
+      !look_up(found.copy, "glXCopySubBufferMESA")) {
+    return nullptr;
+  }
+  return &found;
+}
+
 Display::~Display() {
+  if (scratch_) SDL_DestroyTexture(scratch_);
   if (surface_) SDL_DestroyTexture(surface_);
   if (backend_) SDL_DestroyRenderer(backend_);
   if (window_) SDL_DestroyWindow(window_);
@@ -43,7 +98,8 @@ bool Display::Adopt(SDL_Window* window) {
   if (!window) return false;
   KeepFreedMemory();
   window_ = window;
-  backend_ = SDL_CreateRenderer(window, -1, offscreen_ ? 0 : SDL_RENDERER_PRESENTVSYNC);
+  const Uint32 pacing = offscreen_ ? 0 : SDL_RENDERER_PRESENTVSYNC;
+  backend_ = SDL_CreateRenderer(window, -1, pacing | SDL_RENDERER_TARGETTEXTURE);
   return backend_ && SDL_SetRenderDrawBlendMode(backend_, SDL_BLENDMODE_BLEND) == 0;
 }
 
@@ -59,38 +115,95 @@ void Display::OpenOffscreen() {
   }
 }
 
-void Display::FitOffscreen() {
+SDL_Texture* Display::MakeTarget(Vec2 size) {
+  SDL_Texture* target =
+      SDL_CreateTexture(backend_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                        RoundToEven(size.x), RoundToEven(size.y));
+  if (!target) Fatal(fmt::format("cannot draw {}x{} pixels: {}", size.x, size.y, SDL_GetError()));
+  SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
+  return target;
+}
+
+void Display::FitSurface() {
   const Vec2 size = Camera::ScreenSize();
   if (size == surface_size_) return;
-  if (surface_) SDL_DestroyTexture(surface_);
+  for (SDL_Texture* old : {surface_, scratch_}) {
+    if (old) SDL_DestroyTexture(old);
+  }
+  scratch_ = nullptr;
   surface_size_ = size;
-  surface_ = SDL_CreateTexture(backend_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                               RoundToEven(size.x), RoundToEven(size.y));
-  if (!surface_ || SDL_SetRenderTarget(backend_, surface_) != 0) {
+  resized_ = true;
+  surface_ = MakeTarget(size);
+  if (SDL_SetRenderTarget(backend_, surface_) != 0) {
     Fatal(fmt::format("cannot draw {}x{} pixels: {}", size.x, size.y, SDL_GetError()));
   }
 }
 
-void Display::Draw(const DrawList& list, Color background) {
-  SDL_Renderer* backend = Backend();
-  if (offscreen_) FitOffscreen();
+void Display::Draw(const DrawList& list, Color background, std::span<const Rect> parts) {
+  Backend();
+  FitSurface();
+  for (const Rect part : parts) {
+    DrawBatches(list, background, part);
+    drawn_.push_back(part);
+  }
+}
+
+void Display::DrawApart(const DrawList& list, Color background) {
+  Backend();
+  FitSurface();
+  if (!scratch_) scratch_ = MakeTarget(surface_size_);
+  SDL_SetRenderTarget(backend_, scratch_);
+  DrawBatches(list, background, {{}, surface_size_});
+  Rgba pixel;
+  const SDL_Rect corner{0, 0, 1, 1};
+  SDL_RenderReadPixels(backend_, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+  SDL_SetRenderTarget(backend_, surface_);
+}
+
+void Display::DrawBatches(const DrawList& list, Color background, Rect area) {
+  const SDL_Rect limit{RoundToEven(area.min.x), RoundToEven(area.min.y), RoundToEven(area.Width()),
+                       RoundToEven(area.Height())};
   const Rgba clear = Rgba::From(background);
-  SDL_RenderSetClipRect(backend, nullptr);
-  SDL_SetRenderDrawColor(backend, clear.r, clear.g, clear.b, clear.a);
-  SDL_RenderClear(backend);
+  SDL_SetRenderDrawColor(backend_, clear.r, clear.g, clear.b, clear.a);
+  const bool whole = area == Rect{{}, surface_size_};
+  if (whole) {
+    SDL_RenderSetClipRect(backend_, nullptr);
+    SDL_RenderClear(backend_);
+  } else {
+    // Clearing ignores the clip.
+    SDL_RenderSetClipRect(backend_, &limit);
+    SDL_SetRenderDrawBlendMode(backend_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(backend_, &limit);
+  }
 
   static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
+  const Mesh& mesh = list.Triangles();
   for (const DrawList::Batch& batch : list.Batches()) {
-    if (batch.texture && !batch.texture->Handle()) continue;
-    const Rect area = batch.scissor;
-    const SDL_Rect scissor{RoundToEven(area.min.x), RoundToEven(area.min.y),
-                           RoundToEven(area.Width()), RoundToEven(area.Height())};
-    SDL_RenderSetClipRect(backend, &scissor);
-    SDL_SetRenderDrawBlendMode(backend, batch.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    const Vertex& first = list.Triangles().vertices[batch.first_vertex];
-    SDL_RenderGeometry(backend, batch.texture ? batch.texture->Handle() : nullptr,
-                       reinterpret_cast<const SDL_Vertex*>(&first), batch.vertex_count,
-                       &list.Triangles().indices[batch.first_index], batch.index_count);
+    if ((batch.texture && !batch.texture->Handle()) || !batch.bounds.Overlaps(area)) continue;
+    const Rect scissor = batch.scissor;
+    const SDL_Rect own{RoundToEven(scissor.min.x), RoundToEven(scissor.min.y),
+                       RoundToEven(scissor.Width()), RoundToEven(scissor.Height())};
+    SDL_Rect clip;
+    if (!SDL_IntersectRect(&own, &limit, &clip)) continue;
+    const Vertex* vertices = &mesh.vertices[batch.first_vertex];
+    const int* indices = &mesh.indices[batch.first_index];
+    int index_count = batch.index_count;
+    if (!whole) {
+      // Every triangle costs the display, also one that the clip then throws away.
+      reaching_.clear();
+      for (int i = 0; i < batch.index_count; i += 3) {
+        if (Reaches(vertices, indices + i, area))
+          reaching_.insert(reaching_.end(), indices + i, indices + i + 3);
+      }
+      if (reaching_.empty()) continue;
+      indices = reaching_.data();
+      index_count = static_cast<int>(reaching_.size());
+    }
+    SDL_RenderSetClipRect(backend_, &clip);
+    SDL_SetRenderDrawBlendMode(backend_, batch.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(backend_, batch.texture ? batch.texture->Handle() : nullptr,
+                       reinterpret_cast<const SDL_Vertex*>(vertices), batch.vertex_count, indices,
+                       index_count);
   }
 }
 
@@ -107,11 +220,50 @@ Screenshot Display::Read() {
 }
 
 void Display::Present() {
-  if (!offscreen_) return SDL_RenderPresent(backend_);
-  // Reading a pixel waits until all have been drawn.
-  const SDL_Rect corner{0, 0, 1, 1};
-  Rgba pixel;
-  SDL_RenderReadPixels(backend_, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+  if (!surface_) return;
+  if (offscreen_) {
+    // Reading a pixel waits until all have been drawn.
+    const SDL_Rect corner{0, 0, 1, 1};
+    Rgba pixel;
+    SDL_RenderReadPixels(backend_, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+  } else {
+    ShowInWindow();
+  }
+  drawn_.clear();
+}
+
+void Display::ShowInWindow() {
+  SDL_SetRenderTarget(backend_, nullptr);
+  SDL_RenderSetClipRect(backend_, nullptr);
+  PixelSize window;
+  SDL_GetRendererOutputSize(backend_, &window.width, &window.height);
+  const bool resized = std::exchange(resized_, false) ||
+                       window.width != RoundToEven(surface_size_.x) ||
+                       window.height != RoundToEven(surface_size_.y);
+  if (!sub_buffer_ || resized) {
+    // The first frame and the first of each size are swapped in whole, which also lets OpenGL learn
+    // the window's size.
+    SDL_RenderCopy(backend_, surface_, nullptr, nullptr);
+    SDL_RenderPresent(backend_);
+    if (!sub_buffer_) sub_buffer_ = FindSubBuffer();
+  } else if (const SubBuffer* sub_buffer = *sub_buffer_) {
+    std::vector<SDL_Rect> parts;
+    for (const Rect area : drawn_) {
+      parts.push_back({RoundToEven(area.min.x), RoundToEven(area.min.y), RoundToEven(area.Width()),
+                       RoundToEven(area.Height())});
+      SDL_RenderCopy(backend_, surface_, &parts.back(), &parts.back());
+    }
+    SDL_RenderFlush(backend_);
+    for (const SDL_Rect& part : parts) {
+      // From the bottom left.
+      sub_buffer->copy(sub_buffer->display(), sub_buffer->drawable(), part.x,
+                       RoundToEven(surface_size_.y) - part.y - part.h, part.w, part.h);
+    }
+  } else {
+    SDL_RenderCopy(backend_, surface_, nullptr, nullptr);
+    SDL_RenderPresent(backend_);
+  }
+  SDL_SetRenderTarget(backend_, surface_);
 }
 
 }  // namespace merivalo

@@ -36,6 +36,7 @@ bool Covers(const Mesh& mesh, Rect area) {
 
 void DrawList::Reset(Vec2 screen_size) {
   scissor_ = {{}, screen_size};
+  screen_size_ = screen_size;
   edges_.clear();
   open_ = true;
   triangles_.Clear();
@@ -86,7 +87,7 @@ void DrawList::Add(const Texture* texture) {
     const Vec2 white = batch.texture->WhiteUv();
     for (Vertex& vertex : pending_.vertices) vertex.uv = white;
   }
-  Append(batch, pending_.indices);
+  Append(batch, pending_.indices, bounds);
 }
 
 void DrawList::AddOpaquePart() {
@@ -104,11 +105,12 @@ void DrawList::AddOpaquePart() {
   }
   Batch& batch = NewBatch(nullptr);
   batch.opaque = true;
-  Append(batch, opaque);
+  Append(batch, opaque, pending_.Bounds());
   pending_.indices = std::move(rest);
 }
 
-void DrawList::Append(Batch& batch, const std::vector<int>& indices) {
+void DrawList::Append(Batch& batch, const std::vector<int>& indices, Rect bounds) {
+  batch.bounds = batch.index_count == 0 ? bounds : batch.bounds.Joined(bounds);
   for (const int index : indices) triangles_.indices.push_back(batch.vertex_count + index);
   triangles_.vertices.insert(triangles_.vertices.end(), pending_.vertices.begin(),
                              pending_.vertices.end());

@@ -17,6 +17,8 @@ class DrawList {
     // Null for plain colours.
     const Texture* texture = nullptr;
     Rect scissor;
+    // Holds all of its triangles, before the scissor cuts them.
+    Rect bounds;
     // It replaces what lies below, and so needs no blending.
     bool opaque = false;
     // The indices count from the first vertex.
@@ -40,18 +42,20 @@ class DrawList {
 
   const std::vector<Batch>& Batches() const { return batches_; }
   const Mesh& Triangles() const { return triangles_; }
+  Vec2 ScreenSize() const { return screen_size_; }
 
  private:
   void AddEdges(const ClipRegion& region, const Transform& to_pixels);
   // Moves the solid triangles of the pending mesh into a batch of their own, and drops what they
   // hide for certain.
   void AddOpaquePart();
-  void Append(Batch& batch, const std::vector<int>& indices);
+  void Append(Batch& batch, const std::vector<int>& indices, Rect bounds);
   Batch& BatchFor(const Texture* texture, Rect bounds);
   Batch& NewBatch(const Texture* texture);
 
   // Upright sides of masks are left to the scissor, and all others are cut along these edges.
   Rect scissor_;
+  Vec2 screen_size_;
   std::vector<HalfPlane> edges_;
   bool open_ = true;
   Mesh pending_;

@@ -54,14 +54,20 @@ void Renderer::AddBands(const Transform& to_pixels) {
   painter.FillRect({screen.min, {screen.max.x, canvas.min.y}}, 0, kBand.bottom);
 }
 
-void Renderer::BuildFloor() {
+void Renderer::DrawFloor() {
   list.Reset(Camera::ScreenSize());
   Painter(*this, WorldToPixels(), kWhite.WithAlpha(0.5f)).FillRect(ScreenRect(), 0, kBand);
+  display.DrawApart(list, kBackground);
 }
 
-void Renderer::Draw() {
+bool Renderer::Draw() {
+  // Pictures that have come in change what the list shows.
   sprites.Finish();
-  display.Draw(list, kBackground);
+  const std::vector<Rect> changes = shown_.Changes(list);
+  if (changes.empty()) return false;
+  display.Draw(list, kBackground, changes);
+  shown_.Remember(list);
+  return true;
 }
 
 const TextLayout& Renderer::Layout(std::string_view text, const TextStyle& style, Vec2 box) {

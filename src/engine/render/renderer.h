@@ -4,6 +4,7 @@
 #include "engine/render/atlas.h"
 #include "engine/render/display.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/shown_frame.h"
 #include "engine/render/sprite_cache.h"
 #include "engine/render/text_layout.h"
 
@@ -14,9 +15,12 @@ class Renderer : public Subsystem {
  public:
   // In a `complete` frame every picture and text is rasterised at its exact size.
   void Build(bool complete);
-  void BuildFloor();
-  // Hands the list to the display.
-  void Draw();
+  // Draws the list where it differs from the frame on the screen, and says whether it did.
+  bool Draw();
+  // The next Draw draws the whole screen, whatever it holds.
+  void DrawWhole() { shown_.Forget(); }
+  // Clears, draws one full-screen layer and waits for it, leaving the frames as they were.
+  void DrawFloor();
 
   // For a text that no Label holds; it lasts until the next call.
   const TextLayout& Layout(std::string_view text, const TextStyle& style, Vec2 box);
@@ -30,6 +34,8 @@ class Renderer : public Subsystem {
 
  private:
   void AddBands(const Transform& to_pixels);
+
+  ShownFrame shown_;
 
   std::unordered_map<size_t, CachedLayout> layouts_;
 };

@@ -25,20 +25,21 @@ bool Screenshot::SavePng(const std::string& path) const {
 
 void Screen::BuildFrame() { Engine::Get<Renderer>().Build(false); }
 
-void Screen::PresentFrame() {
+bool Screen::PresentFrame() {
   Renderer& renderer = Engine::Get<Renderer>();
-  renderer.Draw();
+  if (!renderer.Draw()) return false;
   renderer.display.Present();
+  return true;
 }
 
-void Screen::PresentFloor() {
-  Engine::Get<Renderer>().BuildFloor();
-  PresentFrame();
-}
+void Screen::DrawWhole() { Engine::Get<Renderer>().DrawWhole(); }
+
+void Screen::PresentFloor() { Engine::Get<Renderer>().DrawFloor(); }
 
 Screenshot Screen::Capture() {
   Renderer& renderer = Engine::Get<Renderer>();
   renderer.Build(true);
+  renderer.DrawWhole();
   renderer.Draw();
   return renderer.display.Read();
 }

@@ -28,9 +28,15 @@ namespace Screen {
 // The processor's share of a frame: it walks the tree and makes the draw list. A picture that is
 // not rasterised yet at its size is shown at another one, or a few frames late.
 void BuildFrame();
-// Draws that list and shows it. Off the screen, it returns once the drawing has finished.
-void PresentFrame();
-// What no frame can do without, to measure against: a clear, one full-screen layer, presenting.
+// Draws that list and shows it, unless it would look as the frame on the screen does; then it does
+// nothing and returns false. Where only a part would change, only that part is drawn. Off the
+// screen, it returns once the drawing has finished.
+bool PresentFrame();
+// The next frame is drawn and shown whole, as after a resize, an expose or a return from
+// minimised, when the screen may have lost what it showed.
+void DrawWhole();
+// What no frame can do without, to measure against: a clear, one full-screen layer, presenting. It
+// leaves the frames as they were.
 void PresentFloor();
 
 // Draws a frame with every picture and text complete and sharp, however long that takes.

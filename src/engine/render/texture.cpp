@@ -6,6 +6,11 @@
 #include "engine/render/display.h"
 
 namespace merivalo {
+namespace {
+
+std::uint64_t g_last_version = 0;
+
+}  // namespace
 
 Texture::~Texture() {
   if (handle_) SDL_DestroyTexture(handle_);
@@ -16,6 +21,7 @@ void Texture::Write(const Bitmap& bitmap, int left, int top) {
   if (!handle_) return;
   const SDL_Rect area{left, top, bitmap.Width(), bitmap.Height()};
   SDL_UpdateTexture(handle_, &area, &bitmap.At(0, 0), area.w * sizeof(Rgba));
+  version_ = ++g_last_version;
 }
 
 void Texture::Create() {

@@ -20,6 +20,9 @@ class Texture {
 
   // Null until the first Write.
   SDL_Texture* Handle() const { return handle_; }
+  // Changes with every Write, and is never the same for two textures, so that a frame can tell
+  // whether it would look as the last one did.
+  std::uint64_t Version() const { return version_; }
   size_t Bytes() const { return sizeof(Rgba) * size_.width * size_.height; }
   Vec2 Uv(Vec2 pixel) const { return {pixel.x / size_.width, pixel.y / size_.height}; }
   Vec2 WhiteUv() const { return Uv({0.5f, size_.height - 0.5f}); }
@@ -31,6 +34,7 @@ class Texture {
 
   PixelSize size_;
   SDL_Texture* handle_ = nullptr;
+  std::uint64_t version_ = 0;
 };
 
 }  // namespace merivalo

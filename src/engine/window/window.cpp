@@ -88,6 +88,8 @@ void Window::Run() {
     const auto now = Stopwatch::now();
     engine.Frame(Duration(now - std::exchange(last_frame, now)).count());
     Screen::BuildFrame();
+    // A frame that would look as the last one did is neither drawn nor presented; its logic runs
+    // all the same, so that clocks and routines keep their time.
     Screen::PresentFrame();
     // Presenting waits for the display where it can, and then there is nothing left to sleep.
     std::this_thread::sleep_until(now + Duration(kShareOfPeriod / Device::TargetFrameRate()));
@@ -102,6 +104,9 @@ void Window::HandleEvents() {
       Device::LowMemory()();
     } else if (event.type == SDL_WINDOWEVENT) {
       Handle(event.window);
+    } else if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+      // What the frames were drawn into may have been lost.
+      Screen::DrawWhole();
     } else {
       PixelSize size;
       SDL_GetWindowSize(handle_, &size.width, &size.height);
@@ -114,12 +119,16 @@ void Window::Handle(const SDL_WindowEvent& event) {
   switch (event.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+      Screen::DrawWhole();
       return FitCamera();
+    case SDL_WINDOWEVENT_EXPOSED:
+      return Screen::DrawWhole();
     case SDL_WINDOWEVENT_MINIMIZED:
       return SetMinimised(true);
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
+      Screen::DrawWhole();
       return SetMinimised(false);
     case SDL_WINDOWEVENT_FOCUS_GAINED:
       SetMinimised(false);
@@ -131,7 +140,10 @@ void Window::Handle(const SDL_WindowEvent& event) {
 }
 
 void Window::SetMinimised(bool minimised) {
-  if (std::exchange(minimised_, minimised) != minimised) Engine::Current().SetAppPaused(minimised);
+  if (std::exchange(minimised_, minimised) == minimised) return;
+  // What the window showed is gone.
+  if (!minimised) Screen::DrawWhole();
+  Engine::Current().SetAppPaused(minimised);
 }
 
 void Window::FitCamera() {

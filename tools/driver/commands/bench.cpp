@@ -16,6 +16,12 @@ constexpr double kCpuMaxBudget = 8;
 constexpr double kFloorsPerFrameBudget = 8;
 constexpr double kLoadBudget = 100;
 constexpr double kMemoryBudget = 250;
+// In percent of one core.
+constexpr double kIdleBudget = 5;
+
+// A still screen: what it costs once whatever a touch set going has come to rest.
+constexpr float kSettleSeconds = 3;
+constexpr float kIdleSeconds = 10;
 
 // The floor is measured among the frames, so that both meet the same load on the machine.
 constexpr size_t kFramesPerFloor = 10;
@@ -27,6 +33,8 @@ double Milliseconds(clockid_t clock) {
 }
 double WallTime() { return Milliseconds(CLOCK_MONOTONIC); }
 double ThreadTime() { return Milliseconds(CLOCK_THREAD_CPUTIME_ID); }
+// Every thread's: the pictures' workers and the drawing's, too.
+double ProcessTime() { return Milliseconds(CLOCK_PROCESS_CPUTIME_ID); }
 
 double ResidentMegabytes() {
   double size = 0, resident_pages = 0;
@@ -40,7 +48,8 @@ double Quantile(std::vector<double> samples, double fraction) {
   return samples[static_cast<size_t>(fraction * static_cast<double>(samples.size() - 1))];
 }
 
-// Draws and times every frame of one scene for as long as it lives.
+// Draws every frame of one scene as the window does, for as long as it lives, and times those of
+// the bot's play.
 class FrameMeter : public Tracked {
  public:
   FrameMeter(Session& session, std::string scene) : scene_(std::move(scene)) {
@@ -56,13 +65,26 @@ class FrameMeter : public Tracked {
       if (budget && value > *budget) over_budget.push_back(name);
     };
     const double floor = Quantile(floors_, 0.5);
+    put("drawn",
+        static_cast<double>(frames_.size()) / static_cast<double>(std::max<size_t>(cpu_.size(), 1)),
+        std::nullopt);
     put("cpu_p99_ms", Quantile(cpu_, 0.99), kCpuP99Budget);
     put("cpu_max_ms", Quantile(cpu_, 1), kCpuMaxBudget);
     put("frame_p99_ms", Quantile(frames_, 0.99), floor * kFloorsPerFrameBudget);
     put("floor_ms", floor, std::nullopt);
     put("load_ms", Quantile(loads_, 1), kLoadBudget);
     put("rss_mb", ResidentMegabytes(), kMemoryBudget);
+    put("idle_cpu", idle_cpu_, kIdleBudget);
     line["over_budget"] = over_budget;
+  }
+
+  // Lets the screen come to rest untouched, and then measures it for a while.
+  void MeasureIdle(Session& session) {
+    timing_ = false;
+    session.Wait(kSettleSeconds);
+    const double start = ProcessTime();
+    session.Wait(kIdleSeconds);
+    idle_cpu_ = (ProcessTime() - start) / (kIdleSeconds * 1e3) * 100;
   }
 
  private:
@@ -76,15 +98,17 @@ class FrameMeter : public Tracked {
     if (Scenes::ActiveName() != scene_) return;
     Screen::BuildFrame();
     const double cpu = ThreadTime() - thread_start_;
-    Screen::PresentFrame();
+    const bool drawn = Screen::PresentFrame();
     const double frame = WallTime() - wall_start_;
+    if (!timing_) return;
     if (loaded_) {
       loads_.push_back(frame);
       return;
     }
     cpu_.push_back(cpu);
-    frames_.push_back(frame);
-    if (frames_.size() % kFramesPerFloor == 0) {
+    // A frame that is not drawn costs its logic and little more.
+    if (drawn) frames_.push_back(frame);
+    if (cpu_.size() % kFramesPerFloor == 0) {
       const double start = WallTime();
       Screen::PresentFloor();
       floors_.push_back(WallTime() - start);
@@ -93,6 +117,8 @@ class FrameMeter : public Tracked {
 
   std::string scene_;
   bool loaded_ = false;
+  bool timing_ = true;
+  double idle_cpu_ = 0;
   double wall_start_ = 0;
   double thread_start_ = 0;
   std::vector<double> cpu_, frames_, floors_, loads_;
@@ -126,7 +152,10 @@ void Bench(Driver& driver, const std::string& scene, float seconds) {
       Browse(session, seconds);
     } else {
       PlayMatches(session, scene, seconds);
+      // A match that nobody has touched yet.
+      StartMatch(session, scene);
     }
+    meter.MeasureIdle(session);
     meter.Summarise(line);
   });
 }

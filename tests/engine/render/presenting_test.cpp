@@ -1,0 +1,123 @@
+#include <gmock/gmock.h>
+
+#include "engine/anim/tween.h"
+#include "engine/core/camera.h"
+#include "engine/render/display.h"
+#include "engine/render/drawing_test.h"
+#include "engine/render/label.h"
+#include "engine/render/renderer.h"
+#include "engine/render/shape.h"
+
+namespace merivalo {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+class Mover : public Component {};
+
+Routine MoveLater(Object* box) {
+  co_await Seconds(0.5f);
+  box->At(40, 40);
+}
+
+class PresentingTest : public DrawingTest {
+ protected:
+  PresentingTest() {
+    Root().Child("Wash").Stretch().Add<Shape>(kBlue.WithAlpha(0.3f), 30);
+    label.object().At(0, -100).Sized(200, 40);
+  }
+
+  // One frame of the window's loop.
+  bool Presents() {
+    Step();
+    Screen::BuildFrame();
+    return Screen::PresentFrame();
+  }
+  // How many of the next `frames` are presented.
+  int Presented(int frames) {
+    int count = 0;
+    for (int i = 0; i < frames; ++i) count += Presents();
+    return count;
+  }
+  // What the screen shows is what a frame drawn from nothing would show.
+  static void ExpectNothingStale() {
+    const Screenshot shown = Engine::Get<Display>().Read();
+    const Screenshot fresh = Screen::Capture();
+    ASSERT_EQ(shown.rgba.size(), fresh.rgba.size());
+    size_t differing = 0;
+    for (size_t i = 0; i < shown.rgba.size(); ++i) differing += shown.rgba[i] != fresh.rgba[i];
+    EXPECT_EQ(differing, 0u);
+  }
+
+  Object& box = Box(Root(), {-60, 60}, {30.5f, 20}, kRed);
+  Label& label = Root().Child("Label").Add<Label>("12:00", TextStyle{.color = kGreen});
+};
+
+TEST_F(PresentingTest, AStillSceneIsPresentedOnceAndEachChangeAgain) {
+  EXPECT_EQ(Presented(10), 1);
+
+  tween::Fade(*box.Get<Shape>(), 0.2f, 0.25f);
+  EXPECT_EQ(Presented(30), 15);
+
+  label.SetText("12:01");
+  EXPECT_EQ(Presented(5), 1);
+
+  box.Add<Mover>().StartRoutine(MoveLater(&box));
+  EXPECT_EQ(Presented(20), 0);
+  EXPECT_EQ(Presented(20), 1);
+
+  Camera::SetScreenSize({400, 480});
+  EXPECT_EQ(Presented(5), 1);
+
+  // After an expose, whatever the window held is gone.
+  Screen::DrawWhole();
+  EXPECT_EQ(Presented(5), 1);
+}
+
+TEST_F(PresentingTest, APartDrawnAloneLeavesNoSeamOrStalePixel) {
+  Box(Root(), {30, -20}, {80, 80}, kWhite.WithAlpha(0.5f)).Rotated(20);
+  Presents();
+  for (int i = 1; i <= 12; ++i) {
+    // Across the soft edges of the others, by fractions of a pixel.
+    box.At(-60 + 7.3f * i, 60 - 5.1f * i).Rotated(9.f * i);
+    label.color = kWhite.WithAlpha(1 - 0.05f * i);
+    ASSERT_TRUE(Presents());
+  }
+  ExpectNothingStale();
+}
+
+TEST_F(PresentingTest, OnlyWhatChangesIsDrawn) {
+  Renderer& renderer = Engine::Get<Renderer>();
+  ShownFrame shown;
+  Screen::BuildFrame();
+  EXPECT_THAT(shown.Changes(renderer.list), ElementsAre(Rect{{}, {360, 480}}));
+  shown.Remember(renderer.list);
+  Screen::BuildFrame();
+  EXPECT_THAT(shown.Changes(renderer.list), IsEmpty());
+
+  // The box's old and new places, in pixels from the top left, and a pixel around them.
+  box.At(-50, 60);
+  Screen::BuildFrame();
+  EXPECT_THAT(shown.Changes(renderer.list), ElementsAre(Rect{{104, 169}, {146, 191}}));
+
+  // Another text of the same length: only the label's own rectangle, a pixel around it.
+  shown.Remember(renderer.list);
+  label.SetText("12:10");
+  Screen::BuildFrame();
+  const std::vector<Rect> text = shown.Changes(renderer.list);
+  ASSERT_THAT(text, Not(IsEmpty()));
+  const Rect room{{79, 319}, {281, 361}};
+  for (const Rect part : text) EXPECT_EQ(part.Clipped(room), part);
+
+  // Two changes far apart are drawn apart.
+  shown.Remember(renderer.list);
+  box.At(-60, 60);
+  label.SetText("12:00");
+  Screen::BuildFrame();
+  EXPECT_EQ(shown.Changes(renderer.list).size(), 2u);
+}
+
+}  // namespace
+}  // namespace merivalo
