@@ -197,8 +197,9 @@ void Tetris_GameManager::CheckLines(bool spawn_new_piece) {
   }
   const Well before = well_;
   ClearRows(well_, rows);
-  parts_.well.ShowClear(before, rows, LineCompleteAnimation());
+  // The rows score first, so a clear that reaches a new level fades at its pace.
   for (size_t i = 0; i < rows.size(); ++i) OnLineCompleted();
+  parts_.well.ShowClear(before, rows, LineCompleteAnimation());
   PlayClip(completeLineClip);
   then_ = spawn_new_piece ? Then::kSpawn : Then::kNothing;
 }
@@ -317,7 +318,8 @@ void Tetris_GameManager::MagnetPower() {
   const Grid<int> counts = MagnetCounts(well_);
   const Well before = well_;
   ApplyMagnet(well_, counts);
-  if (piece_) LiftClear(well_, *piece_);
+  // A piece with no free place above it has no room left: the match is over.
+  if (piece_ && !LiftClear(well_, *piece_)) GameOver();
   parts_.well.ShowMagnet(before, counts, tuning_.magnetAnimationSpeed);
   // The row check follows the fall, and brings no piece of its own.
   then_ = Then::kCheckRows;

@@ -79,9 +79,10 @@ int DropDistance(const Well& well, const FallingPiece& piece) {
   return std::max(distance, 0);
 }
 
+// A taken cell keeps its block: one cell never holds two.
 void Settle(Well& well, const FallingPiece& piece) {
   for (const Cell cell : piece.Cells()) {
-    if (well.Contains(cell)) well[cell] = piece.kind + 1;
+    if (well.Contains(cell) && well[cell] == 0) well[cell] = piece.kind + 1;
   }
 }
 
@@ -129,14 +130,15 @@ void ApplyMagnet(Well& well, const Grid<int>& counts) {
   well = fallen;
 }
 
-void LiftClear(const Well& well, FallingPiece& piece) {
+bool LiftClear(const Well& well, FallingPiece& piece) {
   for (FallingPiece lifted = piece; Overlaps(well, lifted) > 0;) {
     lifted.origin = lifted.origin + way::kUp;
     const bool off_top =
         std::ranges::any_of(lifted.Cells(), [](Cell cell) { return cell.row >= kWell.rows; });
-    if (off_top) return;
+    if (off_top) return false;
     if (Overlaps(well, lifted) == 0) piece = lifted;
   }
+  return true;
 }
 
 int Level(int rows) {

@@ -72,7 +72,8 @@ Grid<int> MagnetCounts(const Well& well);
 // Lets every block fall by its count, closing each column's holes.
 void ApplyMagnet(Well& well, const Grid<int>& counts);
 // Lifts a piece that blocks fell into to the first place above where it fits, within the well.
-void LiftClear(const Well& well, FallingPiece& piece);
+// False when there is none: the piece is left where it was.
+bool LiftClear(const Well& well, FallingPiece& piece);
 
 // 1 for the first rows, then a level about every ten, rounded half to even as the game always has.
 int Level(int rows);

@@ -49,8 +49,13 @@ void WellView::ShowClear(const Well& before, std::vector<int> rows, float second
 }
 
 float WellView::Magnet::Length() const {
-  const int most = std::ranges::max(counts.Values());
-  return kShakeSeconds + (speed > 0 ? most / speed : 0) + kRestSeconds;
+  // Only blocks fall; the counts of empty cells say nothing.
+  int most = -1;
+  for (const Cell cell : kWell.Cells()) {
+    if (before[cell] != 0) most = std::max(most, counts[cell]);
+  }
+  if (most < 0) return 0;
+  return kShakeSeconds + (speed > 0 ? static_cast<float>(most) / speed : 0) + kRestSeconds;
 }
 
 void WellView::ShowMagnet(const Well& before, const Grid<int>& counts, float cells_per_second) {

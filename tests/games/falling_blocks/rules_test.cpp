@@ -138,9 +138,21 @@ TEST(FallingBlocksMagnet, LiftsAPieceThatTheBlocksFellInto) {
   ASSERT_EQ(Overlaps(well, o), 0);
   ApplyMagnet(well, MagnetCounts(well));
   ASSERT_GT(Overlaps(well, o), 0);
-  LiftClear(well, o);
+  EXPECT_TRUE(LiftClear(well, o));
   EXPECT_EQ(Overlaps(well, o), 0);
   EXPECT_EQ(o.origin, (Cell{0, 1}));
+}
+
+// A piece in a column full to the top has nowhere to go, and settling it loses no block.
+TEST(FallingBlocksMagnet, APieceWithNoRoomAboveStaysAndTakesNoTakenCell) {
+  Well well = EmptyWell();
+  for (int row = 0; row < kWell.rows; ++row) well[{0, row}] = 1;
+  FallingPiece o = FallingPiece::Of(kO, {0, 10});
+  const Cell origin = o.origin;
+  EXPECT_FALSE(LiftClear(well, o));
+  EXPECT_EQ(o.origin, origin);
+  Settle(well, o);
+  for (int row = 0; row < kWell.rows; ++row) EXPECT_EQ((well[{0, row}]), 1) << row;
 }
 
 TEST(FallingBlocksQueue, ThreeDifferentPiecesAndAFirstPieceUnlikeThem) {
