@@ -125,6 +125,10 @@ void StatisticsController::OnDestroy() {
   if (unsaved_) SaveStaticticInPrefs();
 }
 
+void StatisticsController::OnAppPause(bool paused) {
+  if (paused && unsaved_) SaveStaticticInPrefs();
+}
+
 void StatisticsController::Show() {
   const auto set = [this](StatisticRow row, std::string text) {
     window_.values[static_cast<int>(row)]->SetText(std::move(text));

@@ -49,6 +49,8 @@ class StatisticsController : public Component {
   void Start() override;
   void FixedUpdate() override;
   void OnDestroy() override;
+  // A system may end a paused app without a word, so what was counted is stored first.
+  void OnAppPause(bool paused) override;
   void Show();
 
   const CardLogic& logic_;

@@ -35,7 +35,7 @@ const Clip kSortClip = "rummy/sort";
 
 void GameManager::OnCreate() {
   Instance = this;
-  ads::direct::ShowBanner();
+  ads::ShowBanner();
   parts_.stock.OnTapped.Add(this, &GameManager::StockTapped);
   parts_.discards.OnTapped.Add(this, &GameManager::DiscardTapped);
   parts_.reorder.OnClick.Add(this, &GameManager::Reorder);
@@ -175,8 +175,12 @@ Routine GameManager::BotTurn() {
   NextTurn();
 }
 
+// With every card in a meld, the closing card comes out of a meld longer than three, so the melds
+// must be known, not only the marks.
 void GameManager::BotCloses() {
-  const auto place = parts_.bot.Row().ClosingCard();
+  HandRow row = parts_.bot.Row();
+  row.Evaluate();
+  const auto place = row.ClosingCard();
   CloseWith(place ? parts_.bot.CardsInHand()[*place] : nullptr, kComputer);
 }
 
