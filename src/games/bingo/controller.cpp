@@ -183,7 +183,8 @@ Routine Ctrl_Bingo::ComprobarPremiosBots() {
   co_await MatchSeconds(static_cast<float>(Random().Range(kMinBotLook, kMaxBotLook + 1)));
   for (int index = 0; index < static_cast<int>(lBots.size()) && !over_; ++index) {
     for (const ePremio prize : lBots[index].CalcularPremios(bingo, lPremiosDisponibles, Random())) {
-      StartRoutine(ShowPrize(index + 1, prize, fTiempoPremio * numPremiosDadosEnBola));
+      last_pop_up_ = fTiempoPremio * static_cast<float>(numPremiosDadosEnBola);
+      StartRoutine(ShowPrize(index + 1, prize, last_pop_up_));
       parts_.indicators[IndexOf(prize)]->SetGanadorBot();
       TakePrize(prize);
       ++numPremiosDadosEnBola;
@@ -232,6 +233,8 @@ void Ctrl_Bingo::ClickBingo() {
   const float wait = fTiempoPremio * numPremiosDadosEnBola;
   for (std::size_t i = 0; i < prizes.size(); ++i) {
     const ePremio prize = prizes[i];
+    // The bingo comes last: the end waits for its pop-up.
+    last_pop_up_ = wait + fTiempoPremio * static_cast<float>(i);
     parts_.card.MarkPrize(bingo, prize);
     parts_.indicators[IndexOf(prize)]->SetGanadorPlayer();
     if (prize == ePremio::line) MeetChallenge(Reto::etipoReto::bingo_line);
@@ -280,7 +283,8 @@ void Ctrl_Bingo::FinalDePartida() {
 
 // Any card won is a win, whoever called the bingo.
 Routine Ctrl_Bingo::EndOfMatch() {
-  co_await MatchSeconds(fTiempoPremio * static_cast<float>(numPremiosDadosEnBola) + kEndWait);
+  co_await MatchSeconds(
+      std::max(fTiempoPremio * static_cast<float>(numPremiosDadosEnBola), last_pop_up_) + kEndWait);
   FinishMatch({.result = cartonesGanados > 0 ? EndGamePopUpType::win : EndGamePopUpType::lose,
                .score = cartonesGanados,
                .rule = RecordRule::kHigher,

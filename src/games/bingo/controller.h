@@ -142,6 +142,8 @@ class Ctrl_Bingo : public Component {
   bool _gameState = false;
   bool started_ = false;
   bool over_ = false;
+  // When the latest prize pop-up is due, counted from the claim that scheduled it.
+  float last_pop_up_ = 0;
   bool locked_ = false;
 };
 

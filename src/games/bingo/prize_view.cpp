@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 
 #include "engine/anim/tween.h"
+#include "engine/core/match_hold.h"
+#include "engine/core/time.h"
 #include "engine/render/image.h"
 #include "engine/render/label.h"
 #include "engine/render/painter.h"
@@ -133,7 +135,11 @@ void Ctrl_PremioGanado::MostrarPremio(const std::string& name, Color picture, eP
 }
 
 Routine Ctrl_PremioGanado::ShowFor(int shown) {
-  co_await Seconds(kShownSeconds);
+  // It stays up while the match is held, so that its close and advertisement wait for the game.
+  for (float left = kShownSeconds; left > 0;) {
+    co_await NextFrame();
+    if (!MatchHeld()) left -= Time::Delta();
+  }
   if (shown != shown_) co_return;
   AnimCerrar();
 }
