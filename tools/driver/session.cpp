@@ -1,6 +1,7 @@
 #include "driver/session.h"
 
 #include "app/app.h"
+#include "engine/core/background_task.h"
 #include "engine/core/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/scroll_view.h"
@@ -57,6 +58,9 @@ std::vector<Object*> FindAll(std::string_view name) {
 
 Session::Session(const SessionOptions& options) : engine_(options.engine) {
   SetCalendar(options.now);
+  // The virtual clock must not run on while a search thinks, or the same seed would play another
+  // game.
+  AwaitBackgroundWork(true);
   Scenes::OnLoaded().Add(Callback<const std::string&>::Unowned([this](const std::string& scene) {
     ++loads_;
     menu_seen_ = menu_seen_ || scene == kMenuScene;

@@ -16,6 +16,15 @@ namespace merivalo {
 //   search_ = BackgroundTask<Move>([board](std::stop_token stop) { return Search(board, stop); });
 //   co_await Until([this] { return search_.Done(); });
 //   Play(*search_.Take());
+namespace background_detail {
+inline std::atomic<bool> awaited{false};
+}  // namespace background_detail
+
+// A player's frames go on while the work runs. A run on a clock of its own can have each frame wait
+// for work that it looks at instead, so that a seed gives the same game however busy the machine.
+inline void AwaitBackgroundWork(bool await) { background_detail::awaited.store(await); }
+inline bool BackgroundWorkAwaited() { return background_detail::awaited.load(); }
+
 template <class T>
 class BackgroundTask {
  public:
@@ -27,6 +36,7 @@ class BackgroundTask {
     thread_ = std::jthread([state = state_, work = std::move(work)](std::stop_token stop) mutable {
       state->result.emplace(work(stop));
       state->done.store(true, std::memory_order_release);
+      state->done.notify_all();
     });
   }
 
@@ -41,7 +51,11 @@ class BackgroundTask {
 
   // Begun and not yet taken.
   bool Pending() const { return state_ != nullptr; }
-  bool Done() const { return state_ && state_->done.load(std::memory_order_acquire); }
+  bool Done() const {
+    if (!state_) return false;
+    if (BackgroundWorkAwaited()) state_->done.wait(false, std::memory_order_acquire);
+    return state_->done.load(std::memory_order_acquire);
+  }
 
   // The result once Done, taken only once; none before.
   std::optional<T> Take() {

@@ -38,5 +38,17 @@ TEST(BackgroundTask, DroppingItStopsTheWork) {
   EXPECT_EQ(replaced.Take(), 2);
 }
 
+// On a clock of its own a run asks once and has its answer, however long the work takes.
+TEST(BackgroundTask, WhenAwaitedTheFirstLookFindsItDone) {
+  AwaitBackgroundWork(true);
+  BackgroundTask<int> task([](std::stop_token) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    return 7;
+  });
+  EXPECT_TRUE(task.Done());
+  AwaitBackgroundWork(false);
+  EXPECT_EQ(task.Take(), 7);
+}
+
 }  // namespace
 }  // namespace merivalo

@@ -5,6 +5,7 @@
 
 #include "driver/commands/commands.h"
 #include "driver/match.h"
+#include "engine/core/background_task.h"
 #include "engine/core/camera.h"
 #include "engine/render/screen.h"
 
@@ -145,6 +146,8 @@ void Bench(Driver& driver, const std::string& scene, float seconds) {
   driver.Attempt({{"scene", scene}}, [&](ResultLine& line) {
     Session& session = driver.App();
     Require(session.Open(kMenuScene), "the menu does not open");
+    // Frames are measured as a player meets them: they go on while a search thinks.
+    AwaitBackgroundWork(false);
     // Starting the video is no part of a scene's load.
     Screen::Capture();
     FrameMeter meter(session, scene);
@@ -158,6 +161,7 @@ void Bench(Driver& driver, const std::string& scene, float seconds) {
     meter.MeasureIdle(session);
     meter.Summarise(line);
   });
+  AwaitBackgroundWork(true);
 }
 
 }  // namespace merivalo::commands
