@@ -50,6 +50,7 @@ void Draggable::Lift(Vec2 pointer) {
 }
 
 void Draggable::Carry(Vec2 pointer) {
+  pointer_ = pointer;
   Vec2 at = pointer + grip_ + lift_offset;
   if (confine_ && confine_owner_) at = confine_(at);
   object().SetWorldPosition(at);

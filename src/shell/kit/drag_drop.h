@@ -58,6 +58,9 @@ class Draggable : public Component {
   bool Away() const { return carried_ || returning_; }
   // Where it was lifted from, in the world.
   Vec2 HomePosition() const { return home_; }
+  // Where the pointer is, or last was while it carried it, in the world: for a game whose places
+  // take what the finger lets go over.
+  Vec2 PointerPosition() const { return pointer_; }
   // A value of the game's, to know what is carried: a card's number, a tile's index.
   int payload = 0;
 
@@ -98,6 +101,7 @@ class Draggable : public Component {
   bool carried_ = false;
   Vec2 home_;
   Vec2 grip_;
+  Vec2 pointer_;
   Vec2 home_scale_{1, 1};
   std::optional<int> home_order_;
   Tween flight_;

@@ -1,5 +1,7 @@
 #include "shell/kit/drag_drop.h"
 
+#include <optional>
+
 #include "support/pointer_test.h"
 
 namespace merivalo {
@@ -42,6 +44,20 @@ TEST_F(DragAndDrop, GoesToTheNearestTargetThatItOverlaps) {
 TEST_F(DragAndDrop, PassesOverATargetThatRefusesIt) {
   near->SetRule(&owner, [](const Draggable&) { return false; });
   DragTo({75, 0});
+  EXPECT_EQ(taker, far);
+}
+
+// A target may judge by where the finger let go rather than by the overlap.
+TEST_F(DragAndDrop, ARuleSeesWhereTheFingerLetGo) {
+  std::optional<Vec2> seen;
+  near->SetRule(&owner, [&seen](const Draggable& item) {
+    seen = item.PointerPosition();
+    return false;
+  });
+  DragTo({75, 10});
+  ASSERT_TRUE(seen);
+  EXPECT_NEAR(seen->x, 75, 0.01f);
+  EXPECT_NEAR(seen->y, 10, 0.01f);
   EXPECT_EQ(taker, far);
 }
 

@@ -1,8 +1,8 @@
 #include "games/spanish_cards/chinchon/card_view.h"
 
-#include "engine/input/pointer_area.h"
 #include "engine/render/image.h"
 #include "games/common/cards/card_art.h"
+#include "shell/kit/drag_drop.h"
 #include "shell/kit/theme.h"
 
 namespace merivalo::spanish_cards::chinchon {
@@ -25,12 +25,14 @@ Sprite FrenchFaceOf(Carta carta) {
 
 void Ctrl_CartaPoker::OnCreate() {
   Ctrl_Carta::OnCreate();
-  PointerArea& area = *object().Get<PointerArea>();
-  area.OnDrag.Add(this, &Ctrl_CartaPoker::Drag);
-  area.OnDragEnd.Add(this, [this](const PointerEvent& event) {
-    if (!ver) return;
-    SlideHome();
-    if (GameRuns()) on_dropped(event.position);
+  drag_ = &object().Add<Draggable>();
+  drag_->draggable = ver;
+  drag_->return_seconds = kSlideSeconds;
+  drag_->OnLifted.Add(this, [this](Draggable&) { away_ = true; });
+  drag_->OnReturned.Add(this, [this](Draggable&) { away_ = false; });
+  drag_->OnDropped.Add(this, [this](Draggable& drag, DropTarget& target) {
+    Land();
+    if (GameRuns()) on_dropped(target, drag.PointerPosition());
   });
 }
 
@@ -38,6 +40,7 @@ void Ctrl_CartaPoker::SetCarta(Carta card, bool face_up) {
   carta = card;
   ver = face_up;
   imgCarta->sprite = ver ? FrenchFaceOf(carta) : CardBack();
+  if (drag_) drag_->draggable = ver;
 }
 
 void Ctrl_CartaPoker::MostrarCarta() { imgCarta->sprite = FrenchFaceOf(carta); }
@@ -51,11 +54,16 @@ void Ctrl_CartaPoker::SetRaised(bool raised) {
   if (std::exchange(raised_, raised) != raised) SlideHome();
 }
 
-void Ctrl_CartaPoker::Drag(const PointerEvent& event) {
-  if (!ver) return;
-  slide_.Kill();
-  Content().draw_order = theme::layer::kDragged;
-  Content().SetWorldPosition(object().WorldPosition() + event.position - event.press_position);
+bool Ctrl_CartaPoker::LiesAt(Vec2 world) const {
+  if (away_) world = world + object().WorldPosition() - drag_->HomePosition();
+  return object().LocalRect().Contains(object().WorldToLocal(world));
+}
+
+void Ctrl_CartaPoker::Land() {
+  const Vec2 seen = Content().WorldPosition();
+  away_ = false;
+  object().SetWorldPosition(drag_->HomePosition());
+  SlideFrom(seen);
 }
 
 void Ctrl_CartaPoker::SlideFrom(Vec2 world) {

@@ -4,8 +4,9 @@
 #include "games/spanish_cards/common/card_view.h"
 
 namespace merivalo {
-struct PointerEvent;
-}
+class Draggable;
+class DropTarget;
+}  // namespace merivalo
 
 namespace merivalo::spanish_cards::chinchon {
 
@@ -20,8 +21,9 @@ class Ctrl_CartaPoker : public Ctrl_Carta {
 
   Action on_arriving;
   Action on_tapped;
-  // With the world position at which it was let go. It then slides back into the hand.
-  Callback<Vec2> on_dropped;
+  // With the place that took it and the world position at which the finger let go. It has slid
+  // back into the hand by then, and the game moves it on from there.
+  Callback<DropTarget&, Vec2> on_dropped;
 
   void SetCarta(Carta card, bool face_up) override;
   void MostrarCarta() override;
@@ -31,15 +33,21 @@ class Ctrl_CartaPoker : public Ctrl_Carta {
   void SetRaised(bool raised);
   // Has it slide into its place from a world position.
   void SlideFrom(Vec2 world);
+  // Its place in the hand covers a world position, also while it is carried away from it.
+  bool LiesAt(Vec2 world) const;
 
  private:
   void OnCreate() override;
   void Tapped() override { on_tapped(); }
   void Arriving() override { on_arriving(); }
 
-  void Drag(const PointerEvent& event);
+  // Puts it back in its place, what is seen of it sliding there from where it was let go.
+  void Land();
   void SlideHome();
 
+  Draggable* drag_ = nullptr;
+  // From the lift until it is back in its place: also while the places judge its drop.
+  bool away_ = false;
   bool raised_ = false;
   Tween slide_;
 };

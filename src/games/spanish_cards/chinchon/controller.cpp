@@ -5,6 +5,7 @@
 #include "games/spanish_cards/chinchon/melds.h"
 #include "games/spanish_cards/common/flying_card.h"
 #include "shell/audio/audio_manager.h"
+#include "shell/kit/drag_drop.h"
 
 namespace merivalo::spanish_cards::chinchon {
 namespace {
@@ -48,6 +49,8 @@ void Chinchon::OnCreate() {
   for (Ctrl_ManoChinchon* hand : table_.lManos) hand->OnCardArriving.Add(this, &Chinchon::FlyInto);
   table_.lManos[kHuman]->OnCardTapped.Add(this, &Chinchon::ClickCarta);
   table_.lManos[kHuman]->OnCardDropped.Add(this, &Chinchon::DropCard);
+  table_.middle.Add<DropTarget>().SetRule(
+      this, [this](const Draggable& item) { return MiddleTakes(item); });
   table_.bar.OnSort.Add(this, &Chinchon::ClickReordenar);
   table_.bar.OnClose.Add(this, &Chinchon::ClickCerrar);
   table_.bar.OnSkip.Add(this, &Chinchon::ClickNoEsperarGrupos);
@@ -130,6 +133,10 @@ bool Chinchon::HumanMayDiscard() const {
   return phase_ == Phase::Turns && iTurno == kHuman && cartaCogida;
 }
 
+bool Chinchon::HumanMayDiscard(Carta carta) const {
+  return HumanMayDiscard() && (!close_armed_ || Holds(closing_cards_, carta));
+}
+
 void Chinchon::JugadorPideCartaAleatoria(bool by_ia) {
   if (MayDraw(by_ia)) TakeCard(table_.barajaCentro.ObtCartaAleatoria(), false);
 }
@@ -167,16 +174,27 @@ void Chinchon::ClickCarta(Ctrl_CartaPoker& view) {
   if (phase_ == Phase::LayingOff) {
     return LayOff(kHuman, view.carta, table_.melds.MeldFor(view.carta));
   }
-  if (!HumanMayDiscard() || (close_armed_ && !Holds(closing_cards_, view.carta))) return;
-  JugadorDejaCarta(view.carta, close_armed_);
+  if (HumanMayDiscard(view.carta)) JugadorDejaCarta(view.carta, close_armed_);
 }
 
-void Chinchon::DropCard(Ctrl_CartaPoker& view, Vec2 world) {
-  if (Ctrl_CartaPoker* other = table_.lManos[kHuman]->CardAt(world)) {
-    if (other != &view) IntercambiarCartasMano(view, *other);
+bool Chinchon::MiddleTakes(const Draggable& item) const {
+  const Ctrl_ManoChinchon& hand = *table_.lManos[kHuman];
+  const Vec2 finger = item.PointerPosition();
+  if (!hand.Holds(item) || hand.CardAt(finger) || !table_.middle.WorldRect().Contains(finger)) {
+    return false;
+  }
+  const Carta carta = item.object().Get<Ctrl_CartaPoker>()->carta;
+  if (phase_ != Phase::LayingOff) return HumanMayDiscard(carta);
+  const Ctrl_GrupoHechoChinchon* meld = table_.melds.MeldAt(finger);
+  return meld && meld->PuedoMeterCarta(carta);
+}
+
+void Chinchon::DropCard(Ctrl_CartaPoker& view, DropTarget& target, Vec2 world) {
+  if (Ctrl_CartaPoker* other = target.object().Get<Ctrl_CartaPoker>()) {
+    IntercambiarCartasMano(view, *other);
   } else if (phase_ == Phase::LayingOff) {
     LayOff(kHuman, view.carta, table_.melds.MeldAt(world));
-  } else if (table_.middle.WorldRect().Contains(world)) {
+  } else {
     ClickCarta(view);
   }
 }

@@ -5,6 +5,11 @@
 #include "games/spanish_cards/chinchon/table.h"
 #include "games/spanish_cards/common/card_game.h"
 
+namespace merivalo {
+class Draggable;
+class DropTarget;
+}  // namespace merivalo
+
 namespace merivalo::spanish_cards::chinchon {
 
 // Runs a match, hand after hand: the deal, the turns, the close, the laying off and the score.
@@ -51,9 +56,14 @@ class Chinchon : public Juego {
 
   bool MayDraw(bool by_ia) const;
   bool HumanMayDiscard() const;
+  // Also with the close armed, which only a closing card goes with.
+  bool HumanMayDiscard(Carta carta) const;
   void TakeCard(Carta carta, bool mostrada);
   void JugadorDejaCarta(Carta carta, bool cerrar);
-  void DropCard(Ctrl_CartaPoker& view, Vec2 world);
+  // The middle takes a card of the player's that the finger lets go over it, clear of the hand,
+  // to discard it or, while laying off, to lay it off on the meld there.
+  bool MiddleTakes(const Draggable& item) const;
+  void DropCard(Ctrl_CartaPoker& view, DropTarget& target, Vec2 world);
 
   Routine MostrarGruposHechos();
   void ShowMeldsOf(int player, bool sePuedenMeterEnGrupos);

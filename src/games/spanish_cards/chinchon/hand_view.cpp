@@ -2,12 +2,19 @@
 
 #include <algorithm>
 
+#include "shell/kit/drag_drop.h"
+
 namespace merivalo::spanish_cards::chinchon {
 
 Ctrl_CartaPoker& Ctrl_ManoChinchon::NewView(Object& card) {
   auto& view = card.Add<Ctrl_CartaPoker>();
   view.on_tapped = {this, [this, &view] { OnCardTapped(view); }};
-  view.on_dropped = {this, [this, &view](Vec2 world) { OnCardDropped(view, world); }};
+  view.on_dropped = {
+      this, [this, &view](DropTarget& target, Vec2 world) { OnCardDropped(view, target, world); }};
+  // Another card of the hand that the finger lets go over trades places with it.
+  card.Add<DropTarget>().SetRule(this, [this, &view](const Draggable& item) {
+    return Holds(item) && CardAt(item.PointerPosition()) == &view;
+  });
   return view;
 }
 
@@ -49,10 +56,13 @@ void Ctrl_ManoChinchon::IntercambiarCartas(Ctrl_CartaPoker& a, Ctrl_CartaPoker& 
 
 Ctrl_CartaPoker* Ctrl_ManoChinchon::CardAt(Vec2 world) const {
   for (auto view = lCartas.rbegin(); view != lCartas.rend(); ++view) {
-    const Object& card = (*view)->object();
-    if (card.LocalRect().Contains(card.WorldToLocal(world))) return *view;
+    if ((*view)->LiesAt(world)) return *view;
   }
   return nullptr;
+}
+
+bool Ctrl_ManoChinchon::Holds(const Draggable& item) const {
+  return std::ranges::find(lCartas, item.object().Get<Ctrl_CartaPoker>()) != lCartas.end();
 }
 
 }  // namespace merivalo::spanish_cards::chinchon

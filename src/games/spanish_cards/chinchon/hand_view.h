@@ -13,7 +13,8 @@ class Ctrl_ManoChinchon : public Hand<Ctrl_CartaPoker> {
   // A card was dealt or drawn into the hand, and is unseen until a flying card has reached it.
   Event<Ctrl_CartaPoker&> OnCardArriving;
   Event<Ctrl_CartaPoker&> OnCardTapped;
-  Event<Ctrl_CartaPoker&, Vec2> OnCardDropped;
+  // With the place that took it and where the finger let go.
+  Event<Ctrl_CartaPoker&, DropTarget&, Vec2> OnCardDropped;
 
   Ctrl_CartaPoker& AddCarta(Carta carta, bool mostrada);
   // It also destroys the view.
@@ -22,8 +23,9 @@ class Ctrl_ManoChinchon : public Hand<Ctrl_CartaPoker> {
   void CambiarCartas(const Cards& cards, bool inicial);
   void IntercambiarCartas(Ctrl_CartaPoker& a, Ctrl_CartaPoker& b);
 
-  // The topmost card at a world position. Null when there is none.
+  // The topmost card whose place is at a world position. Null when there is none.
   Ctrl_CartaPoker* CardAt(Vec2 world) const;
+  bool Holds(const Draggable& item) const;
 
  private:
   Ctrl_CartaPoker& NewView(Object& card) override;

@@ -109,8 +109,11 @@ TEST_F(ChinchonMatch, BothLayOffAndThatCostsTheCloserTheBonus) {
   Reach(Phase::LayingOff);
   session->Wait(0.5f);
   const Object& sevens = View().melds.MeldFor(CardFrom("7b"))->object();
-  session->Drag(Card("4c").WorldPosition(), sevens.WorldPosition());
+  const Vec2 home = Card("4c").WorldPosition();
+  session->Drag(home, sevens.WorldPosition());
   EXPECT_EQ(Game().HandOf(kHuman), CardsFrom("4c"));
+  session->Wait(0.3f);
+  EXPECT_NEAR((Card("4c").WorldPosition() - home).Length(), 0, 0.01f) << "it flies back";
   session->Drag(Card("4c").WorldPosition(), View().melds.Melds().front()->object().WorldPosition());
   EXPECT_EQ(View().melds.Melds().front()->Held(), CardsFrom("1c 2c 3c 4c"));
   SkipToScore();
@@ -142,8 +145,10 @@ TEST_F(ChinchonMatch, SortsByRunsAndBySetsInTurnAndSwapsDraggedCards) {
   EXPECT_EQ(Game().HandOf(kHuman), CardsFrom("5o 6o 7o 1e 2b 7c 7e 12b"));
   ASSERT_TRUE(session->Tap("Sort"));
   EXPECT_EQ(Game().HandOf(kHuman), CardsFrom("7o 7c 7e 1e 2b 5o 6o 12b"));
+  const Vec2 fourth = Card("1e").WorldPosition();
   session->Drag(*session->PointOn(Card("1e")), Card("12b").WorldPosition());
   EXPECT_EQ(Game().HandOf(kHuman), CardsFrom("7o 7c 7e 12b 2b 5o 6o 1e"));
+  EXPECT_NEAR((Card("12b").WorldPosition() - fourth).Length(), 0, 0.01f) << "the places stay";
   session->Drag(Card("1e").WorldPosition(), View().barajaCentro.Discards().WorldPosition());
   EXPECT_EQ(View().barajaCentro.Deck().lCartasDescarte.back(), CardFrom("1e"));
 }
