@@ -6,6 +6,7 @@
 #include "games/block_puzzle/look.h"
 #include "games/block_puzzle/resizers.h"
 #include "shell/audio/audio_manager.h"
+#include "shell/kit/drag_drop.h"
 
 namespace merivalo::Blocks {
 namespace {
@@ -19,6 +20,8 @@ constexpr float kShakeSeconds = 2.5f;
 void Board::OnCreate() {
   object().Add<Shape>(kBoardColor, kRadius);
   object().Add<Shape>(kRimColor, kRadius).stroke = 2;
+  // A piece is dropped here only where its preview fits.
+  object().Add<DropTarget>().SetRule(this, [this](const Draggable&) { return shadowPiecePlaced; });
   GetSquares();
 }
 

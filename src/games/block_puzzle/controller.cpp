@@ -17,6 +17,7 @@
 #include "shell/frame/generic_tutorial.h"
 #include "shell/frame/navigation.h"
 #include "shell/kit/aid_button.h"
+#include "shell/kit/drag_drop.h"
 
 namespace merivalo::Blocks {
 namespace {
@@ -71,33 +72,34 @@ void Game::SetInteractable(bool interactable) {
 }
 
 void Game::Update() {
-  if (held_) SetDraggingPieceTarget();
   parts_.clear_button.SetShown(ads::RewardedReady());
   if (std::exchange(area_size_, object().Size()) != object().Size()) SetSquareWorldCorners();
-}
-
-void Game::SetDraggingPieceTarget() {
-  parts_.drag.SetTarget(Camera::WorldToViewport(Pointer().position), object());
 }
 
 void Game::SetSquareWorldCorners() { parts_.board.SetSquaresWorldCornersDelayed(); }
 
 void Game::PickUp(DraggablePiece& piece) {
-  if (!isInteractable) return;
-  SetInteractable(false);
+  Draggable& drag = piece.Drag();
+  if (!isInteractable) return drag.Cancel();
+  // The tray stays touchable while the piece is carried, and locks once it is let go.
   PlaySound(kPickClip);
   held_ = &piece;
-  parts_.drag.CreateDraggingPiece(piece, piece.object().WorldPosition(), piece.BlockSize());
+  parts_.drag.CreateDraggingPiece(piece, drag.object());
   parts_.board.shadowPiecePlaced = false;
+  // The copy hangs one square above the finger, and wholly within the play area.
+  const Vec2 half = parts_.drag.HalfSize();
+  drag.lift_offset = {0, half.y + parts_.drag.BlockSize()};
+  drag.SetConfinement(this, [this, half](Vec2 at) {
+    const Rect allowed = object().WorldRect().Inset(Insets::Sides(half.x, half.y));
+    return Vec2{std::clamp(at.x, allowed.min.x, allowed.max.x),
+                std::clamp(at.y, allowed.min.y, allowed.max.y)};
+  });
 }
 
 void Game::Release(DraggablePiece& piece) {
   if (held_ != &piece) return;
   held_ = nullptr;
-  if (!parts_.board.shadowPiecePlaced) {
-    PlaySound(kReturnClip);
-    return parts_.drag.SetReturning();
-  }
+  SetInteractable(false);
   PlaceAndScore();
   parts_.drag.EndDrag();
   const std::vector<Square*> run_out = DecreaseLightningCountdowns();
@@ -108,11 +110,23 @@ void Game::Release(DraggablePiece& piece) {
   }
 }
 
+void Game::SendBack() {
+  held_ = nullptr;
+  SetInteractable(false);
+  PlaySound(kReturnClip);
+  parts_.drag.SetReturning();
+}
+
+void Game::Returned() {
+  parts_.drag.EndDrag();
+  SetInteractable(true);
+}
+
 void Game::OnAppFocus(bool focused) {
   if (focused || !held_) return;
   parts_.board.ResetTempUsedSquares();
   parts_.board.shadowPiecePlaced = false;
-  Release(*held_);
+  held_->Drag().Cancel();
 }
 
 void Game::PlaceAndScore() {

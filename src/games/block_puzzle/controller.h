@@ -64,9 +64,12 @@ class Game : public Component, public ICrownRushGame {
   void ResetBoardAndPieces();
   // Locks or unlocks the tray.
   void SetInteractable(bool interactable);
+  // The drag of a tray piece: lifted, dropped on the board where it fits, or sent back to the
+  // tray and home there.
   void PickUp(DraggablePiece& piece);
   void Release(DraggablePiece& piece);
-  void SetDraggingPieceTarget();
+  void SendBack();
+  void Returned();
   void SetSquareWorldCorners();
   void PlacePointsEffect(Vec2 worldPosition, int scoreInc);
   void PlaceTextEffect(int lineAmount);

@@ -1,51 +1,35 @@
 #include "games/block_puzzle/drag.h"
 
-#include "games/block_puzzle/controller.h"
 #include "games/block_puzzle/resizers.h"
 #include "games/block_puzzle/tray.h"
 
 namespace merivalo::Blocks {
 
 void DraggingPieceContainer::CreateDraggingPiece(DraggablePiece& usedDraggablePiece,
-                                                 Vec2 originWorldPos, float originBlockSize) {
+                                                 Object& carrier) {
   EndDrag();
   draggablePieceUsed_ = &usedDraggablePiece;
-  originWorldPos_ = targetWorldPosition_ = originWorldPos;
-  originBlockSize_ = originBlockSize;
+  originBlockSize_ = usedDraggablePiece.BlockSize();
   usedDraggablePiece.SetDragging(true);
 
-  const Piece& piece = usedDraggablePiece.Info();
-  draggingPiece_ = &object().Child("DraggingPiece").Add<DraggingPiece>(piece, originBlockSize);
-  object().Sized(Vec2{piece.GetSquares().cols, piece.GetSquares().rows} * boardResizer_.blockSize);
-  object().SetWorldPosition(originWorldPos);
-  CR_MoveToDraggingPos();
+  const Vec2 origin = usedDraggablePiece.object().WorldPosition();
+  Object& copy = carrier.Child("DraggingPiece");
+  draggingPiece_ = &copy.Add<DraggingPiece>(usedDraggablePiece.Info(), originBlockSize_);
+  copy.SetWorldPosition(origin);
+  const Action lifted{this, [this] { isDragging = true; }};
+  Grow(boardResizer_.blockSize, draggingPieceBlockScale_, origin).OnComplete(lifted);
 }
 
-void DraggingPieceContainer::CR_MoveToDraggingPos() {
-  Fly(targetWorldPosition_, boardResizer_.blockSize, draggingPieceBlockScale_)
-      .OnComplete({this, [this] { isDragging = true; }});
+Vec2 DraggingPieceContainer::HalfSize() const {
+  const Version& shape = draggingPiece_->Info().GetSquares();
+  return Vec2{shape.cols, shape.rows} * boardResizer_.blockSize / 2;
 }
 
-void DraggingPieceContainer::SetTarget(Vec2 viewport, const Object& area) {
-  const Vec2 half = object().Size() / 2;
-  const Vec2 wanted = area.LocalRect().At(viewport) + Vec2{0, half.y + boardResizer_.blockSize};
-  const Rect allowed = area.LocalRect().Inset(Insets::Sides(half.x, half.y));
-  targetWorldPosition_ = area.ToWorld()({std::clamp(wanted.x, allowed.min.x, allowed.max.x),
-                                         std::clamp(wanted.y, allowed.min.y, allowed.max.y)});
-  if (isDragging) object().SetWorldPosition(targetWorldPosition_);
-}
+float DraggingPieceContainer::BlockSize() const { return boardResizer_.blockSize; }
 
 void DraggingPieceContainer::SetReturning() {
   isDragging = false;
-  CR_ReturnPiece();
-}
-
-void DraggingPieceContainer::CR_ReturnPiece() {
-  const auto land = [this] {
-    EndDrag();
-    Game::Instance->SetInteractable(true);
-  };
-  Fly(originWorldPos_, originBlockSize_, 1).OnComplete({this, land});
+  Grow(originBlockSize_, 1, std::nullopt);
 }
 
 void DraggingPieceContainer::EndDrag() {
@@ -55,11 +39,12 @@ void DraggingPieceContainer::EndDrag() {
   if (draggingPiece_) draggingPiece_->object().DestroyAtOnce();
 }
 
-Tween DraggingPieceContainer::Fly(const Vec2& destination, float blockSize, float blockScale) {
+Tween DraggingPieceContainer::Grow(float blockSize, float blockScale, std::optional<Vec2> from) {
   DraggingPiece& copy = *draggingPiece_;
-  const auto step = [=, this, &copy, &destination, from = object().WorldPosition(),
-                     size = copy.BlockSize(), scale = copy.BlocksScale()](float t) {
-    object().SetWorldPosition(Lerp(from, destination, t));
+  const auto step = [=, &copy, size = copy.BlockSize(), scale = copy.BlocksScale()](float t) {
+    // The carrier may move meanwhile.
+    const Object& carrier = *copy.object().Parent();
+    if (from) copy.object().SetWorldPosition(Lerp(*from, carrier.WorldPosition(), t));
     copy.SetBlockSize(Lerp(size, blockSize, t));
     copy.SetBlocksScale(Lerp(scale, blockScale, t));
   };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/anim/tween.h"
 #include "games/block_puzzle/piece_view.h"
 
@@ -14,40 +16,40 @@ class DraggingPiece : public PieceView {
   using PieceView::PieceView;
 };
 
-// Carries that copy: up from the tray to above the finger, along with it, and back if need be.
+// The lifted copy: it grows from the tray piece to the board's size on its way up to the finger,
+// and shrinks back on its way home. The tray piece's Draggable carries it.
 class DraggingPieceContainer : public Component {
  public:
   explicit DraggingPieceContainer(const BoardResizer& resizer) : boardResizer_(resizer) {}
 
-  // The lift is over, and the copy follows the target.
+  // The lift is over, and the copy hangs at the finger.
   bool isDragging = false;
 
   // Only between CreateDraggingPiece and the end of the drag.
   const DraggingPiece& Dragged() const { return *draggingPiece_; }
 
-  void CreateDraggingPiece(DraggablePiece& usedDraggablePiece, Vec2 originWorldPos,
-                           float originBlockSize);
-  // Aims the copy one square above the finger, within `area`. `viewport` is the finger's place.
-  void SetTarget(Vec2 viewport, const Object& area);
-  // Flies the copy back, and then unlocks the tray.
+  // Puts the copy on `carrier` where the tray piece lies, and flies it to the carrier's middle.
+  void CreateDraggingPiece(DraggablePiece& usedDraggablePiece, Object& carrier);
+  // Half the size of the lifted copy.
+  Vec2 HalfSize() const;
+  // The side of one of its blocks, once lifted.
+  float BlockSize() const;
+  // Shrinks the copy back to the tray piece's size while its carrier flies home.
   void SetReturning();
   // Removes the copy, and gives the tray piece its look back.
   void EndDrag();
 
+  static constexpr float returnDuration = 0.1f;
+
  private:
   static constexpr float draggingPieceBlockScale_ = 0.5f;
   static constexpr Ease placeAnimCurve = Ease::OutQuad;
-  static constexpr float returnDuration = 0.1f;
 
-  // The lift and the flight back. Each calls the other off.
-  void CR_MoveToDraggingPos();
-  void CR_ReturnPiece();
-  // `destination` is one of the two points below, and may move meanwhile.
-  Tween Fly(const Vec2& destination, float blockSize, float blockScale);
+  // `blockScale` shrinks each block within its cell. With `from`, the copy also flies from there,
+  // in the world, to the middle of its carrier.
+  Tween Grow(float blockSize, float blockScale, std::optional<Vec2> from);
 
   const BoardResizer& boardResizer_;
-  Vec2 originWorldPos_;
-  Vec2 targetWorldPosition_;
   float originBlockSize_ = 0;
   Ref<DraggablePiece> draggablePieceUsed_;
   Ref<DraggingPiece> draggingPiece_;

@@ -3,8 +3,10 @@
 #include "engine/input/pointer_area.h"
 #include "games/block_puzzle/board.h"
 #include "games/block_puzzle/controller.h"
+#include "games/block_puzzle/drag.h"
 #include "games/block_puzzle/game_manager.h"
 #include "games/block_puzzle/resizers.h"
+#include "shell/kit/drag_drop.h"
 
 namespace merivalo::Blocks {
 namespace {
@@ -16,9 +18,19 @@ constexpr float kOutlineOpacity = 0.7f;
 
 void DraggablePiece::OnCreate() {
   PieceView::OnCreate();
-  grip_ = &object().Child("Grip").Add<PointerArea>();
-  grip_->OnDown.Add(this, [this](const PointerEvent&) { MouseDown(); });
-  grip_->OnUp.Add(this, [this](const PointerEvent&) { MouseUp(); });
+  Object& grip = object().Child("Grip");
+  grip_ = &grip.Add<PointerArea>();
+  // The grip carries the lifted copy, which hangs one square above the finger.
+  drag_ = &grip.Add<Draggable>();
+  drag_->lift_on_press = drag_->hold_at_finger = true;
+  drag_->return_seconds = DraggingPieceContainer::returnDuration;
+  drag_->OnLifted.Add(this, [this](Draggable&) { Game::Instance->PickUp(*this); });
+  drag_->OnDropped.Add(this, [this](Draggable& drag, DropTarget&) {
+    drag.object().SetWorldPosition(drag.HomePosition());
+    Game::Instance->Release(*this);
+  });
+  drag_->OnHeadingHome.Add(this, [](Draggable&) { Game::Instance->SendBack(); });
+  drag_->OnReturned.Add(this, [](Draggable&) { Game::Instance->Returned(); });
 }
 
 void DraggablePiece::SetPlaceable(bool canBePlaced) {
@@ -60,10 +72,6 @@ void DraggablePiece::Place(Vec2 position, float blockSize) {
   object().At(position);
   grip_->object().Sized(object().Size().x + blockSize, object().Parent()->Size().y);
 }
-
-void DraggablePiece::MouseDown() { Game::Instance->PickUp(*this); }
-
-void DraggablePiece::MouseUp() { Game::Instance->Release(*this); }
 
 void DraggablePieceManager::FillPiecesWithDelay(float delay, bool ensurePlaceable) {
   Invoke(Seconds(delay), [this, ensurePlaceable] { FillPieces(ensurePlaceable); });

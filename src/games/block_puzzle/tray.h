@@ -5,8 +5,9 @@
 #include "games/block_puzzle/rules.h"
 
 namespace merivalo {
+class Draggable;
 class PointerArea;
-}
+}  // namespace merivalo
 
 namespace merivalo::Blocks {
 
@@ -32,8 +33,7 @@ class DraggablePiece : public PieceView {
   // Goes there at once, or makes it the end of the slide under way.
   void SetTarget(TargetInfo target);
 
-  void MouseDown();
-  void MouseUp();
+  Draggable& Drag() const { return *drag_; }
 
  private:
   void OnCreate() override;
@@ -44,6 +44,7 @@ class DraggablePiece : public PieceView {
   TargetInfo targetInfo_;
   Tween slide_;
   PointerArea* grip_ = nullptr;
+  Draggable* drag_ = nullptr;
 };
 
 // The tray: three pieces, each replaced as soon as it has been placed.

@@ -40,7 +40,7 @@ void Draggable::Lift(Vec2 pointer) {
   lifted_at_ = Time::RealNow();
   carried_ = true;
   home_ = object().WorldPosition();
-  grip_ = home_ - pointer;
+  grip_ = hold_at_finger ? Vec2{} : home_ - pointer;
   home_scale_ = object().scale;
   home_order_ = object().draw_order;
   object().draw_order = theme::layer::kDragged;
@@ -124,6 +124,7 @@ void Draggable::FlyHome() {
                                object().draw_order = home_order_;
                                OnReturned(*this);
                              }});
+  OnHeadingHome(*this);
 }
 
 }  // namespace merivalo

@@ -52,6 +52,9 @@ class Draggable : public Component {
   // With lift_on_press: a release within this many seconds of real time after the press is a tap.
   // It raises OnTapped in place of a drop, and the game then keeps the object or sends it home.
   float tap_seconds = 0;
+  // Carries it with its position at the finger (and lift_offset), wherever it was gripped: for a
+  // piece that hangs above the finger.
+  bool hold_at_finger = false;
 
   bool Carried() const { return carried_; }
   // Carried, or on its way back.
@@ -79,6 +82,8 @@ class Draggable : public Component {
   Event<Draggable&> OnMoved;
   // It was dropped on `target`, which has been told first.
   Event<Draggable&, DropTarget&> OnDropped;
+  // It sets off back to where it was lifted from: nothing took it, or the game sent it.
+  Event<Draggable&> OnHeadingHome;
   // Nothing took it, and it is back where it was.
   Event<Draggable&> OnReturned;
   // Released within tap_seconds of the press; it is no longer carried, and stays where it is.

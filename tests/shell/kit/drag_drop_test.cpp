@@ -111,5 +111,27 @@ TEST_F(DragAndDrop, LiftedAtThePressATapIsToldFromADrop) {
   EXPECT_EQ(taker, near);
 }
 
+// Held at the finger, it hangs by lift_offset from the finger wherever it was gripped; the flight
+// back is announced as it begins.
+TEST_F(DragAndDrop, HeldAtTheFingerItHangsFromItAndItsFlightHomeIsAnnounced) {
+  item->lift_on_press = item->hold_at_finger = true;
+  item->lift_offset = {0, 30};
+  bool heading_home = false;
+  item->OnHeadingHome.Add(&owner, [&](Draggable&) { heading_home = !returned; });
+
+  Down({-90, 10});
+  EXPECT_NEAR(item->object().WorldPosition().x, -90, 0.01f);
+  EXPECT_NEAR(item->object().WorldPosition().y, 40, 0.01f);
+  for (const Vec2 to : {Vec2{-60, 60}, Vec2{-20, 150}}) Move(to);
+  EXPECT_NEAR(item->object().WorldPosition().x, -20, 0.01f);
+  EXPECT_NEAR(item->object().WorldPosition().y, 180, 0.01f);
+  Up({-20, 150});
+  EXPECT_TRUE(heading_home);
+  EXPECT_FALSE(returned);
+  Run(0.5f);
+  EXPECT_TRUE(returned);
+  EXPECT_NEAR(item->object().WorldPosition().x, -100, 0.01f);
+}
+
 }  // namespace
 }  // namespace merivalo
