@@ -11,6 +11,24 @@ namespace merivalo::bubble_shooter {
 
 enum class BubbleColors { blue, yellow, purple, red, green, white };
 inline constexpr int kColorCount = 6;
+// A colour by its first letter, of either case, as pictures and boards drawn in text name them;
+// any other letter is blue.
+constexpr BubbleColors BubbleColorOf(char letter) {
+  switch (letter | 0x20) {
+    case 'y':
+      return BubbleColors::yellow;
+    case 'p':
+      return BubbleColors::purple;
+    case 'r':
+      return BubbleColors::red;
+    case 'g':
+      return BubbleColors::green;
+    case 'w':
+      return BubbleColors::white;
+    default:
+      return BubbleColors::blue;
+  }
+}
 
 enum class Special { None, Star, Bomb };
 

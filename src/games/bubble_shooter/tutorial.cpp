@@ -29,23 +29,6 @@ class Bubbles : public Graphic {
   std::vector<std::pair<Vec2, Bubble>> bubbles_;
 };
 
-BubbleColors ColorOf(char letter) {
-  switch (letter) {
-    case 'y':
-      return BubbleColors::yellow;
-    case 'p':
-      return BubbleColors::purple;
-    case 'r':
-      return BubbleColors::red;
-    case 'g':
-      return BubbleColors::green;
-    case 'w':
-      return BubbleColors::white;
-    default:
-      return BubbleColors::blue;
-  }
-}
-
 // Rows of the honeycomb from `top`; a row that starts with '.' is a narrow one.
 void AddHoneycomb(Object& picture, float top, std::initializer_list<std::string_view> rows) {
   std::vector<std::pair<Vec2, Bubble>> bubbles;
@@ -64,7 +47,7 @@ void AddHoneycomb(Object& picture, float top, std::initializer_list<std::string_
         special = Special::Star;
         letter = static_cast<char>(letter - 'A' + 'a');
       }
-      if (letter != ' ') bubbles.push_back({{x, y}, {ColorOf(letter), special}});
+      if (letter != ' ') bubbles.push_back({{x, y}, {BubbleColorOf(letter), special}});
       x += kPitch;
     }
     y -= kPitch * kRowHeight;

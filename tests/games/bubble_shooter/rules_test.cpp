@@ -10,23 +10,6 @@ namespace {
 
 constexpr BubbleColors kBlue = BubbleColors::blue, kRed = BubbleColors::red;
 
-BubbleColors ColorOf(char letter) {
-  switch (letter | 0x20) {
-    case 'y':
-      return BubbleColors::yellow;
-    case 'p':
-      return BubbleColors::purple;
-    case 'r':
-      return BubbleColors::red;
-    case 'g':
-      return BubbleColors::green;
-    case 'w':
-      return BubbleColors::white;
-    default:
-      return BubbleColors::blue;
-  }
-}
-
 // One character a cell from the left, '.' for an empty one; upper case is a star.
 Honeycomb Picture(std::initializer_list<std::string_view> rows, int height = 10) {
   Honeycomb board(height);
@@ -36,7 +19,7 @@ Honeycomb Picture(std::initializer_list<std::string_view> rows, int height = 10)
       const char letter = line[column];
       if (letter == '.') continue;
       const bool star = letter >= 'A' && letter <= 'Z';
-      board.Put(row, column, {ColorOf(letter), star ? Special::Star : Special::None});
+      board.Put(row, column, {BubbleColorOf(letter), star ? Special::Star : Special::None});
     }
     ++row;
   }
