@@ -35,6 +35,21 @@ bool StartOffscreenVideo() {
   return true;
 }
 
+// What one more drawing call costs, in pixels blended: software OpenGL sets up its state anew for
+// each.
+constexpr double kPixelsPerCall = 40'000;
+
+// Copying a pixel from the backdrop costs so much of blending one.
+constexpr double kCopiedPerBlended = 0.3;
+
+// The beginning of the frames is kept apart only when it holds this many triangles.
+constexpr size_t kBackdropTriangles = 256;
+
+SDL_Rect PixelsOf(Rect area) {
+  return {RoundToEven(area.min.x), RoundToEven(area.min.y), RoundToEven(area.Width()),
+          RoundToEven(area.Height())};
+}
+
 // Whether the triangle's corners, at `indices`, leave `area` on no side.
 bool Reaches(const Vertex* vertices, const int* indices, Rect area) {
   const Vec2 a = vertices[indices[0]].position, b = vertices[indices[1]].position,
@@ -88,6 +103,7 @@ const Display::SubBuffer* Display::FindSubBuffer() {
 }
 
 Display::~Display() {
+  if (backdrop_) SDL_DestroyTexture(backdrop_);
   if (scratch_) SDL_DestroyTexture(scratch_);
   if (surface_) SDL_DestroyTexture(surface_);
   if (backend_) SDL_DestroyRenderer(backend_);
@@ -127,10 +143,11 @@ SDL_Texture* Display::MakeTarget(Vec2 size) {
 void Display::FitSurface() {
   const Vec2 size = Camera::ScreenSize();
   if (size == surface_size_) return;
-  for (SDL_Texture* old : {surface_, scratch_}) {
+  for (SDL_Texture* old : {surface_, scratch_, backdrop_}) {
     if (old) SDL_DestroyTexture(old);
   }
-  scratch_ = nullptr;
+  scratch_ = backdrop_ = nullptr;
+  backdrop_triangles_ = 0;
   surface_size_ = size;
   resized_ = true;
   surface_ = MakeTarget(size);
@@ -139,13 +156,89 @@ void Display::FitSurface() {
   }
 }
 
-void Display::Draw(const DrawList& list, Color background, std::span<const Rect> parts) {
+void Display::Draw(const DrawList& list, Color background, std::span<const Rect> changes,
+                   size_t still) {
   Backend();
   FitSurface();
-  for (const Rect part : parts) {
-    DrawBatches(list, background, part);
+  KeepBackdrop(list, background, changes, still);
+  const std::vector<Rect> plan = Cheapest(list, changes);
+  for (const Rect part : plan) {
+    if (backdrop_triangles_ > 0) {
+      const SDL_Rect limit = PixelsOf(part);
+      SDL_RenderSetClipRect(backend_, &limit);
+      SDL_RenderCopy(backend_, backdrop_, &limit, &limit);
+      DrawBatches(list, background, part, backdrop_triangles_);
+    } else {
+      DrawBatches(list, background, part);
+    }
     drawn_.push_back(part);
   }
+}
+
+// Every part costs a drawing call for each batch that reaches it, and each call costs as much as
+// blending many pixels: parts are joined for as long as that costs less.
+std::vector<Rect> Display::Cheapest(const DrawList& list, std::span<const Rect> changes) const {
+  const auto cost = [&](Rect part) {
+    double pixels = 0;
+    int calls = 0;
+    size_t passed = 0;
+    for (const DrawList::Batch& batch : list.Batches()) {
+      passed += static_cast<size_t>(batch.index_count / 3);
+      // What the backdrop holds costs one copy.
+      if (passed <= backdrop_triangles_) continue;
+      const Rect reach = batch.bounds.Clipped(batch.scissor).Clipped(part);
+      if (!(reach.Width() > 0 && reach.Height() > 0)) continue;
+      ++calls;
+      pixels += static_cast<double>(reach.Width()) * reach.Height();
+    }
+    if (backdrop_triangles_ > 0) pixels += part.Width() * part.Height() * kCopiedPerBlended;
+    return calls * kPixelsPerCall + pixels;
+  };
+  std::vector<Rect> parts(changes.begin(), changes.end());
+  std::vector<double> costs;
+  for (const Rect part : parts) costs.push_back(cost(part));
+  while (parts.size() > 1) {
+    double saving = 0, joined_cost = 0;
+    size_t one = 0, other = 0;
+    for (size_t i = 0; i < parts.size(); ++i) {
+      for (size_t j = i + 1; j < parts.size(); ++j) {
+        const double joined = cost(parts[i].Joined(parts[j]));
+        if (costs[i] + costs[j] - joined <= saving) continue;
+        saving = costs[i] + costs[j] - joined;
+        joined_cost = joined;
+        one = i;
+        other = j;
+      }
+    }
+    if (saving <= 0) break;
+    parts[one] = parts[one].Joined(parts[other]);
+    costs[one] = joined_cost;
+    parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(other));
+    costs.erase(costs.begin() + static_cast<std::ptrdiff_t>(other));
+  }
+  return parts;
+}
+
+void Display::KeepBackdrop(const DrawList& list, Color background, std::span<const Rect> parts,
+                           size_t still) {
+  if (still < backdrop_triangles_) backdrop_triangles_ = 0;
+  std::ranges::rotate(recent_stills_, recent_stills_.begin() + 1);
+  recent_stills_.back() = still;
+  const size_t count = static_cast<size_t>(list.Triangles().indices.size() / 3);
+  // A frame drawn whole draws its beginning anyway, and keeping it costs one copy more: worth it
+  // when the beginning is much of the drawing, as it is under a window that opens or a layer that
+  // fades. A part draws only a little of it, so it is kept once it has stayed for a few frames.
+  const bool whole = parts.size() == 1 && parts[0] == Rect{{}, surface_size_};
+  const size_t steady = whole ? still : std::ranges::min(recent_stills_);
+  if (steady < kBackdropTriangles || steady >= count ||
+      steady < (whole ? backdrop_triangles_ + kBackdropTriangles : 2 * backdrop_triangles_)) {
+    return;
+  }
+  if (!backdrop_) backdrop_ = MakeTarget(surface_size_);
+  SDL_SetRenderTarget(backend_, backdrop_);
+  DrawBatches(list, background, {{}, surface_size_}, 0, steady);
+  SDL_SetRenderTarget(backend_, surface_);
+  backdrop_triangles_ = steady;
 }
 
 void Display::DrawApart(const DrawList& list, Color background) {
@@ -160,38 +253,45 @@ void Display::DrawApart(const DrawList& list, Color background) {
   SDL_SetRenderTarget(backend_, surface_);
 }
 
-void Display::DrawBatches(const DrawList& list, Color background, Rect area) {
-  const SDL_Rect limit{RoundToEven(area.min.x), RoundToEven(area.min.y), RoundToEven(area.Width()),
-                       RoundToEven(area.Height())};
-  const Rgba clear = Rgba::From(background);
-  SDL_SetRenderDrawColor(backend_, clear.r, clear.g, clear.b, clear.a);
+void Display::DrawBatches(const DrawList& list, Color background, Rect area, size_t first,
+                          size_t end) {
+  const SDL_Rect limit = PixelsOf(area);
   const bool whole = area == Rect{{}, surface_size_};
-  if (whole) {
-    SDL_RenderSetClipRect(backend_, nullptr);
-    SDL_RenderClear(backend_);
-  } else {
-    // Clearing ignores the clip.
-    SDL_RenderSetClipRect(backend_, &limit);
-    SDL_SetRenderDrawBlendMode(backend_, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRect(backend_, &limit);
+  if (first == 0) {
+    const Rgba clear = Rgba::From(background);
+    SDL_SetRenderDrawColor(backend_, clear.r, clear.g, clear.b, clear.a);
+    if (whole) {
+      SDL_RenderSetClipRect(backend_, nullptr);
+      SDL_RenderClear(backend_);
+    } else {
+      // Clearing ignores the clip.
+      SDL_RenderSetClipRect(backend_, &limit);
+      SDL_SetRenderDrawBlendMode(backend_, SDL_BLENDMODE_NONE);
+      SDL_RenderFillRect(backend_, &limit);
+    }
   }
 
   static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
   const Mesh& mesh = list.Triangles();
+  // Counts the triangles of the batches passed.
+  size_t passed = 0;
   for (const DrawList::Batch& batch : list.Batches()) {
+    const size_t batch_first = passed;
+    passed += static_cast<size_t>(batch.index_count / 3);
+    if (passed <= first || batch_first >= end) continue;
     if ((batch.texture && !batch.texture->Handle()) || !batch.bounds.Overlaps(area)) continue;
-    const Rect scissor = batch.scissor;
-    const SDL_Rect own{RoundToEven(scissor.min.x), RoundToEven(scissor.min.y),
-                       RoundToEven(scissor.Width()), RoundToEven(scissor.Height())};
     SDL_Rect clip;
+    const SDL_Rect own = PixelsOf(batch.scissor);
     if (!SDL_IntersectRect(&own, &limit, &clip)) continue;
     const Vertex* vertices = &mesh.vertices[batch.first_vertex];
-    const int* indices = &mesh.indices[batch.first_index];
-    int index_count = batch.index_count;
+    // Of the batch, those from `first` to `end`.
+    const int skipped = 3 * static_cast<int>(first > batch_first ? first - batch_first : 0);
+    const int* indices = &mesh.indices[batch.first_index + skipped];
+    int index_count = 3 * static_cast<int>(std::min(passed, end) - batch_first) - skipped;
     if (!whole) {
       // Every triangle costs the display, also one that the clip then throws away.
       reaching_.clear();
-      for (int i = 0; i < batch.index_count; i += 3) {
+      for (int i = 0; i < index_count; i += 3) {
         if (Reaches(vertices, indices + i, area))
           reaching_.insert(reaching_.end(), indices + i, indices + i + 3);
       }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
@@ -26,9 +28,9 @@ class Display : public Subsystem {
   // Starts video off the screen unless a window was adopted.
   SDL_Renderer* Backend();
 
-  // Draws `list` over the pixels of `parts`, in whole pixels, and leaves the others as the last
-  // frame had them.
-  void Draw(const DrawList& list, Color background, std::span<const Rect> parts);
+  // Draws `list` over the pixels of `changes`, in whole pixels, and leaves the others as the last
+  // frame had them. Its first `still` triangles are drawn as the last frame drew them.
+  void Draw(const DrawList& list, Color background, std::span<const Rect> changes, size_t still);
   // Draws `list` apart from the frames, which it leaves as they were, and waits until it is done.
   void DrawApart(const DrawList& list, Color background);
   // The frame as drawn so far.
@@ -46,7 +48,12 @@ class Display : public Subsystem {
   void ShowInWindow();
   struct SubBuffer;
   const SubBuffer* FindSubBuffer();
-  void DrawBatches(const DrawList& list, Color background, Rect area);
+  // The triangles from `first` up to `end`, over `area` cleared to `background`.
+  void DrawBatches(const DrawList& list, Color background, Rect area, size_t first = 0,
+                   size_t end = std::numeric_limits<size_t>::max());
+  std::vector<Rect> Cheapest(const DrawList& list, std::span<const Rect> changes) const;
+  void KeepBackdrop(const DrawList& list, Color background, std::span<const Rect> parts,
+                    size_t still);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* backend_ = nullptr;
@@ -55,6 +62,12 @@ class Display : public Subsystem {
   Vec2 surface_size_;
   // For what is drawn apart.
   SDL_Texture* scratch_ = nullptr;
+  // The first triangles of the frames, drawn once for as long as they stay: what lies still under
+  // a window that opens, or under a layer that fades.
+  SDL_Texture* backdrop_ = nullptr;
+  size_t backdrop_triangles_ = 0;
+  // How much of their beginning the last few frames shared with the one before.
+  std::array<size_t, 3> recent_stills_{};
   // Since the last Present.
   std::vector<Rect> drawn_;
   // The indices of the triangles that reach a part.

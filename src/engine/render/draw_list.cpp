@@ -7,9 +7,11 @@ namespace merivalo {
 namespace {
 
 // In pixels. Up to this area, filling a plain shape from a texture costs less than another call.
-constexpr float kMaxSharedArea = 64 * 64;
+constexpr float kMaxSharedArea = 448 * 448;
 // From this area on, drawing without blending saves more than another call costs.
-constexpr float kMinOpaqueArea = 128 * 128;
+constexpr float kMinOpaqueArea = 320 * 320;
+// How far back a shape may look for a batch to join.
+constexpr size_t kLookBack = 48;
 
 // The depth of the corner of `bounds` that lies farthest out of `plane`.
 float LeastDepth(const HalfPlane& plane, Rect bounds) {
@@ -41,6 +43,12 @@ void DrawList::Reset(Vec2 screen_size) {
   open_ = true;
   triangles_.Clear();
   batches_.clear();
+  for (Mesh& part : parts_) {
+    part.Clear();
+    spare_parts_.push_back(std::move(part));
+  }
+  parts_.clear();
+  sealed_ = true;
 }
 
 void DrawList::SetClip(const ClipRegion& region, const Transform& world_to_pixels) {
@@ -82,9 +90,9 @@ void DrawList::Add(const Texture* texture) {
 
   if (!texture && bounds.Width() * bounds.Height() >= kMinOpaqueArea) AddOpaquePart();
   if (pending_.indices.empty()) return;
-  Batch& batch = BatchFor(texture, bounds);
-  if (batch.texture != texture) {
-    const Vec2 white = batch.texture->WhiteUv();
+  const size_t batch = BatchFor(texture, bounds, false);
+  if (batches_[batch].texture != texture) {
+    const Vec2 white = batches_[batch].texture->WhiteUv();
     for (Vertex& vertex : pending_.vertices) vertex.uv = white;
   }
   Append(batch, pending_.indices, bounds);
@@ -100,40 +108,67 @@ void DrawList::AddOpaquePart() {
   }
   if (opaque.empty()) return;
   if (rest.empty() && Covers(pending_, scissor_)) {
-    std::erase_if(batches_,
-                  [this](const Batch& below) { return Encloses(scissor_, below.scissor); });
+    for (size_t i = batches_.size(); i-- > 0;) {
+      if (!Encloses(scissor_, batches_[i].scissor)) continue;
+      batches_.erase(batches_.begin() + static_cast<std::ptrdiff_t>(i));
+      parts_[i].Clear();
+      spare_parts_.push_back(std::move(parts_[i]));
+      parts_.erase(parts_.begin() + static_cast<std::ptrdiff_t>(i));
+    }
   }
-  Batch& batch = NewBatch(nullptr);
-  batch.opaque = true;
-  Append(batch, opaque, pending_.Bounds());
+  Append(BatchFor(nullptr, pending_.Bounds(), true), opaque, pending_.Bounds());
   pending_.indices = std::move(rest);
 }
 
-void DrawList::Append(Batch& batch, const std::vector<int>& indices, Rect bounds) {
-  batch.bounds = batch.index_count == 0 ? bounds : batch.bounds.Joined(bounds);
-  for (const int index : indices) triangles_.indices.push_back(batch.vertex_count + index);
-  triangles_.vertices.insert(triangles_.vertices.end(), pending_.vertices.begin(),
-                             pending_.vertices.end());
-  batch.vertex_count += pending_.Count();
-  batch.index_count += static_cast<int>(indices.size());
+void DrawList::Append(size_t batch, const std::vector<int>& indices, Rect bounds) {
+  Batch& into = batches_[batch];
+  Mesh& part = parts_[batch];
+  into.bounds = into.index_count == 0 ? bounds : into.bounds.Joined(bounds);
+  for (const int index : indices) part.indices.push_back(into.vertex_count + index);
+  part.vertices.insert(part.vertices.end(), pending_.vertices.begin(), pending_.vertices.end());
+  into.vertex_count += pending_.Count();
+  into.index_count += static_cast<int>(indices.size());
+  sealed_ = false;
 }
 
-DrawList::Batch& DrawList::BatchFor(const Texture* texture, Rect bounds) {
-  if (!batches_.empty() && batches_.back().scissor == scissor_ && !batches_.back().opaque) {
-    Batch& last = batches_.back();
-    if (last.texture == texture) return last;
-    const bool small = bounds.Width() * bounds.Height() <= kMaxSharedArea;
-    if (!texture && small && last.texture->Handle()) return last;
+size_t DrawList::BatchFor(const Texture* texture, Rect bounds, bool opaque) {
+  const bool small = bounds.Width() * bounds.Height() <= kMaxSharedArea;
+  for (size_t i = batches_.size(); i-- > 0 && i + kLookBack >= batches_.size();) {
+    const Batch& batch = batches_[i];
+    if (batch.scissor == scissor_ && batch.opaque == opaque) {
+      if (batch.texture == texture) return i;
+      if (!texture && !opaque && small && batch.texture->Handle()) return i;
+    }
+    // What is drawn later must stay over it.
+    if (batch.bounds.Overlaps(bounds)) break;
   }
-  return NewBatch(texture);
+  return NewBatch(texture, opaque);
 }
 
-DrawList::Batch& DrawList::NewBatch(const Texture* texture) {
-  batches_.push_back({.texture = texture,
-                      .scissor = scissor_,
-                      .first_vertex = triangles_.Count(),
-                      .first_index = static_cast<int>(triangles_.indices.size())});
-  return batches_.back();
+size_t DrawList::NewBatch(const Texture* texture, bool opaque) {
+  batches_.push_back({.texture = texture, .scissor = scissor_, .opaque = opaque});
+  if (spare_parts_.empty()) {
+    parts_.emplace_back();
+  } else {
+    parts_.push_back(std::move(spare_parts_.back()));
+    spare_parts_.pop_back();
+  }
+  return batches_.size() - 1;
+}
+
+void DrawList::Seal() const {
+  if (sealed_) return;
+  triangles_.Clear();
+  for (size_t i = 0; i < batches_.size(); ++i) {
+    Batch& batch = batches_[i];
+    batch.first_vertex = triangles_.Count();
+    batch.first_index = static_cast<int>(triangles_.indices.size());
+    triangles_.vertices.insert(triangles_.vertices.end(), parts_[i].vertices.begin(),
+                               parts_[i].vertices.end());
+    triangles_.indices.insert(triangles_.indices.end(), parts_[i].indices.begin(),
+                              parts_[i].indices.end());
+  }
+  sealed_ = true;
 }
 
 }  // namespace merivalo

@@ -40,8 +40,17 @@ class DrawList {
   // `texture` must live until the list has been drawn.
   void Add(const Texture* texture = nullptr);
 
-  const std::vector<Batch>& Batches() const { return batches_; }
-  const Mesh& Triangles() const { return triangles_; }
+  // The batches in the order they are drawn; a shape goes into the latest one that can take it and
+  // that nothing drawn after overlaps.
+  const std::vector<Batch>& Batches() const {
+    Seal();
+    return batches_;
+  }
+  // All triangles, each batch's together.
+  const Mesh& Triangles() const {
+    Seal();
+    return triangles_;
+  }
   Vec2 ScreenSize() const { return screen_size_; }
 
  private:
@@ -49,9 +58,11 @@ class DrawList {
   // Moves the solid triangles of the pending mesh into a batch of their own, and drops what they
   // hide for certain.
   void AddOpaquePart();
-  void Append(Batch& batch, const std::vector<int>& indices, Rect bounds);
-  Batch& BatchFor(const Texture* texture, Rect bounds);
-  Batch& NewBatch(const Texture* texture);
+  void Append(size_t batch, const std::vector<int>& indices, Rect bounds);
+  size_t BatchFor(const Texture* texture, Rect bounds, bool opaque);
+  size_t NewBatch(const Texture* texture, bool opaque);
+  // Gathers the batches' triangles into one mesh.
+  void Seal() const;
 
   // Upright sides of masks are left to the scissor, and all others are cut along these edges.
   Rect scissor_;
@@ -59,8 +70,12 @@ class DrawList {
   std::vector<HalfPlane> edges_;
   bool open_ = true;
   Mesh pending_;
-  Mesh triangles_;
-  std::vector<Batch> batches_;
+  // Each batch's own, until sealed.
+  std::vector<Mesh> parts_;
+  std::vector<Mesh> spare_parts_;
+  mutable Mesh triangles_;
+  mutable std::vector<Batch> batches_;
+  mutable bool sealed_ = true;
 };
 
 }  // namespace merivalo

@@ -70,6 +70,7 @@ void Painter::DrawSprite(Sprite sprite, Rect rect, const SpriteOptions& options)
   const Vec2 scale = frame.Scale();
   const Vec2 pixels = Vec2{sliced_x ? natural.x : size.x, sliced_y ? natural.y : size.y} * scale;
   const Raster& raster = renderer_.sprites.Find(sprite, options.grey, pixels);
+  if (!raster.Ready()) return;
 
   // At its exact size, each pixel of an upright picture goes on one pixel of the screen.
   const Vec2 shown = Snapped(size * scale);
@@ -88,7 +89,7 @@ void Painter::DrawSprite(Sprite sprite, Rect rect, const SpriteOptions& options)
       const Rgba color = Rgba::From(Lerp(options.tint.top, options.tint.bottom, depth) * color_);
       for (const Stop column : columns) {
         mesh.vertices.push_back({frame(Vec2{column.place - 0.5f, row.place - 0.5f} * extent), color,
-                                 raster.texture.Uv({column.pixel, row.pixel})});
+                                 raster.Uv({column.pixel, row.pixel})});
       }
     }
     mesh.Grid(columns.Count(), rows.Count());
@@ -105,14 +106,14 @@ void Painter::DrawSprite(Sprite sprite, Rect rect, const SpriteOptions& options)
       Mesh& mesh = begin_mesh();
       mesh.Cut(HalfPlane{{}, middle}.Mapped(frame));
       mesh.CutSmoothly(HalfPlane{{}, side}.Mapped(frame));
-      renderer_.list.Add(&raster.texture);
+      renderer_.list.Add(raster.texture);
     }
     return;
   }
   Mesh& mesh = begin_mesh();
   if (options.fill < 1)
     mesh.CutSmoothly(FilledPart(size, options.fill_from, options.fill).Mapped(frame));
-  renderer_.list.Add(&raster.texture);
+  renderer_.list.Add(raster.texture);
 }
 
 }  // namespace merivalo

@@ -1,4 +1,6 @@
 #include "engine/render/renderer.h"
+#include <string>
+#include <typeinfo>
 
 #include "engine/core/camera.h"
 #include "engine/render/draw_order.h"
@@ -61,11 +63,11 @@ void Renderer::DrawFloor() {
 }
 
 bool Renderer::Draw() {
-  // Pictures that have come in change what the list shows.
+  // Pictures that have come in are there for the frames to come.
   sprites.Finish();
-  const std::vector<Rect> changes = shown_.Changes(list);
-  if (changes.empty()) return false;
-  display.Draw(list, kBackground, changes);
+  const ShownFrame::Change change = shown_.Changes(list);
+  if (change.parts.empty()) return false;
+  display.Draw(list, kBackground, change.parts, change.still);
   shown_.Remember(list);
   return true;
 }

@@ -12,10 +12,16 @@ namespace merivalo {
 // pixels of the same textures, with the same scissors and blending.
 class ShownFrame {
  public:
-  // A few rectangles in whole pixels from the top left, outside of which `next` looks as the shown
-  // frame does. None when it would look the same all over; the whole screen when nothing is known
-  // to be shown.
-  std::vector<Rect> Changes(const DrawList& next) const;
+  struct Change {
+    // A few rectangles in whole pixels from the top left, outside of which the next frame looks as
+    // the shown one does. None when it would look the same all over; the whole screen when nothing
+    // is known to be shown.
+    std::vector<Rect> parts;
+    // How many of its first triangles the shown frame drew alike.
+    size_t still = 0;
+  };
+
+  Change Changes(const DrawList& next) const;
   // `list` is on the screen now. The list takes over the old frame, to be reset and filled anew.
   void Remember(DrawList& list);
   // The next frame will be drawn whole.

@@ -1,6 +1,7 @@
 #include "engine/render/sprite_cache.h"
 
 #include <bit>
+#include <optional>
 
 #include "engine/core/log.h"
 #include "engine/render/mesh.h"
@@ -21,7 +22,33 @@ constexpr float kMaxShrinking = 2.2f;
 constexpr size_t kBudgetBytes = 32 << 20;
 constexpr long kKeptFrames = 30 * 60;
 constexpr long kSweepFrames = 60;
-constexpr auto kMaxWait = 3ms;
+constexpr auto kMaxWait = 1ms;
+
+constexpr PixelSize kSheetSize{1024, 1024 - Texture::kReservedRows};
+// Larger rasters have textures of their own.
+constexpr int kMaxSheetedSide = 320;
+constexpr size_t kMaxSheets = 6;
+// Shelf heights are multiples of this, so that similar rasters share a shelf.
+constexpr int kShelfStep = 8;
+// Written clear around each raster, so that its smooth edge never takes in a neighbour.
+constexpr int kGap = 1;
+
+// Where a raster of `size` fits on the sheet, if anywhere.
+std::optional<Vec2> Fit(Sheet& sheet, PixelSize size) {
+  const int width = size.width + 2 * kGap,
+            height = (size.height + 2 * kGap + kShelfStep - 1) / kShelfStep * kShelfStep;
+  for (Sheet::Shelf& shelf : sheet.shelves) {
+    if (shelf.height != height || shelf.used + width > kSheetSize.width) continue;
+    const Vec2 corner(static_cast<float>(shelf.used), static_cast<float>(shelf.top));
+    shelf.used += width;
+    return corner;
+  }
+  const int top =
+      sheet.shelves.empty() ? 0 : sheet.shelves.back().top + sheet.shelves.back().height;
+  if (top + height > kSheetSize.height || width > kSheetSize.width) return std::nullopt;
+  sheet.shelves.push_back({top, height, width});
+  return Vec2(0, static_cast<float>(top));
+}
 
 // 1 at the limit of what looks good.
 float Misfit(PixelSize have, Vec2 want) {
@@ -50,6 +77,8 @@ Bitmap Rasterise(const Picture& picture, PixelSize size, bool grey) {
 
 }  // namespace
 
+Sheet::Sheet() : texture(kSheetSize) {}
+
 PixelSize SpriteCache::ExactSize(Vec2 pixels) {
   const auto side = [](float length) {
     return static_cast<int>(std::clamp<float>(Snapped(length), 1, kMaxSide));
@@ -66,15 +95,17 @@ void SpriteCache::BeginFrame(bool complete) {
     age /= 4;
     DropUnusedSince(frame_ - age);
   }
+  // No list of this frame can point at them any more.
+  std::erase_if(sheets_, [](const Sheet& sheet) { return sheet.rasters == 0; });
   ++frame_;
 }
 
 void SpriteCache::DropUnusedSince(long frame) {
   for (auto& [id, entry] : entries_) {
     for (std::list<Raster>& rasters : entry.rasters) {
-      rasters.remove_if([&](const Raster& raster) {
+      rasters.remove_if([&](Raster& raster) {
         const bool unused = raster.last_used < frame && !raster.pending.valid();
-        if (unused) bytes_ -= raster.texture.Bytes();
+        if (unused) Release(raster);
         return unused;
       });
     }
@@ -91,7 +122,7 @@ const Picture* SpriteCache::Source(Sprite sprite) {
     for (std::list<Raster>& rasters : entry.rasters) {
       for (Raster& raster : rasters) {
         std::erase(pending_, &raster);
-        bytes_ -= raster.texture.Bytes();
+        Release(raster);
       }
       replaced_.splice(replaced_.end(), rasters);
     }
@@ -124,30 +155,69 @@ const Raster& SpriteCache::Find(Sprite sprite, bool grey, Vec2 pixels) {
     }
   }
   best->last_used = frame_;
+  if (best->pending.valid()) Await(*best);
   return *best;
+}
+
+void SpriteCache::Await(Raster& raster) {
+  // Nothing stands in for it. A complete frame waits as long as it takes, and others a little,
+  // all of them together.
+  if (!complete_) {
+    if (!wait_until_) wait_until_ = std::chrono::steady_clock::now() + kMaxWait;
+    if (raster.pending.wait_until(*wait_until_) != std::future_status::ready) return;
+  }
+  Place(raster, raster.pending.get());
+  std::erase(pending_, &raster);
 }
 
 Raster& SpriteCache::Order(Entry& entry, bool grey, PixelSize size) {
   Raster& raster = entry.rasters[grey].emplace_back(size);
   raster.pending = workers_.Run(RasterWorkers::Job(
       [picture = entry.picture, size, grey] { return Rasterise(*picture, size, grey); }));
-  bytes_ += raster.texture.Bytes();
+  bytes_ += raster.Bytes();
   pending_.push_back(&raster);
   return raster;
 }
 
-void SpriteCache::Finish() {
-  const auto start = std::chrono::steady_clock::now();
-  std::erase_if(pending_, [&](Raster* raster) {
-    const bool needed = raster->last_used == frame_;
-    if (!(needed && complete_) && raster->pending.wait_until(needed ? start + kMaxWait : start) !=
-                                      std::future_status::ready) {
-      return false;
+void SpriteCache::Release(Raster& raster) {
+  bytes_ -= raster.Bytes();
+  if (raster.sheet) --raster.sheet->rasters;
+  raster.sheet = nullptr;
+}
+
+void SpriteCache::Place(Raster& raster, const Bitmap& bitmap) {
+  const PixelSize size = bitmap.Size();
+  if (size.width <= kMaxSheetedSide && size.height <= kMaxSheetedSide) {
+    for (auto sheet = sheets_.begin();; ++sheet) {
+      if (sheet == sheets_.end()) {
+        if (sheets_.size() >= kMaxSheets) break;
+        sheet = sheets_.emplace(sheets_.end());
+      }
+      if (const std::optional<Vec2> corner = Fit(*sheet, size)) {
+        Bitmap gapped({size.width + 2 * kGap, size.height + 2 * kGap});
+        gapped.Paste(bitmap, kGap, kGap);
+        // Into pixels that nothing has been drawn from.
+        sheet->texture.WriteFresh(gapped, static_cast<int>(corner->x), static_cast<int>(corner->y));
+        ++sheet->rasters;
+        raster.sheet = &*sheet;
+        raster.texture = &sheet->texture;
+        raster.corner = *corner + Vec2(kGap, kGap);
+        return;
+      }
     }
-    raster->texture.Write(raster->pending.get());
-    raster->last_used = frame_;
+  }
+  raster.own = std::make_unique<Texture>(size);
+  raster.own->Write(bitmap);
+  raster.texture = raster.own.get();
+}
+
+void SpriteCache::Finish() {
+  std::erase_if(pending_, [&](Raster* raster) {
+    if (raster->pending.wait_for(0s) != std::future_status::ready) return false;
+    Place(*raster, raster->pending.get());
     return true;
   });
+  wait_until_.reset();
 }
 
 }  // namespace merivalo

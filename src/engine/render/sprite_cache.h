@@ -3,6 +3,8 @@
 #include <chrono>
 #include <future>
 #include <list>
+#include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/render/raster_workers.h"
@@ -17,14 +19,39 @@ struct Raster {
   // Clear pixels on every side, which make the edges of a turned picture smooth.
   static constexpr int kMargin = 1;
 
-  explicit Raster(PixelSize size)
-      : size(size), texture({size.width + 2 * kMargin, size.height + 2 * kMargin}) {}
+  explicit Raster(PixelSize size) : size(size) {}
+
+  // Its pixels have reached a texture.
+  bool Ready() const { return texture != nullptr; }
+  // Of a pixel of the raster, margins included.
+  Vec2 Uv(Vec2 pixel) const { return texture->Uv(corner + pixel); }
+  PixelSize Padded() const { return {size.width + 2 * kMargin, size.height + 2 * kMargin}; }
+  size_t Bytes() const { return sizeof(Rgba) * Padded().width * Padded().height; }
 
   PixelSize size;
-  Texture texture;
+  // A sheet that small rasters share, which saves drawing calls, or a texture of its own.
+  const Texture* texture = nullptr;
+  Vec2 corner;
+  std::unique_ptr<Texture> own;
+  struct Sheet* sheet = nullptr;
   // Valid until the pixels have reached the texture.
   std::future<Bitmap> pending;
   long last_used = 0;
+};
+
+// Small rasters side by side on shelves, from the top down. Space is never used twice: a sheet goes
+// once none of its rasters is left, so that nothing ever drawn from it changes.
+struct Sheet {
+  Sheet();
+
+  Texture texture;
+  struct Shelf {
+    int top = 0;
+    int height = 0;
+    int used = 0;
+  };
+  std::vector<Shelf> shelves;
+  int rasters = 0;
 };
 
 // Keeps pictures rasterised at the sizes shown. The work is done on other threads, and until it is,
@@ -35,9 +62,11 @@ class SpriteCache {
   void BeginFrame(bool complete);
   // Null, and logged once, for a picture that does not exist.
   const Picture* Source(Sprite sprite);
-  // The best there is for showing an existing `sprite` at `pixels`; it lasts for this frame.
+  // The best there is for showing an existing `sprite` at `pixels`; it lasts for this frame. When
+  // nothing can stand in for it yet, it waits a little for the pixels.
   const Raster& Find(Sprite sprite, bool grey, Vec2 pixels);
-  // Takes in finished work, and briefly waits for pictures that this frame would otherwise lack.
+  // Takes in finished work. Pictures that this frame would otherwise lack were waited for briefly
+  // as they were found.
   void Finish();
   size_t Bytes() const { return bytes_; }
 
@@ -53,8 +82,13 @@ class SpriteCache {
 
   Raster& Order(Entry& entry, bool grey, PixelSize size);
   void DropUnusedSince(long frame);
+  // Writes the finished pixels, into a sheet where they fit.
+  void Place(Raster& raster, const Bitmap& bitmap);
+  void Release(Raster& raster);
+  void Await(Raster& raster);
 
   std::unordered_map<int, Entry> entries_;
+  std::list<Sheet> sheets_;
   std::vector<Raster*> pending_;
   // This frame's draw list may still point at them.
   std::list<Raster> replaced_;
@@ -63,6 +97,8 @@ class SpriteCache {
   size_t bytes_ = 0;
   long frame_ = 0;
   bool complete_ = false;
+  // Of this frame's waiting for pictures.
+  std::optional<std::chrono::steady_clock::time_point> wait_until_;
 };
 
 }  // namespace merivalo

@@ -17,11 +17,15 @@ Texture::~Texture() {
 }
 
 void Texture::Write(const Bitmap& bitmap, int left, int top) {
+  WriteFresh(bitmap, left, top);
+  version_ = ++g_last_version;
+}
+
+void Texture::WriteFresh(const Bitmap& bitmap, int left, int top) {
   if (!handle_) Create();
   if (!handle_) return;
   const SDL_Rect area{left, top, bitmap.Width(), bitmap.Height()};
   SDL_UpdateTexture(handle_, &area, &bitmap.At(0, 0), area.w * sizeof(Rgba));
-  version_ = ++g_last_version;
 }
 
 void Texture::Create() {

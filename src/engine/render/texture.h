@@ -28,6 +28,9 @@ class Texture {
   Vec2 WhiteUv() const { return Uv({0.5f, size_.height - 0.5f}); }
 
   void Write(const Bitmap& bitmap, int left = 0, int top = 0);
+  // Into pixels that nothing has been drawn from yet: what was drawn before looks the same, and so
+  // the version stays.
+  void WriteFresh(const Bitmap& bitmap, int left, int top);
 
  private:
   void Create();

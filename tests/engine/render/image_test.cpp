@@ -82,6 +82,28 @@ TEST_F(ImageTest, HasNoDarkFringeWhenTurned) {
   EXPECT_EQ(RedArea(Screen::Capture()), 360 * 480);
 }
 
+TEST_F(ImageTest, SmallPicturesShareADrawingCallAndNoneTakesInItsNeighbour) {
+  // Turned, each touches the other's pixels in the shared texture if any were drawn in.
+  image.object().Sized(60, 60).At(-60, 0).rotation = 45;
+  Root().Child("Dot").Sized(60, 60).At(60, 0).Add<Image>(
+      Svg("test/green", R"(<rect width="20" height="20" fill="#0f0"/>)"));
+  image.sprite = Svg("test/red", R"(<rect width="20" height="20" fill="#f00"/>)");
+  const Screenshot shot = Screen::Capture();
+
+  Screen::BuildFrame();
+  int textured = 0;
+  for (const DrawList::Batch& batch : Engine::Get<Renderer>().list.Batches())
+    textured += batch.texture != nullptr;
+  EXPECT_EQ(textured, 1);
+  // No green on the red side of the screen, and no red on the green side.
+  for (int y = 0; y < shot.height; ++y) {
+    for (int x = 0; x < shot.width; ++x) {
+      const Rgba* pixel = reinterpret_cast<const Rgba*>(&shot.rgba[4 * (y * shot.width + x)]);
+      ASSERT_EQ(x < shot.width / 2 ? pixel->g : pixel->r, 0) << x << ' ' << y;
+    }
+  }
+}
+
 TEST_F(ImageTest, AMissingPictureIsLoggedOnce) {
   image.sprite = "test/nothing";
   ExpectPixels({{{0, 0}, kBlack}});

@@ -92,21 +92,21 @@ TEST_F(PresentingTest, OnlyWhatChangesIsDrawn) {
   Renderer& renderer = Engine::Get<Renderer>();
   ShownFrame shown;
   Screen::BuildFrame();
-  EXPECT_THAT(shown.Changes(renderer.list), ElementsAre(Rect{{}, {360, 480}}));
+  EXPECT_THAT(shown.Changes(renderer.list).parts, ElementsAre(Rect{{}, {360, 480}}));
   shown.Remember(renderer.list);
   Screen::BuildFrame();
-  EXPECT_THAT(shown.Changes(renderer.list), IsEmpty());
+  EXPECT_THAT(shown.Changes(renderer.list).parts, IsEmpty());
 
   // The box's old and new places, in pixels from the top left, and a pixel around them.
   box.At(-50, 60);
   Screen::BuildFrame();
-  EXPECT_THAT(shown.Changes(renderer.list), ElementsAre(Rect{{104, 169}, {146, 191}}));
+  EXPECT_THAT(shown.Changes(renderer.list).parts, ElementsAre(Rect{{104, 169}, {146, 191}}));
 
   // Another text of the same length: only the label's own rectangle, a pixel around it.
   shown.Remember(renderer.list);
   label.SetText("12:10");
   Screen::BuildFrame();
-  const std::vector<Rect> text = shown.Changes(renderer.list);
+  const std::vector<Rect> text = shown.Changes(renderer.list).parts;
   ASSERT_THAT(text, Not(IsEmpty()));
   const Rect room{{79, 319}, {281, 361}};
   for (const Rect part : text) EXPECT_EQ(part.Clipped(room), part);
@@ -116,7 +116,52 @@ TEST_F(PresentingTest, OnlyWhatChangesIsDrawn) {
   box.At(-60, 60);
   label.SetText("12:00");
   Screen::BuildFrame();
-  EXPECT_EQ(shown.Changes(renderer.list).size(), 2u);
+  EXPECT_EQ(shown.Changes(renderer.list).parts.size(), 2u);
+}
+
+TEST_F(PresentingTest, ATextThatGrowsRedrawsOnlyItselfThoughTheRestMovesAlongTheList) {
+  // Drawn after the label, so that its triangles come later in the list.
+  for (int i = 0; i < 6; ++i) Box(Root(), {-150.f + 60 * i, 200}, {40, 40}, kGreen);
+  Renderer& renderer = Engine::Get<Renderer>();
+  ShownFrame shown;
+  Screen::BuildFrame();
+  shown.Remember(renderer.list);
+
+  label.SetText("12:00:00");
+  Box(Root(), {100, -200}, {20, 20}, kBlue);
+  Screen::BuildFrame();
+  const ShownFrame::Change change = shown.Changes(renderer.list);
+  ASSERT_THAT(change.parts, Not(IsEmpty()));
+  const Rect label_room{{0, 300}, {360, 380}}, new_box{{269, 429}, {291, 451}};
+  for (const Rect part : change.parts) {
+    EXPECT_TRUE(part.Clipped(label_room) == part || part.Clipped(new_box) == part)
+        << part.min.x << ' ' << part.min.y << ' ' << part.max.x << ' ' << part.max.y;
+  }
+}
+
+TEST_F(PresentingTest, AWindowFadingInOverAStillSceneLeavesNothingStale) {
+  // A scene of many triangles, which the window then covers.
+  std::vector<Object*> scene;
+  for (int i = 0; i < 40; ++i) {
+    scene.push_back(
+        &Box(Root(), {-150.f + 37 * (i % 9), -200.f + 90 * (i / 9)}, {30, 30}, kRed.WithAlpha(0.8f))
+             .Rotated(7.f * i));
+  }
+  Object& dim = Root().Child("Dim").Stretch().Add<Shape>(kBlack.WithAlpha(0)).object();
+  Object& window = Box(Root(), {0, 0}, {200, 150}, kWhite.WithAlpha(0.9f));
+  Presents();
+  for (int i = 1; i <= 12; ++i) {
+    dim.Get<Shape>()->color = kBlack.WithAlpha(0.05f * i);
+    window.Scaled(0.5f + 0.04f * i);
+    // Midway the scene below changes, and then stays again.
+    if (i == 6) scene[3]->At(10, 10);
+    ASSERT_TRUE(Presents());
+    ExpectNothingStale();
+  }
+  // A small change under the window, drawn as a part.
+  scene[20]->Rotated(33);
+  ASSERT_TRUE(Presents());
+  ExpectNothingStale();
 }
 
 }  // namespace
