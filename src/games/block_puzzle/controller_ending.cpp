@@ -7,7 +7,7 @@
 #include "games/block_puzzle/game_manager.h"
 #include "games/block_puzzle/look.h"
 #include "games/block_puzzle/tray.h"
-#include "shell/root/game_manager.h"
+#include "shell/frame/match_end.h"
 
 namespace merivalo::Blocks {
 namespace {
@@ -99,10 +99,11 @@ Routine Game::CR_SetStonyQuickly() {
 void Game::OpenEndWindow() {
   if (AudioManager::Instance) AudioManager::Instance->SetMusicVolume(kEndMusicVolume);
   SetInteractable(false);
-  if (const auto& shell = merivalo::GameManager::Instance) {
-    shell->ShowEndGamePanel(newRecordAchieved_ ? EndGamePopUpType::win : EndGamePopUpType::lose,
-                            score_, GameManager::Instance->record, newRecordAchieved_);
-  }
+  // The record was kept as the match went.
+  FinishMatch({.result = newRecordAchieved_ ? EndGamePopUpType::win : EndGamePopUpType::lose,
+               .score = score_,
+               .best = GameManager::Instance->record,
+               .new_best = newRecordAchieved_});
 }
 
 void Game::NewChance() {

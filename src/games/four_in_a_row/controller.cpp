@@ -8,9 +8,9 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/challenges/retos_manager.h"
 #include "shell/frame/ads.h"
+#include "shell/frame/match_end.h"
 #include "shell/frame/navigation.h"
 #include "shell/frame/pause_menu.h"
-#include "shell/root/game_manager.h"
 #include "shell/rush/crown_rush_manager.h"
 #include "shell/texts/translate.h"
 
@@ -243,8 +243,9 @@ Routine FC_Ctrl_Game::Terminar() {
     co_return;
   }
   PlaySound(won ? "four_in_a_row/win" : "four_in_a_row/lose");
-  GameManager::Instance->ShowEndGamePanel(won ? EndGamePopUpType::win : EndGamePopUpType::lose,
-                                          won ? kWinScore : 0, -1, false);
+  // The end event and crown rush were settled when the match was decided.
+  FinishMatch({.result = won ? EndGamePopUpType::win : EndGamePopUpType::lose,
+               .score = won ? kWinScore : 0});
   co_await Seconds(kEndDelay);
   if (!won) AudioManager::Instance->PlayMusic("four_in_a_row/lament", 1);
 }

@@ -14,9 +14,9 @@
 #include "shell/challenges/retos_manager.h"
 #include "shell/frame/ads.h"
 #include "shell/frame/generic_tutorial.h"
+#include "shell/frame/match_end.h"
 #include "shell/frame/pause_menu.h"
 #include "shell/root/addressable_scene_loader.h"
-#include "shell/root/game_manager.h"
 #include "shell/rush/crown_rush_manager.h"
 
 namespace merivalo::tile_match {
@@ -166,8 +166,11 @@ void ON_Game::Win() {
   ComprobarRetosTiempo();
   const float elapsedTime = clock_->Seconds();
   const bool is_record = parts_.manager.SubmitTime(elapsedTime);
-  GameManager::Instance->ShowEndGamePanel(EndGamePopUpType::win, static_cast<int>(elapsedTime),
-                                          static_cast<int>(parts_.manager.bestTime_), is_record);
+  // The best time is kept as a fraction of a second, which the pop-up shows whole.
+  FinishMatch({.result = EndGamePopUpType::win,
+               .score = static_cast<int>(elapsedTime),
+               .best = static_cast<int>(parts_.manager.bestTime_),
+               .new_best = is_record});
 }
 
 void ON_Game::PressClueButton() {

@@ -12,6 +12,7 @@
 #include "shell/challenges/retos_manager.h"
 #include "shell/frame/ads.h"
 #include "shell/frame/game_screen.h"
+#include "shell/frame/match_end.h"
 #include "shell/kit/slab_button.h"
 #include "shell/root/game_manager.h"
 #include "shell/rush/crown_rush_manager.h"
@@ -164,8 +165,10 @@ void WS_GameManager::Win() {
   ComprobarRetos();
   if (modoCrownRush) return CrownRushManager::Instance->Superado();
   SetWinAnimationActive(true);
-  ReportEndGame(game_result::kWin);
-  GameManager::Instance->ShowEndGamePanel(EndGamePopUpType::win, kWinScore, kWinScore, false);
+  FinishMatch({.result = EndGamePopUpType::win,
+               .score = kWinScore,
+               .best = kWinScore,
+               .event = game_result::kWin});
 }
 
 void WS_GameManager::ComprobarRetos() {
