@@ -5,6 +5,8 @@
 #include <array>
 #include <numeric>
 
+#include "games/common/cards/deck.h"
+
 namespace merivalo::Rummy {
 namespace {
 
@@ -45,10 +47,8 @@ int Stretch(const Row& row, int first, MatchType type) {
 
 Row AllCards() {
   Row cards;
-  for (int suit = 0; suit < kSuitCount; ++suit) {
-    for (int number = 0; number < kNumberCount; ++number) {
-      cards.push_back({static_cast<CardSuit>(suit), static_cast<CardNumber>(number)});
-    }
+  for (const merivalo::Card card : FrenchCards()) {
+    cards.push_back({static_cast<CardSuit>(card.suit), static_cast<CardNumber>(card.rank - 1)});
   }
   return cards;
 }

@@ -7,9 +7,11 @@
 namespace merivalo::spanish_cards {
 
 Baraja::Baraja() {
-  for (int i = 0; i < Carta::kSuits * Carta::kRanks; ++i) {
-    lCartasRestantes.emplace_back(static_cast<Carta::ePalo>(i / Carta::kRanks),
-                                  static_cast<Carta::eNumero>(i % Carta::kRanks));
+  for (const Card card : SpanishCards()) {
+    // The deck has no eights and nines.
+    const int rank = card.rank <= 7 ? card.rank - 1 : card.rank - 3;
+    lCartasRestantes.emplace_back(static_cast<Carta::ePalo>(card.suit),
+                                  static_cast<Carta::eNumero>(rank));
   }
 }
 
