@@ -124,7 +124,8 @@ DieView& KNB_GameManager::NewDie(bool player) {
 Routine KNB_GameManager::Roll(DieView& die, bool player) {
   rolling_ = true;
   if (Draggable* drag = die.object().Get<Draggable>()) drag->draggable = false;
-  rolled_ = {Random().Range(0, kDieFaces)};
+  // Faces count from 0 here.
+  rolled_ = {RollDie(Random()) - 1};
   die.Roll(FaceOf(rolled_).pips, RollSeconds());
   co_await Until([&die] { return !die.Rolling(); });
   rolling_ = false;
