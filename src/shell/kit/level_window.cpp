@@ -1,8 +1,9 @@
 #include "shell/kit/level_window.h"
 
+#include <algorithm>
 #include <array>
-#include <cassert>
 
+#include "engine/core/log.h"
 #include "shell/kit/slab_button.h"
 
 namespace merivalo {
@@ -11,6 +12,15 @@ namespace {
 constexpr float kGap = 12;
 constexpr std::array<Color, LevelWindow::kMostLevels> kFaces{theme::kGreen, theme::kGold,
                                                              theme::kCoral};
+
+// No more buttons than there are faces.
+std::vector<LevelChoice> Kept(std::vector<LevelChoice> levels) {
+  if (levels.size() > kFaces.size()) {
+    LogError("A level window shows {} levels at the most, not {}", kFaces.size(), levels.size());
+    levels.resize(kFaces.size());
+  }
+  return levels;
+}
 
 // The title, the buttons with their gaps, and the padding with the card's lip below them.
 float HeightFor(std::size_t levels) {
@@ -22,11 +32,9 @@ float HeightFor(std::size_t levels) {
 }  // namespace
 
 LevelWindow::LevelWindow(std::string title, std::vector<LevelChoice> levels)
-    : PopUpWindow(
-          {.size = {theme::kWindowWidth, HeightFor(levels.size())}, .title = std::move(title)}),
-      levels_(std::move(levels)) {
-  assert(!levels_.empty() && levels_.size() <= kFaces.size());
-}
+    : PopUpWindow({.size = {theme::kWindowWidth, HeightFor(std::min(levels.size(), kFaces.size()))},
+                   .title = std::move(title)}),
+      levels_(Kept(std::move(levels))) {}
 
 void LevelWindow::OnCreate() {
   PopUpWindow::OnCreate();

@@ -24,7 +24,7 @@ class LevelWindow : public PopUpWindow {
  public:
   static constexpr int kMostLevels = 3;
 
-  // At most kMostLevels.
+  // At most kMostLevels; more are logged and left out.
   LevelWindow(std::string title, std::vector<LevelChoice> levels);
 
   Event<int> OnChosen;
