@@ -42,7 +42,7 @@ void Ctrl_GameDamas::OnCreate() {
     if (turns_.MayAct()) ClickCasilla(square);
   });
   parts_.undo.OnClick.Add(this, &Ctrl_GameDamas::UndoRewarded);
-  // Levels 1 to 3.
+  // The window counts its buttons from 0, the computer its levels from 1.
   parts_.levels.OnChosen.Add(this, [this](int index) { SetDificultad(index + 1); });
   turns_.OnTurn.Add(this, &Ctrl_GameDamas::ActualizarLabelTurno);
 }

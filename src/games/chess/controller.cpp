@@ -45,7 +45,7 @@ void Ctrl_GameAjedrez::OnCreate() {
   Orvendel::AdsManager::OnRewardedLoaded.Add(this, &Ctrl_GameAjedrez::ShowRewardedButton);
   parts_.board.Squares().OnCellTapped.Add(this, &Ctrl_GameAjedrez::Click);
   parts_.undo.OnClick.Add(this, &Ctrl_GameAjedrez::UndoRewarded);
-  // Levels 1 to 3.
+  // The window counts its buttons from 0, the computer its levels from 1.
   parts_.levels.OnChosen.Add(this, [this](int index) { SetDificultad(index + 1); });
   parts_.promotion.OnChosen.Add(this, &Ctrl_GameAjedrez::PromocionarPeon);
   turns_.OnTurn.Add(this, &Ctrl_GameAjedrez::BeginTurn);
