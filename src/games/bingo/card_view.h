@@ -31,7 +31,6 @@ class Ctrl_Carton : public Component {
   const Carton& carton() const { return carton_; }
   void SetCarton(const Carton& card);
   bool Tachado(Cell cell) const { return tachado_[cell] != 0; }
-  bool Premiado(Cell cell) const { return premiado_[cell] != 0; }
   const MarkGrid& Marks() const { return tachado_; }
   // Where a cell lies, for the bot's taps and the tutorial's hand.
   Vec2 WorldCenterOf(Cell cell) const;

@@ -127,11 +127,8 @@ Object& AddNotice(Object& parent, std::string name, std::string code, Color face
 }  // namespace
 
 void BuildScene(Object& root) {
-  GameScreen& screen = root.Add<GameScreen>(
-      GameScreenLook{.title = "game_bingo",
-                     .backdrop = {.top = Color::Hex(0x3B2F8F), .bottom = Color::Hex(0x1E1B4B)},
-                     .tutorial = Tutorial(),
-                     .status_height = kStatusHeight});
+  GameScreen& screen = root.Add<GameScreen>(GameScreenLook{
+      .title = "game_bingo", .tutorial = Tutorial(), .status_height = kStatusHeight});
 
   // The called balls, the balls left and the board of numbers.
   Object& strip = screen.Status().Child("Strip").Stretch();

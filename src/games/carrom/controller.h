@@ -67,7 +67,6 @@ class Carrom_Gamemanager : public Component {
   TurnState CurrentTurnState() const { return state_; }
   bool GameActive() const { return _gameActive; }
   int Points(int player) const { return player == 0 ? _P0points : _P1points; }
-  bool QueenCovered() const { return _queenCovered; }
   int TokensLeft(TokenColor color) const;
   bool AllStopped() const;
   // The human may place or shoot now.

@@ -45,11 +45,8 @@ std::vector<TutorialPage> Tutorial() {
 }  // namespace
 
 void BuildScene(Object& root) {
-  GameScreen& screen = root.Add<GameScreen>(
-      GameScreenLook{.title = "game_carrom",
-                     .backdrop = {.top = Color::Hex(0x3B2F8F), .bottom = Color::Hex(0x1E1B4B)},
-                     .tutorial = Tutorial(),
-                     .status_height = TurnMark::kHeight});
+  GameScreen& screen = root.Add<GameScreen>(GameScreenLook{
+      .title = "game_carrom", .tutorial = Tutorial(), .status_height = TurnMark::kHeight});
   Object& table = screen.AddBoard(kTableSize);
   Object& info = table.Child("Info").DockTop(kInfoHeight - 4);
   Shape& panel = info.Add<Shape>(theme::kGold, Shape::kRound);

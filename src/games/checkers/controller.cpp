@@ -3,7 +3,6 @@
 #include "engine/core/random.h"
 #include "engine/core/scenes.h"
 #include "games/checkers/board_view.h"
-#include "games/checkers/level_panel.h"
 #include "services/ads/ads_manager.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/challenges/retos_manager.h"
@@ -11,6 +10,7 @@
 #include "shell/frame/match_end.h"
 #include "shell/frame/navigation.h"
 #include "shell/frame/pause_menu.h"
+#include "shell/kit/level_window.h"
 #include "shell/texts/translate.h"
 
 namespace merivalo::checkers {
@@ -42,7 +42,8 @@ void Ctrl_GameDamas::OnCreate() {
     if (turns_.MayAct()) ClickCasilla(square);
   });
   parts_.undo.OnClick.Add(this, &Ctrl_GameDamas::UndoRewarded);
-  parts_.levels.OnLevelChosen.Add(this, &Ctrl_GameDamas::SetDificultad);
+  // The window counts its buttons from 0, the computer its levels from 1.
+  parts_.levels.OnChosen.Add(this, [this](int index) { SetDificultad(index + 1); });
   turns_.OnTurn.Add(this, &Ctrl_GameDamas::ActualizarLabelTurno);
 }
 

@@ -11,10 +11,13 @@
 #include "shell/kit/aid_button.h"
 #include "shell/kit/turn_mark.h"
 
+namespace merivalo {
+class LevelWindow;
+}
+
 namespace merivalo::checkers {
 
 class BoardView;
-class LevelPanel;
 
 // Runs a match: the choice of level, selections and moves, capture sequences, the undo of the
 // last pair of moves and the hand-off to the shell.
@@ -24,7 +27,7 @@ class Ctrl_GameDamas : public Component {
     BoardView& board;
     TurnMarks turns;
     AidButton& undo;
-    LevelPanel& levels;
+    LevelWindow& levels;
   };
 
   static inline Ref<Ctrl_GameDamas> Instance;

@@ -97,8 +97,6 @@ class MatchState {
   // Where the piece on `from` may go now: the captures of the piece in a sequence, any piece's
   // captures when capturing is compulsory, and otherwise its steps.
   std::vector<Cell> TargetsOf(Cell from) const;
-  // The piece of the side to move could act now.
-  bool CanAct(Cell from) const { return !TargetsOf(from).empty(); }
   // Piece by piece in list order, each with its targets in order.
   std::vector<Move> LegalMoves() const;
   // The pieces that the side to move may take now.

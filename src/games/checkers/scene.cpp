@@ -2,9 +2,9 @@
 
 #include "games/checkers/board_view.h"
 #include "games/checkers/controller.h"
-#include "games/checkers/level_panel.h"
 #include "shell/frame/game_screen.h"
 #include "shell/kit/aid_button.h"
+#include "shell/kit/level_window.h"
 
 namespace merivalo::checkers {
 namespace {
@@ -80,7 +80,10 @@ void BuildScene(Object& root) {
       .board = screen.AddBoard(BoardView::kSize).Add<BoardView>(),
       .turns = TurnMarks(screen.Status(), SpriteOf(Side::Human), SpriteOf(Side::Computer)),
       .undo = screen.AddAid("Undo", "icons/undo"),
-      .levels = root.Child("Levels").Add<LevelPanel>()});
+      .levels = root.Child("Levels").Add<LevelWindow>(
+          "damas_choose_level",
+          std::vector<LevelChoice>{
+              {"Easy", "damas_easy"}, {"Medium", "damas_medium"}, {"Hard", "damas_hard"}})});
   screen.AddHomeButton({&game, &Ctrl_GameDamas::ClickHome});
   screen.AddRestartButton({&game, &Ctrl_GameDamas::ClickRestart});
 }

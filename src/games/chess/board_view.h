@@ -64,7 +64,6 @@ class BoardView : public Component {
   void ShowCheck(std::optional<Cell> king);
   // The red cover of a piece that cannot move.
   void ShowStuck(std::optional<Cell> square);
-  Object* PieceObject(int piece) const { return pieces_[piece]; }
   Vec2 WorldCenterOf(Cell cell) const { return cells_->WorldCenterOf(cell); }
 
  private:

@@ -5,7 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scenes.h"
 #include "games/chess/board_view.h"
-#include "games/chess/windows.h"
+#include "games/chess/promotion_window.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/firebase_events_launcher.h"
 #include "shell/audio/audio_manager.h"
@@ -14,6 +14,7 @@
 #include "shell/frame/match_end.h"
 #include "shell/frame/navigation.h"
 #include "shell/frame/pause_menu.h"
+#include "shell/kit/level_window.h"
 #include "shell/texts/translate.h"
 
 namespace merivalo::chess {
@@ -44,7 +45,8 @@ void Ctrl_GameAjedrez::OnCreate() {
   Orvendel::AdsManager::OnRewardedLoaded.Add(this, &Ctrl_GameAjedrez::ShowRewardedButton);
   parts_.board.Squares().OnCellTapped.Add(this, &Ctrl_GameAjedrez::Click);
   parts_.undo.OnClick.Add(this, &Ctrl_GameAjedrez::UndoRewarded);
-  parts_.levels.OnChosen.Add(this, &Ctrl_GameAjedrez::SetDificultad);
+  // The window counts its buttons from 0, the computer its levels from 1.
+  parts_.levels.OnChosen.Add(this, [this](int index) { SetDificultad(index + 1); });
   parts_.promotion.OnChosen.Add(this, &Ctrl_GameAjedrez::PromocionarPeon);
   turns_.OnTurn.Add(this, &Ctrl_GameAjedrez::BeginTurn);
 }
@@ -77,6 +79,7 @@ bool Ctrl_GameAjedrez::ChoosingPromotion() const { return parts_.promotion.Shown
 
 void Ctrl_GameAjedrez::SetDificultad(int nivelIA) {
   if (turns_.Running()) return;
+  parts_.levels.Hide();
   nivelCPU_ = nivelIA;
   const std::string level = Translate("chess_level_" + std::to_string(nivelIA));
   parts_.turns.Computer().SetStatus(level, level);

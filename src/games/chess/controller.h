@@ -13,10 +13,13 @@
 #include "shell/kit/aid_button.h"
 #include "shell/kit/turn_mark.h"
 
+namespace merivalo {
+class LevelWindow;
+}
+
 namespace merivalo::chess {
 
 class BoardView;
-class LevelWindow;
 class PromotionWindow;
 
 // What the search found, and what it took.

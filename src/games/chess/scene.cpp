@@ -4,9 +4,10 @@
 
 #include "games/chess/board_view.h"
 #include "games/chess/controller.h"
-#include "games/chess/windows.h"
+#include "games/chess/promotion_window.h"
 #include "shell/frame/game_screen.h"
 #include "shell/frame/tutorial_page.h"
+#include "shell/kit/level_window.h"
 
 namespace merivalo::chess {
 namespace {
@@ -89,7 +90,10 @@ void BuildScene(Object& root) {
       .turns = TurnMarks(screen.Status(), SpriteOf(Ficha::rey, Color::blanco),
                          SpriteOf(Ficha::rey, Color::negro)),
       .undo = screen.AddAid("Undo", "icons/undo"),
-      .levels = root.Child("Levels").Add<LevelWindow>(),
+      .levels = root.Child("Levels").Add<LevelWindow>(
+          "chess_level_title", std::vector<LevelChoice>{{"Level1", "chess_level_1"},
+                                                        {"Level2", "chess_level_2"},
+                                                        {"Level3", "chess_level_3"}}),
       .promotion = root.Child("Promotion").Add<PromotionWindow>()});
   screen.AddHomeButton({&game, &Ctrl_GameAjedrez::ClickHome});
   screen.AddRestartButton({&game, &Ctrl_GameAjedrez::ClickRestart});

@@ -325,7 +325,6 @@ bool YouStart(const Tiles& player, const Tiles& computer) {
 void Match::NewMatch(std::uint64_t seed) {
   strong_ = Rng(seed);
   totals_ = {};
-  rounds_ = 0;
   StartRound();
 }
 
@@ -336,7 +335,6 @@ void Match::StartRound() {
   hands_ = {deal.player, deal.computer};
   boneyard_ = deal.boneyard;
   line_ = {};
-  ++rounds_;
   mover_ = YouStart(hands_[0], hands_[1]) ? 0 : 1;
 }
 

@@ -180,7 +180,6 @@ class Match : public TurnRules {
   std::string Broken() const override;
 
   const std::array<int, 2>& Totals() const { return totals_; }
-  int Rounds() const { return rounds_; }
 
  private:
   struct Move {
@@ -199,7 +198,6 @@ class Match : public TurnRules {
   Tiles boneyard_;
   PieceStructure line_;
   std::array<int, 2> totals_{};
-  int rounds_ = 0;
   int mover_ = 0;
 };
 

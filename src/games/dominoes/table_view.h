@@ -31,8 +31,6 @@ class HandRow : public Component {
   HandRow(Object& band, float row_height, float rescale_speed)
       : band_(&band), row_height_(row_height), rescale_speed_(rescale_speed) {}
 
-  float TargetScale() const { return target_; }
-
  private:
   void Start() override;
   void Update() override;

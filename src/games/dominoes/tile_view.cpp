@@ -27,7 +27,6 @@ void TileFace::OnCreate() {
   for (int half = 0; half < 2; ++half) {
     Object& root = object().Child(half == 0 ? "A" : "B").At(0, half == 0 ? 50 : -50);
     root.Sized(PIECE_SHORT, PIECE_SHORT);
-    halves_[half] = &root.Add<CanvasGroup>();
     for (int slot = 0; slot < 7; ++slot) {
       Object& pip = root.Child("Pip").At(kSlots[slot] * kPipStep).Sized(kPipSize, kPipSize);
       pip.Add<Image>("dominoes/pip");
@@ -52,17 +51,11 @@ void TileFace::SetPoints() {
 }
 
 void TileFace::SetTheme(int index) {
-  theme_ = index;
   face_->color = Themes()[index].piece;
   for (int half = 0; half < 2; ++half) {
     const Color pip = GetDotColor(values_[half], index);
     for (Object* slot : pointsAB_[half]) slot->Get<Image>()->color = pip;
   }
-}
-
-void TileFace::SetFaceShown(bool shown) {
-  face_->color = shown ? Themes()[theme_].piece : Themes()[theme_].piece.WithAlpha(0);
-  for (CanvasGroup* half : halves_) half->alpha = shown ? 1 : 0;
 }
 
 void TileBack::OnCreate() {

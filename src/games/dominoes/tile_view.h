@@ -30,17 +30,13 @@ class TileFace : public Component {
   // The face and the pip colours of theme `index`.
   void SetTheme(int index);
   CanvasGroup& Group() const { return *group_; }
-  // Also the pips' groups, which the hand hides while a tile is lifted.
-  void SetFaceShown(bool shown);
 
  private:
   void OnCreate() override;
 
   Tile values_;
-  int theme_ = 0;
   CanvasGroup* group_ = nullptr;
   Image* face_ = nullptr;
-  std::array<CanvasGroup*, 2> halves_{};
   std::array<std::array<Object*, 7>, 2> pointsAB_{};
 };
 

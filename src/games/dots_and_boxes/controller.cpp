@@ -10,6 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/image.h"
+#include "games/common/board_size.h"
 #include "games/dots_and_boxes/opponent.h"
 #include "services/analytics/firebase_events_launcher.h"
 #include "shell/audio/audio_manager.h"
@@ -49,7 +50,7 @@ Configuration Configuration::Load() {
   config.online = Prefs().GetInt("online") == 1;
   config.fake_bot = Prefs().GetInt("fakeBot") == 1;
   config.colours = Prefs().GetInt("colores");
-  const std::string size = Prefs().GetString("tablero", "7x7");
+  const std::string size = Prefs().GetString(kBoardSizeKey, kDefaultBoardSize);
   if (const auto dots = ParseBoardSize(size); dots && !config.online && !config.fake_bot) {
     config.dots = *dots;
   } else if (!dots) {

@@ -66,7 +66,6 @@ class Ctrl_Matriz : public Component {
   bool AwaitsLine() const { return turns_.MayAct() && !juegoTerminado; }
   bool Dragging() const { return dragging_; }
   float TimeLeft() const { return tiempoTurnoRestante; }
-  bool UndoRecorded() const { return !undo_.Empty(); }
 
   void HintButton();
   void ClickReiniciar();

@@ -1,9 +1,9 @@
 #include "games/dots_and_boxes/rules.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "engine/core/random.h"
+#include "games/common/board_size.h"
 
 namespace merivalo::dots_and_boxes {
 namespace {
@@ -118,19 +118,7 @@ std::string Board::Picture() const {
 }
 
 std::optional<GridShape> ParseBoardSize(std::string_view text) {
-  const std::size_t x = text.find('x');
-  if (x == std::string_view::npos) return std::nullopt;
-  const auto number = [](std::string_view digits) -> std::optional<int> {
-    int value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc{} || end != digits.data() + digits.size()) return std::nullopt;
-    if (value < kMinDots || value > kMaxDots) return std::nullopt;
-    return value;
-  };
-  const std::optional<int> across = number(text.substr(0, x));
-  const std::optional<int> up = number(text.substr(x + 1));
-  if (!across || !up) return std::nullopt;
-  return GridShape{*across, *up};
+  return merivalo::ParseBoardSize(text, kMinDots, kMaxDots);
 }
 
 OnlineMsg OnlineMsg::Of(const Board& board, int line) {

@@ -153,12 +153,4 @@ int Ctrl_IA4Raya::HeuristicaParaEstadoJug2(const Board& board, Player iTurnoJuga
   return total;
 }
 
-void Ctrl_IA4Raya::LogTestPosition() {
-  Board board;
-  board[{2, 0}] = board[{3, 0}] = board[{4, 0}] = Player::Human;
-  board[{3, 1}] = board[{4, 1}] = Player::Computer;
-  Log("Human to move: {}", HeuristicaParaEstadoJug2(board, Player::Human, true));
-  Log("Computer to move: {}", HeuristicaParaEstadoJug2(board, Player::Computer, true));
-}
-
 }  // namespace merivalo::four_in_a_row

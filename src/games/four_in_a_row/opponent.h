@@ -34,8 +34,6 @@ class Ctrl_IA4Raya {
   // What the board is worth to the computer. The threats of `iTurnoJugador` weigh three times as
   // much as the other player's. With `debug` it logs each line's value.
   static int HeuristicaParaEstadoJug2(const Board& board, Player iTurnoJugador, bool debug = false);
-  // Logs the heuristic of a test position for both sides.
-  static void LogTestPosition();
 
  private:
   int nivelIA;

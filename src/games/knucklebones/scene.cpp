@@ -56,11 +56,8 @@ std::vector<TutorialPage> Tutorial() {
 }  // namespace
 
 void BuildScene(Object& root) {
-  GameScreen& screen = root.Add<GameScreen>(
-      GameScreenLook{.title = "game_knucklebones",
-                     .backdrop = {.top = Color::Hex(0x3B2F8F), .bottom = Color::Hex(0x1E1B4B)},
-                     .tutorial = Tutorial(),
-                     .status_height = TurnMark::kHeight});
+  GameScreen& screen = root.Add<GameScreen>(GameScreenLook{
+      .title = "game_knucklebones", .tutorial = Tutorial(), .status_height = TurnMark::kHeight});
   Object& table = screen.AddBoard(kTableSize);
   SideBoard& rival = table.Child("Rival").At(0, kBoardY).Add<SideBoard>(false);
   SideBoard& player = table.Child("Player").At(0, -kBoardY).Add<SideBoard>(true);

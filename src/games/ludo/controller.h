@@ -67,7 +67,6 @@ class LudoGameManager : public Component {
   const DieView& Dice() const { return parts_.dice; }
   const LudoPawn& Pawn(int slot, int index) const { return *pawns_[slot][index]; }
   bool RerollOffered() const;
-  int Rolled() const { return rolled_; }
 
   void SelectColor(int slot);
   void Play();

@@ -75,7 +75,6 @@ class LudoTable {
   int Current() const { return _currentPlayer; }
   int User() const { return user_; }
   int Finished() const { return _resultPosition; }
-  bool UserFinished() const { return players_[user_].position > 0; }
 
   // The turn goes first to the slot after `drawn`.
   bool Begin(int drawn) {

@@ -80,11 +80,8 @@ PopUpWindow& AddSelection(Object& root, std::array<SlabButton*, kColors>& tiles,
 }  // namespace
 
 void BuildScene(Object& root) {
-  GameScreen& screen = root.Add<GameScreen>(
-      GameScreenLook{.title = "game_ludo",
-                     .backdrop = {.top = Color::Hex(0x3B2F8F), .bottom = Color::Hex(0x1E1B4B)},
-                     .tutorial = Tutorial(),
-                     .status_height = TurnMark::kHeight});
+  GameScreen& screen = root.Add<GameScreen>(GameScreenLook{
+      .title = "game_ludo", .tutorial = Tutorial(), .status_height = TurnMark::kHeight});
   Object& table = screen.AddBoard(kTableSize);
   BoardView& board =
       table.Child("Board").Anchor(anchor::kTop).Sized(BoardView::kSize).At(0, -6).Add<BoardView>();

@@ -80,12 +80,7 @@ void SS_GameManager::StartMatch() {
   turns_.Begin(myTurn ? kHumanSeat : kComputerSeat);
   parts_.turnBar.InitialTurn(myTurn);
   parts_.turns.ShowSeat(turns_.Current());
-  if (myTurn) {
-    isInteractable = true;
-    parts_.dice.SetTappable(true);
-  } else {
-    StartRoutine(ThrowDice(false));
-  }
+  OpenTurn(myTurn);
 }
 
 void SS_GameManager::PressDice() {
@@ -154,7 +149,12 @@ Routine SS_GameManager::PassTurn(bool to_human) {
   parts_.turns.ShowSeat(turns_.Current());
   co_await parts_.turnBar.SetTurn(to_human);
   co_await UntilUnpaused();
-  if (to_human) {
+  OpenTurn(to_human);
+}
+
+// The human's turn waits for a tap on the die; the computer's throws at once.
+void SS_GameManager::OpenTurn(bool human) {
+  if (human) {
     isInteractable = true;
     parts_.dice.SetTappable(true);
   } else {

@@ -71,6 +71,7 @@ class SS_GameManager : public Component {
   Routine ThrowDice(bool human);
   Routine Move(int quantity, bool human);
   Routine PassTurn(bool to_human);
+  void OpenTurn(bool human);
   void EndAnimation(bool human_won);
   void ShowPositions();
 

@@ -46,11 +46,9 @@ std::vector<TutorialPage> Tutorial() {
 }  // namespace
 
 void BuildScene(Object& root) {
-  GameScreen& screen = root.Add<GameScreen>(
-      GameScreenLook{.title = "game_snakes_and_ladders",
-                     .backdrop = {.top = Color::Hex(0x3B2F8F), .bottom = Color::Hex(0x1E1B4B)},
-                     .tutorial = Tutorial(),
-                     .status_height = TurnMark::kHeight});
+  GameScreen& screen = root.Add<GameScreen>(GameScreenLook{.title = "game_snakes_and_ladders",
+                                                           .tutorial = Tutorial(),
+                                                           .status_height = TurnMark::kHeight});
   Object& table = screen.AddBoard(kTableSize);
   Object& board = table.Child("Board").Anchor(anchor::kTop).Sized(BoardView::kSize).At(0, -6);
   BoardView& view = board.Add<BoardView>();

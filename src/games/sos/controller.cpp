@@ -1,7 +1,6 @@
 #include "games/sos/controller.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -10,6 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/image.h"
+#include "games/common/board_size.h"
 #include "games/sos/beach_view.h"
 #include "games/sos/board_view.h"
 #include "services/analytics/firebase_events_launcher.h"
@@ -25,7 +25,6 @@
 namespace merivalo::sos {
 namespace {
 
-constexpr char kBoardKey[] = "tablero";
 constexpr char kColoursKey[] = "colores";
 constexpr char kLevelKey[] = "nivelIA";
 constexpr char kRecordKey[] = "Record_SOS";
@@ -47,31 +46,12 @@ const Clip kWriteClip = "sos/write";
 const Clip lAudiosJuhu1[] = {"sos/cheer_1a", "sos/cheer_1b"};
 const Clip lAudiosJuhu2[] = {"sos/cheer_2a", "sos/cheer_2b"};
 
-// "7x7" into columns and rows; the board has 5 to 7 of each.
-std::optional<GridShape> ReadBoardSize(const std::string& text) {
-  const auto x = text.find('x');
-  if (x == std::string::npos) return std::nullopt;
-  int columns = 0, rows = 0;
-  const auto read = [](std::string_view part, int& value) {
-    const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
-    return error == std::errc{} && end == part.data() + part.size();
-  };
-  if (!read(std::string_view(text).substr(0, x), columns) ||
-      !read(std::string_view(text).substr(x + 1), rows)) {
-    return std::nullopt;
-  }
-  if (columns < kMinSide || columns > kMaxSide || rows < kMinSide || rows > kMaxSide) {
-    return std::nullopt;
-  }
-  return GridShape{columns, rows};
-}
-
 }  // namespace
 
 SosSettings LoadSettings() {
   SosSettings settings;
-  const std::string board = Prefs().GetString(kBoardKey, "7x7");
-  if (const auto shape = ReadBoardSize(board)) {
+  const std::string board = Prefs().GetString(kBoardSizeKey, kDefaultBoardSize);
+  if (const auto shape = ParseBoardSize(board, kMinSide, kMaxSide)) {
     settings.shape = *shape;
   } else {
     LogWarning("[SOS] The stored board size \"{}\" is not one of 5x5 to 7x7; 7x7 is used", board);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace merivalo::sos {
@@ -36,49 +37,47 @@ std::optional<Move> Ctrl_IASos::MovimientoAzar(const Board& board, Rng& rng) con
   return Move{rng.Pick(empty), r <= 50 ? Letter::S : Letter::O};
 }
 
-std::optional<Move> Ctrl_IASos::IntentarCrearSoS(const Board& board, Rng& rng) const {
+template <typename Weigh>
+void Ctrl_IASos::TryEveryMove(const Board& board, Rng& rng, Weigh weigh) const {
   Board trial = board;
-  int best = 0;
-  std::optional<Move> chosen;
   for (int row = 0; row < board.Rows(); ++row) {
     for (int column = 0; column < board.Columns(); ++column) {
       const Cell cell{column, row};
       if (!Seen(rng) || board[cell] != Letter::None) continue;
       for (const Letter letter : kLetters) {
         trial[cell] = letter;
-        const int lines = static_cast<int>(SosLinesThrough(trial, cell).size());
-        if (lines > best) {
-          best = lines;
-          chosen = Move{cell, letter};
-        }
+        weigh(std::as_const(trial), Move{cell, letter});
       }
       trial[cell] = Letter::None;
     }
   }
+}
+
+std::optional<Move> Ctrl_IASos::IntentarCrearSoS(const Board& board, Rng& rng) const {
+  int best = 0;
+  std::optional<Move> chosen;
+  TryEveryMove(board, rng, [&](const Board& trial, Move move) {
+    const int lines = static_cast<int>(SosLinesThrough(trial, move.cell).size());
+    if (lines > best) {
+      best = lines;
+      chosen = move;
+    }
+  });
   return chosen;
 }
 
 std::optional<Move> Ctrl_IASos::IntentarNoRegalarSos(const Board& board, Rng& rng) const {
-  Board trial = board;
   int best = kNoneYet;
   std::vector<Move> candidates;
-  for (int row = 0; row < board.Rows(); ++row) {
-    for (int column = 0; column < board.Columns(); ++column) {
-      const Cell cell{column, row};
-      if (!Seen(rng) || board[cell] != Letter::None) continue;
-      for (const Letter letter : kLetters) {
-        trial[cell] = letter;
-        const int offered = LinesOffered(trial, cell);
-        if (offered < best) {
-          best = offered;
-          candidates = {{cell, letter}};
-        } else if (offered == best) {
-          candidates.push_back({cell, letter});
-        }
-      }
-      trial[cell] = Letter::None;
+  TryEveryMove(board, rng, [&](const Board& trial, Move move) {
+    const int offered = LinesOffered(trial, move.cell);
+    if (offered < best) {
+      best = offered;
+      candidates = {move};
+    } else if (offered == best) {
+      candidates.push_back(move);
     }
-  }
+  });
   if (best == kNoneYet) return std::nullopt;
   return rng.Pick(candidates);
 }

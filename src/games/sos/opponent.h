@@ -41,6 +41,10 @@ class Ctrl_IASos {
  private:
   // A fresh draw from 0 to 99; a cell counts when the overlook percentage is below it.
   bool Seen(Rng& rng) const { return probError < static_cast<float>(rng.Range(0, 100)); }
+  // Writes each letter on each empty cell that is not overlooked, in reading order, on a copy of
+  // `board`, and hands `weigh` that copy with the move. Every cell takes a draw, also a full one.
+  template <typename Weigh>
+  void TryEveryMove(const Board& board, Rng& rng, Weigh weigh) const;
 
   int nivelIA;
   float probRandom;

@@ -9,6 +9,7 @@
 #include "shell/kit/counters.h"
 #include "shell/kit/game_icon.h"
 #include "shell/kit/header_bar.h"
+#include "shell/kit/level_window.h"
 #include "shell/kit/page_dots.h"
 #include "shell/kit/pop_up_window.h"
 #include "shell/kit/turn_mark.h"
@@ -113,6 +114,28 @@ TEST_F(Kit, AWindowBlocksWhatLiesBelowUntilItHasGone) {
   EXPECT_FALSE(session->CanTap("Below"));
   session->Wait(0.3f);
   EXPECT_TRUE(session->CanTap("Below"));
+}
+
+TEST_F(Kit, ALevelWindowReportsTheLevelTappedWhileItIsShown) {
+  LevelWindow* window = nullptr;
+  std::vector<int> chosen;
+  Show([&](Object& root) {
+    window = &root.Child("Levels").Add<LevelWindow>(
+        "chess_level_title", std::vector<LevelChoice>{{"Easy", "chess_level_1"},
+                                                      {"Medium", "chess_level_2"},
+                                                      {"Hard", "chess_level_3"},
+                                                      {"Harder", "chess_level_3"}});
+    window->OnChosen.Add(window, [&](int level) {
+      chosen.push_back(level);
+      window->Hide();
+    });
+  });
+  EXPECT_EQ(window->object().Find("Harder"), nullptr) << "a fourth level has no face to wear";
+  EXPECT_FALSE(session->CanTap("Hard"));
+  window->Show();
+  ASSERT_TRUE(session->TapWhenReady("Hard"));
+  session->Tap("Easy");
+  EXPECT_EQ(chosen, std::vector<int>{2}) << "the window that is going takes no second choice";
 }
 
 }  // namespace

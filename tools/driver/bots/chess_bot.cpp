@@ -48,6 +48,7 @@ class ChessBot : public Bot {
     const Ctrl_GameAjedrez& game = *Ctrl_GameAjedrez::Instance;
     if (game.ChoosingLevel()) {
       const int level = kLevels[next_level++ % std::size(kLevels)];
+      Look("levels");
       session.TapWhenReady("Level" + std::to_string(level));
       return;
     }

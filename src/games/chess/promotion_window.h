@@ -13,21 +13,6 @@ class SlabButton;
 
 namespace merivalo::chess {
 
-// Asks for the computer's level before the first move: buttons "Level1" to "Level3".
-class LevelWindow : public Component {
- public:
-  // With the level chosen.
-  Event<int> OnChosen;
-
-  void Show();
-  bool Shown() const;
-
- private:
-  void OnCreate() override;
-
-  PopUpWindow* window_ = nullptr;
-};
-
 // The human's promotion: four pieces, "Promote0" (rook) to "Promote3" (queen), and "PromoteOk".
 class PromotionWindow : public Component {
  public:

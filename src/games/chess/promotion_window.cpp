@@ -1,4 +1,4 @@
-#include "games/chess/windows.h"
+#include "games/chess/promotion_window.h"
 
 #include <string>
 
@@ -16,36 +16,7 @@ namespace {
 constexpr float kPadding = PopUpWindow::kPadding;
 constexpr float kPieceButton = 56;
 
-// The level buttons grow in warmth with the strength of the computer.
-constexpr std::array<merivalo::Color, 3> kLevelFaces{theme::kGreen, theme::kGold, theme::kCoral};
-
 }  // namespace
-
-void LevelWindow::OnCreate() {
-  constexpr float kRows = 3;
-  const float height =
-      PopUpWindow::kTitleHeight + kRows * (theme::kButtonHeight + theme::kGap) + kPadding + 6;
-  window_ = &object().Add<PopUpWindow>(
-      WindowLook{.size = {theme::kWindowWidth, height}, .title = "chess_level_title"});
-  for (int level = 1; level <= 3; ++level) {
-    const float top = PopUpWindow::kTitleHeight +
-                      static_cast<float>(level - 1) * (theme::kButtonHeight + theme::kGap);
-    window_->Card()
-        .Child("Level" + std::to_string(level))
-        .DockTop(theme::kButtonHeight, {top, kPadding, 0, kPadding})
-        .Add<SlabButton>(ButtonLook{.face = kLevelFaces[level - 1],
-                                    .text = "chess_level_" + std::to_string(level)},
-                         Action{this, [this, level] {
-                                  if (!window_->Shown()) return;
-                                  window_->Hide();
-                                  OnChosen(level);
-                                }});
-  }
-}
-
-void LevelWindow::Show() { window_->Show(); }
-
-bool LevelWindow::Shown() const { return window_->Shown(); }
 
 void PromotionWindow::OnCreate() {
   const float height = PopUpWindow::kTitleHeight + kPieceButton + 2 * theme::kGap +
