@@ -120,14 +120,16 @@ TEST_F(PresentingTest, OnlyWhatChangesIsDrawn) {
 }
 
 TEST_F(PresentingTest, ATextThatGrowsRedrawsOnlyItselfThoughTheRestMovesAlongTheList) {
-  // Drawn after the label, so that its triangles come later in the list.
+  // Drawn after the label, so that its triangles come later in the list; another text stays.
   for (int i = 0; i < 6; ++i) Box(Root(), {-150.f + 60 * i, 200}, {40, 40}, kGreen);
+  Root().Child("Still").At(0, 150).Sized(200, 40).Add<Label>("Hello", TextStyle{});
   Renderer& renderer = Engine::Get<Renderer>();
   ShownFrame shown;
   Screen::BuildFrame();
   shown.Remember(renderer.list);
 
-  label.SetText("12:00:00");
+  // With digits that no text has shown yet.
+  label.SetText("12:34:56");
   Box(Root(), {100, -200}, {20, 20}, kBlue);
   Screen::BuildFrame();
   const ShownFrame::Change change = shown.Changes(renderer.list);
