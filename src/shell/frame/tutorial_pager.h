@@ -49,7 +49,7 @@ class TutorialPager : public Component {
 
   int Page() const { return page_; }
   int PageCount() const { return static_cast<int>(contents_.size()); }
-  // From the start of opening to the start of closing.
+  // From the start of opening, or the object's activation, to the start of closing.
   bool Shown() const { return shown_; }
 
   // Once it has gone, after whatever closing runs.
@@ -61,7 +61,11 @@ class TutorialPager : public Component {
   virtual void Closing() {}
 
   void OnCreate() override;
-  void OnEnable() override { ShowPage(0); }
+  void OnEnable() override {
+    shown_ = true;
+    ShowPage(0);
+  }
+  void OnDisable() override { shown_ = false; }
 
   bool shown_ = false;
 

@@ -58,7 +58,9 @@ TEST_F(Pager, ItShowsTheFirstPageEachTimeThatItOpens) {
   pager.Open();
   pager.Turn(2);
   pager.Close();
+  EXPECT_FALSE(pager.Shown());
   panel->SetActive(true);
+  EXPECT_TRUE(pager.Shown());
   EXPECT_EQ(pager.Page(), 0);
   EXPECT_TRUE(Find("Page").Active());
 }
