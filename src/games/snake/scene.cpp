@@ -1,6 +1,6 @@
 #include "games/snake/scene.h"
 
-#include "games/common/tutorial_pager.h"
+#include "games/common/plain_tutorial.h"
 #include "games/snake/board_view.h"
 #include "games/snake/controller.h"
 #include "games/snake/pictures.h"

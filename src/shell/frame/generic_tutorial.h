@@ -1,66 +1,33 @@
 #pragma once
 
 #include <string>
-#include <string_view>
-#include <vector>
+#include <utility>
 
-#include "engine/anim/tween.h"
-#include "shell/frame/tutorial_page.h"
+#include "shell/frame/tutorial_pager.h"
 
 namespace merivalo {
 
-class PageDots;
-class SlabButton;
-
-// The objects of a tutorial's window, built on `root`. It begins unseen, and its buttons are
-// silent.
-struct TutorialWindow {
-  TutorialWindow(Object& root, const std::vector<TutorialPage>& contents);
-
-  CanvasGroup* group;
-  std::vector<Object*> pages;
-  PageDots* dots;
-  SlabButton* previous;
-  SlabButton* next;
-  SlabButton* close;
-};
-
-// The paged tutorial of a game's scene. It builds its own window and begins hidden. Its fades run
-// in real time, since crown rush opens games with the time scale at 0.
-class GenericTutorial : public Component {
+// The tutorial of a game's scene, which the pause menu opens on the first play and on request. It
+// fades in and out, and closing it runs the game's start action.
+class GenericTutorial : public TutorialPager {
  public:
-  explicit GenericTutorial(std::vector<TutorialPage> pages) : pages_(std::move(pages)) {}
+  explicit GenericTutorial(std::vector<TutorialPage> pages)
+      : TutorialPager(std::move(pages), PagerRules{.fades = true, .clicks = true}) {}
 
-  void ShowTutorial();
-  // Shows it unless the stored flag `seen_key` is set, sets that, and tells whether it did.
-  bool ShowOnce(std::string_view seen_key);
-  void CerrarTutorial();
-  void AvanzarTuto(int dir);
-  void ResetActiveScreen();
-  void ActualizarTutorial();
+  void ShowTutorial() { Open(); }
+  void CerrarTutorial() { Close(); }
+  void AvanzarTuto(int dir) { Turn(dir); }
+  void ResetActiveScreen() { ShowPage(0); }
+  void ActualizarTutorial() { ShowPage(Page()); }
 
-  // From the start of the opening fade to the start of the closing one.
-  bool Shown() const { return _shown; }
-  void SetShown(bool shown) { _shown = shown; }
+  void SetShown(bool shown) { shown_ = shown; }
 
   // Runs once, as the panel begins to close.
   Action _startMethod;
-  // When it has faded out.
-  Event<> OnTutorialClosed;
 
  private:
-  void OnCreate() override;
-  void FadeTo(float alpha, Action on_complete);
-
-  std::vector<TutorialPage> pages_;
-  std::vector<Object*> screensTuto;
-  int iPantallaAct = 0;
-  SlabButton* botSig = nullptr;
-  SlabButton* botAnt = nullptr;
-  PageDots* _dots = nullptr;
-  CanvasGroup* _group = nullptr;
-  bool _shown = false;
-  Tween fade_;
+  void Opening() override;
+  void Closing() override { std::exchange(_startMethod, {})(); }
 };
 
 }  // namespace merivalo

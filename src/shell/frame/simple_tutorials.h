@@ -1,37 +1,21 @@
 #pragma once
 
-#include <vector>
-
-#include "engine/core/object.h"
+#include "shell/frame/tutorial_pager.h"
 
 namespace merivalo {
 
-class Button;
-class Label;
-
-// A paged panel with a page counter, which can be closed only from its last page.
-class Ctrl_Tutorial : public Component {
+// A tutorial with a count of its pages in place of the dots, which closes only from its last page.
+class Ctrl_Tutorial : public TutorialPager {
  public:
-  struct Parts {
-    std::vector<Object*> lPanelesTutorial;
-    Button& botSig;
-    Button& botAnt;
-    Button& botCerrar;
-    Label& txtNums;
-  };
+  explicit Ctrl_Tutorial(std::vector<TutorialPage> pages)
+      : TutorialPager(std::move(pages), PagerRules{.close_on_last_page = true,
+                                                   .marks = PageMarks::kCount,
+                                                   .dimmed = 0.3f,
+                                                   .closed_key = "tutorial_visto"}) {}
 
-  explicit Ctrl_Tutorial(Parts parts) : parts_(std::move(parts)) {}
-
-  void AvanzarPanel(int dir) { CambiarPanelAct(pAct + dir); }
-  void CambiarPanelAct(int panelNuevo);
-  void ClickCerrar();
-
- private:
-  void OnCreate() override;
-  void Start() override { CambiarPanelAct(0); }
-
-  Parts parts_;
-  int pAct = 0;
+  void AvanzarPanel(int dir) { Turn(dir); }
+  void CambiarPanelAct(int panelNuevo) { ShowPage(panelNuevo); }
+  void ClickCerrar() { Close(); }
 };
 
 // Closes a tutorial that is a single object.

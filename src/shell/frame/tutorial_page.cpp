@@ -1,29 +1,11 @@
 #include "shell/frame/tutorial_page.h"
 
+#include "engine/anim/tween.h"
 #include "engine/render/image.h"
 #include "engine/render/shape.h"
-#include "shell/kit/pop_up_window.h"
 #include "shell/kit/slab.h"
-#include "shell/kit/text.h"
 
 namespace merivalo {
-namespace {
-
-constexpr float kTextHeight = 84;
-
-}  // namespace
-
-Object& AddTutorialPage(Object& card, const TutorialPage& page) {
-  constexpr Vec2 kPicture = TutorialPage::kPictureSize;
-  Object& root = card.Child("Page").DockTop(kPicture.y + kTextHeight,
-                                            {PopUpWindow::kTitleHeight - 4, 16, 0, 16});
-  Object& picture = root.Child("Picture").Pin(anchor::kTop).At(0, -kPicture.y / 2);
-  picture.Sized(kPicture).Add<Shape>(theme::kNight, 18.f);
-  page.draw(picture);
-  AddText(root.Child("Text").DockBottom(kTextHeight - 6, {.bottom = 2}), page.text,
-          theme::Paragraph(15));
-  return root;
-}
 
 Object& AddTutorialHand(Object& picture, Vec2 point) {
   constexpr Vec2 kFingertip{0.4, 0.95};

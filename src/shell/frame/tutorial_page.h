@@ -19,9 +19,6 @@ struct TutorialPage {
   std::function<void(Object& picture)> draw;
 };
 
-// A page in the top of a tutorial's card: its picture on a dark plate, and its text below.
-Object& AddTutorialPage(Object& card, const TutorialPage& page);
-
 // The pointing hand of tutorial pictures, bobbing, with its fingertip at `point`.
 Object& AddTutorialHand(Object& picture, Vec2 point);
 

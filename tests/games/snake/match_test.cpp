@@ -3,7 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/label.h"
-#include "games/common/tutorial_pager.h"
+#include "games/common/plain_tutorial.h"
 #include "games/snake/controller.h"
 #include "shell/frame/ads.h"
 #include "shell/kit/counters.h"

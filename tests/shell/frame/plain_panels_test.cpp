@@ -1,8 +1,6 @@
 #include "engine/prefs/prefs.h"
 #include "engine/render/label.h"
 #include "engine/render/shape.h"
-#include "engine/ui/button.h"
-#include "engine/ui/canvas_group.h"
 #include "shell/frame/end_game_panel.h"
 #include "shell/frame/navigation.h"
 #include "shell/frame/simple_tutorials.h"
@@ -22,34 +20,6 @@ class PlainPanels : public PointerTest {
     Step();
   }
 };
-
-TEST_F(PlainPanels, TheCountedTutorialClosesOnlyFromItsLastPage) {
-  constexpr Vec2 kPrevious{-100, 0}, kClose{0, 0}, kNext{100, 0};
-  Object& panel = Root().Child("Tutorial");
-  const auto button = [&](Vec2 at) -> Button& {
-    return panel.Child("Button").At(at).Sized(60, 60).Add<Button>();
-  };
-  Object& first = panel.Child("Page");
-  Object& last = panel.Child("Page").Inactive();
-  Button& next = button(kNext);
-  Label& counter = panel.Add<Label>("");
-  panel.Add<Ctrl_Tutorial>(
-      Ctrl_Tutorial::Parts{{&first, &last}, next, button(kPrevious), button(kClose), counter});
-  Step();
-
-  for (const Vec2 dead : {kPrevious, kClose}) Tap(dead);
-  EXPECT_TRUE(first.Active());
-  EXPECT_EQ(counter.Text(), "1/2");
-
-  for (int taps = 0; taps < 2; ++taps) Tap(kNext);
-  EXPECT_TRUE(last.Active() && !first.Active());
-  EXPECT_EQ(counter.Text(), "2/2");
-  EXPECT_EQ(next.object().Get<CanvasGroup>()->alpha, 0.3f);
-
-  Tap(kClose);
-  EXPECT_FALSE(panel.Active());
-  EXPECT_EQ(Prefs().GetInt("tutorial_visto"), 1);
-}
 
 TEST_F(PlainPanels, TheTopMenuOpensThePanelsThatItHasAndLeavesTheScene) {
   const Ref<Object> tutorial = Root().Child("Tutorial").Inactive();

@@ -3,36 +3,26 @@
 #include <string>
 #include <vector>
 
-#include "shell/frame/generic_tutorial.h"
+#include "shell/frame/tutorial_pager.h"
 
 namespace merivalo::spanish_cards {
 
-// The tutorial of a card game that does without the shell's frame. Its pages go round in a ring.
-// It builds its own window and deactivates its object.
-class CardGameTutorial : public Component {
+// The tutorial of a card game that does without the shell's frame. Its pages go round in a ring,
+// and closing it sets the stored flag `TutoID`.
+class CardGameTutorial : public TutorialPager {
  public:
-  // `TutoID` is the stored flag that says that it was seen.
-  CardGameTutorial(std::string TutoID, std::vector<TutorialPage> pages)
-      : TutoID(std::move(TutoID)), contents_(std::move(pages)) {}
+  CardGameTutorial(std::string seen_key, std::vector<TutorialPage> pages)
+      : TutorialPager(std::move(pages),
+                      PagerRules{.ring = true, .clicks = true, .closed_key = seen_key}),
+        TutoID(std::move(seen_key)) {}
 
   const std::string TutoID;
 
-  void OpenTutorial() { object().SetActive(true); }
-  void CloseTutorial();
+  void OpenTutorial() { Open(); }
+  void CloseTutorial() { Close(); }
   // These turn the ring, not the page: the first shows the page before, the second the one after.
-  void MoveNext() { ShowPage(pointer - 1); }
-  void MovePrevious() { ShowPage(pointer + 1); }
-
- private:
-  void OnCreate() override;
-  void OnEnable() override { ShowPage(0); }
-
-  void ShowPage(int page);
-
-  std::vector<TutorialPage> contents_;
-  std::vector<Object*> tutorials;
-  int pointer = 0;
-  PageDots* dots_ = nullptr;
+  void MoveNext() { Turn(-1); }
+  void MovePrevious() { Turn(+1); }
 };
 
 }  // namespace merivalo::spanish_cards

@@ -1,4 +1,4 @@
-#include "games/common/tutorial_pager.h"
+#include "games/common/plain_tutorial.h"
 
 #include "engine/prefs/prefs.h"
 #include "support/pointer_test.h"
@@ -6,7 +6,7 @@
 namespace merivalo {
 namespace {
 
-class TutorialPager : public PointerTest {
+class PlainTutorial : public PointerTest {
  protected:
   void Open(int pages, Action start_snake) {
     const TutorialPage page{"kit_play", [](Object&) {}};
@@ -19,7 +19,7 @@ class TutorialPager : public PointerTest {
   Object& panel = Root().Child("Pager");
 };
 
-TEST_F(TutorialPager, ItClosesOnlyFromItsLastPageAndThenStartsTheSnake) {
+TEST_F(PlainTutorial, ItClosesOnlyFromItsLastPageAndThenStartsTheSnake) {
   int starts = 0;
   Open(3, Action::Unowned([&] { ++starts; }));
   for (const char* button : {"Previous", "Close", "Next", "Close", "Next", "Next"}) Press(button);
@@ -31,7 +31,7 @@ TEST_F(TutorialPager, ItClosesOnlyFromItsLastPageAndThenStartsTheSnake) {
   EXPECT_EQ(Prefs().GetInt("snake_tutorial"), 1);
 }
 
-TEST_F(TutorialPager, WithoutASnakeItStoresNothing) {
+TEST_F(PlainTutorial, WithoutASnakeItStoresNothing) {
   Open(1, {});
   Press("Close");
   EXPECT_FALSE(panel.ActiveSelf());
