@@ -12,6 +12,7 @@
 #include "shell/frame/navigation.h"
 #include "shell/frame/pause_menu.h"
 #include "shell/kit/header_bar.h"
+#include "shell/kit/slab_button.h"
 #include "shell/root/game_manager.h"
 #include "shell/texts/translate.h"
 
@@ -22,6 +23,9 @@ void PanelGame::OnCreate() {
   InGameHomeButton = &screen_.AddHomeButton({this, &PanelGame::PressHomeButton});
   InGameSettingButton = &screen_.Header().AddLeft("OpenSettings", "icons/settings",
                                                   {this, &PanelGame::PressSettingsButton});
+  InGameRestartButton = &screen_.AddRestartButton(
+      rules_.restart_fades ? Action{this, &PanelGame::RestartButtonPressed}
+                           : Action{this, &PanelGame::PressRestartButton});
   back_key_ = &object().Add<BackButton>();
 
   Settings = &object().Child("Settings").Inactive();
@@ -129,6 +133,12 @@ void PanelGame::PressNextLevelButton2(const Object& obj) {
   if (!std::exchange(CanPressNextButton, false)) return;
   Log("{}", obj.name);
   ChangeScene(FrameAction::NextLevel);
+}
+
+void PanelGame::SetHeaderButtonsInteractable(bool interactable) const {
+  for (SlabButton* button : {InGameHomeButton, InGameRestartButton, InGameSettingButton}) {
+    button->interactable = interactable;
+  }
 }
 
 bool PanelGame::OpenRateWindowIfDue() {

@@ -37,12 +37,15 @@ struct PanelGameRules {
   bool reports_abandon_first = false;
   // Opening the settings mutes the hidden sound mark too.
   bool mutes_both_sound_marks = false;
+  // The restart button fades and opens the rate window when it is due (RestartButtonPressed), in
+  // place of the restart at once (PressRestartButton).
+  bool restart_fades = false;
 };
 
 // The base of the controllers of word search, hangman and sudoku, which have a settings panel of
 // their own in place of the pause menu. A button stores an action and starts a fade, and the action
 // is performed while the screen is covered. It belongs on the scene's root, and adds the fades, the
-// settings panel and the header's home and settings buttons itself.
+// settings panel and the header's home, settings and restart buttons itself.
 class PanelGame : public Component {
  public:
   const PanelGameRules& Rules() const { return rules_; }
@@ -99,9 +102,12 @@ class PanelGame : public Component {
 
   // True when the rate window was due, and so has opened.
   static bool OpenRateWindowIfDue();
+  // The header's home, restart and settings buttons, while a puzzle's end is shown.
+  void SetHeaderButtonsInteractable(bool interactable) const;
 
   SlabButton* InGameHomeButton = nullptr;
   SlabButton* InGameSettingButton = nullptr;
+  SlabButton* InGameRestartButton = nullptr;
 
  private:
   void OpenSettings();

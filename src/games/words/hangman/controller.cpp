@@ -36,7 +36,8 @@ const Clip kWrongClip = "hangman/wrong";
 const Clip kClueClip = "hangman/clue";
 
 words::PanelGameRules FrameRules() {
-  return {.tutorial_key = "tutorial_hangman", .mutes_both_sound_marks = true};
+  return {
+      .tutorial_key = "tutorial_hangman", .mutes_both_sound_marks = true, .restart_fades = true};
 }
 
 std::chrono::year_month_day Today() { return DateOf(CalendarNow()); }
@@ -71,7 +72,6 @@ void HM_GameManager::OnCreate() {
   if (Instance) return object().Destroy();
   Instance = this;
   PanelGame::OnCreate();
-  restartButton_ = &parts_.screen.AddRestartButton({this, &PanelGame::RestartButtonPressed});
 
   currentScore_ = SecurePrefs().GetCount(TodaysWinStreakKey());
   maxScore_ = Prefs().GetCount(GameManager::PP_Hangman_maxScore);
@@ -194,7 +194,7 @@ void HM_GameManager::ResetLives() { parts_.gallows.ResetLives(); }
 
 void HM_GameManager::ToggleHideSettingHomeButtons(bool target) {
   // The restart too, which would cut the word's scene short.
-  for (SlabButton* button : {InGameSettingButton, InGameHomeButton, restartButton_}) {
+  for (SlabButton* button : {InGameSettingButton, InGameHomeButton, InGameRestartButton}) {
     auto& group = button->object().GetOrAdd<CanvasGroup>();
     tween::KillAll(group);
     if (!target) group.SetTouchable(false);

@@ -93,7 +93,6 @@ class HM_GameManager : public words::PanelGame {
   Routine EndOfWord(bool won, MatchEnd end);
 
   Parts parts_;
-  SlabButton* restartButton_ = nullptr;
   words::HM_DictionaryLoader dictionaryLoader_;
   RewardedAid clue_aid_{"Hangman_rewarded"};
   std::vector<Sprite> lineSprites;

@@ -68,7 +68,6 @@ void SU_GameManager::OnCreate() {
   if (Instance) return object().Destroy();
   Instance = this;
   PanelGame::OnCreate();
-  InGameRestartButton = &parts_.screen.AddRestartButton({this, &PanelGame::PressRestartButton});
   clues_ = &object().Add<words::Clues>(parts_.clue, cluesAtStart,
                                        Action{this, [this] { StartRoutine(ClueRoutine()); }});
   clock_ = &object().Add<MatchClock>(&parts_.clock);
@@ -124,9 +123,7 @@ void SU_GameManager::InitGame() {
   won_ = false;
   CanPressNextButton = false;
   HideLoseScene();
-  for (Button* button : {InGameHomeButton, InGameRestartButton, InGameSettingButton}) {
-    button->interactable = true;
-  }
+  SetHeaderButtonsInteractable(true);
   clues_->interactable = true;
   clock_->Reset();
   clock_->Begin();
@@ -261,9 +258,7 @@ void SU_GameManager::Win() {
   DeselectSquare();
   clock_->Stop();
   clues_->interactable = false;
-  for (Button* button : {InGameHomeButton, InGameRestartButton, InGameSettingButton}) {
-    button->interactable = false;
-  }
+  SetHeaderButtonsInteractable(false);
   const int seconds = clock_->WholeSeconds();
   // The best time; the first win sets it.
   const RecordResult record = SubmitRecord(kRecordKey, seconds, RecordOrder::kLowerFromZero);

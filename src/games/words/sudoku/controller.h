@@ -83,7 +83,6 @@ class SU_GameManager : public words::PanelGame {
   words::Clues* clues_ = nullptr;
   MatchClock* clock_ = nullptr;
   Object* loseScene = nullptr;
-  SlabButton* InGameRestartButton = nullptr;
 
   std::vector<Sudoku> easy_, medium_, hard_;
   SudokuBoard board_;

@@ -59,7 +59,6 @@ void WS_GameManager::OnCreate() {
   if (Instance) return object().Destroy();
   Instance = this;
   PanelGame::OnCreate();
-  InGameRestartButton = &parts_.screen.AddRestartButton({this, &PanelGame::PressRestartButton});
   clues_ = &object().Add<words::Clues>(parts_.ClueButton, cluesAtStart,
                                        Action{this, &WS_GameManager::SolveNextWord});
   parts_.grid.OnPress.Add(this, &WS_GameManager::PressLetter);
@@ -178,9 +177,7 @@ void WS_GameManager::ComprobarRetos() {
 
 void WS_GameManager::SetWinAnimationActive(bool opt) {
   InWinScene = opt;
-  for (Button* button : {InGameHomeButton, InGameRestartButton, InGameSettingButton}) {
-    button->interactable = !opt;
-  }
+  SetHeaderButtonsInteractable(!opt);
   clues_->interactable = !opt;
 }
 

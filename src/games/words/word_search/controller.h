@@ -60,7 +60,6 @@ class WS_GameManager : public words::PanelGame, public ICrownRushGame {
 
   Parts parts_;
   words::Clues* clues_ = nullptr;
-  SlabButton* InGameRestartButton = nullptr;
   words::WS_DictionaryLoader dictionaryLoader_;
 
   Puzzle puzzle_;
