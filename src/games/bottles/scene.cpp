@@ -7,6 +7,7 @@
 #include "shell/frame/game_screen.h"
 #include "shell/kit/aid_button.h"
 #include "shell/kit/pop_up_window.h"
+#include "shell/kit/row.h"
 #include "shell/kit/slab_button.h"
 #include "shell/kit/text.h"
 
@@ -65,14 +66,12 @@ PopUpWindow& AddNoMovesWindow(Object& root) {
 }
 
 void AddNoMovesButtons(PopUpWindow& window, Bottles_Gamemanager& game) {
-  Object& row = window.AddBottomRow("Ways");
+  Object& row = ShareWidth(window.AddBottomRow("Ways"));
   row.Child("NoMovesUndo")
-      .Span({0, 0}, {0.5f, 1}, {.right = 5})
       .Add<SlabButton>(
           ButtonLook{.face = theme::kSky, .text = "bottles_undo", .icon = "icons/undo"},
           Action{&game, &Bottles_Gamemanager::Undo});
   row.Child("NoMovesBottle")
-      .Span({0.5f, 0}, {1, 1}, {.left = 5})
       .Add<SlabButton>(
           ButtonLook{.face = theme::kGold, .text = "bottles_extra", .icon = "icons/ad"},
           Action{&game, &Bottles_Gamemanager::WatchAdBottle});

@@ -10,6 +10,7 @@
 #include "shell/crowns/pop_up_rewarded_crown.h"
 #include "shell/kit/closes_on_back.h"
 #include "shell/kit/pop_up_window.h"
+#include "shell/kit/row.h"
 #include "shell/kit/slab_button.h"
 #include "shell/kit/text.h"
 #include "shell/menu/settings.h"
@@ -32,14 +33,11 @@ void PopUpExit::OnCreate() {
   card.Child("Door").At(0, 38).Sized(92, 92).Add<Image>("popups/door");
   AddText(card.Child("Text").DockBottom(46, {0, kPadding, 86, kPadding}), "exit_text",
           theme::Paragraph(15, theme::kInk));
-  Object& row = _window->AddBottomRow("Buttons");
-  row.Child("Exit")
-      .Span({0, 0}, {0.48, 1})
-      .Add<SlabButton>(ButtonLook{.face = theme::kLilac, .text = "exit_leave"},
-                       Action{this, &PopUpExit::Exit});
-  row.Child("Close")
-      .Span({0.52, 0}, {1, 1})
-      .Add<SlabButton>(ButtonLook{.text = "exit_stay"}, Action{this, &PopUpExit::Cancel});
+  Object& row = ShareWidth(_window->AddBottomRow("Buttons"));
+  row.Child("Exit").Add<SlabButton>(ButtonLook{.face = theme::kLilac, .text = "exit_leave"},
+                                    Action{this, &PopUpExit::Exit});
+  row.Child("Close").Add<SlabButton>(ButtonLook{.text = "exit_stay"},
+                                     Action{this, &PopUpExit::Cancel});
 }
 
 void PopUpExit::Update() {

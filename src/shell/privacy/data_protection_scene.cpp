@@ -4,6 +4,7 @@
 #include "services/privacy/lopd_manager.h"
 #include "shell/kit/activated_window.h"
 #include "shell/kit/backdrop.h"
+#include "shell/kit/row.h"
 #include "shell/kit/slab_button.h"
 #include "shell/kit/text.h"
 #include "shell/privacy/privacy_notice.h"
@@ -23,15 +24,11 @@ void BuildDataProtectionScene(Object& root, std::string next_scene) {
           theme::Paragraph(15, theme::kInk));
   AddPolicyButton(window).OnClick.Add(&manager, &LOPDmanager::OpenPrivacyPolicy);
 
-  Object& row = window.AddBottomRow("Answers");
-  row.Child("Refuse")
-      .Span({0, 0}, {0.5, 1}, {.right = theme::kGap / 2})
-      .Add<SlabButton>(ButtonLook{.face = theme::kLilac, .text = "privacy_refuse"},
-                       Action{&manager, &LOPDmanager::ClickLOPDrefuse});
-  row.Child("Accept")
-      .Span({0.5, 0}, {1, 1}, {.left = theme::kGap / 2})
-      .Add<SlabButton>(ButtonLook{.text = "privacy_allow"},
-                       Action{&manager, &LOPDmanager::ClickLOPDallow});
+  Object& row = ShareWidth(window.AddBottomRow("Answers"));
+  row.Child("Refuse").Add<SlabButton>(ButtonLook{.face = theme::kLilac, .text = "privacy_refuse"},
+                                      Action{&manager, &LOPDmanager::ClickLOPDrefuse});
+  row.Child("Accept").Add<SlabButton>(ButtonLook{.text = "privacy_allow"},
+                                      Action{&manager, &LOPDmanager::ClickLOPDallow});
 }
 
 }  // namespace merivalo
