@@ -2,8 +2,8 @@
 
 #include "engine/anim/particles.h"
 #include "engine/core/random.h"
-#include "engine/render/image.h"
 #include "games/minesweeper/board_view.h"
+#include "games/minesweeper/rewarded_panel.h"
 #include "services/analytics/firebase_events_launcher.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/challenges/retos_manager.h"
@@ -14,7 +14,6 @@
 #include "shell/kit/aid_button.h"
 #include "shell/kit/counters.h"
 #include "shell/kit/pop_up_window.h"
-#include "shell/kit/text.h"
 #include "shell/texts/translate.h"
 
 namespace merivalo::minesweeper {
@@ -163,23 +162,5 @@ void Ctr_GameBuscaminas::LoseAfterMine() {
 void Ctr_GameBuscaminas::ClickHome() { GoHomeAtOnce(); }
 
 void Ctr_GameBuscaminas::ClickReiniciar() { ReplayAtOnce(); }
-
-void BuscaminasRewardedPanel::OnCreate() {
-  KeepPlayingRewardedPanel::OnCreate();
-  Instance = this;
-  Content().Child("Mine").At(0, 30).Sized(56, 56).Add<Image>("minesweeper/mine");
-  AddText(Content().Child("Text").DockBottom(44, {.bottom = 4}), "minesweeper_keep_playing",
-          theme::Paragraph(15, theme::kInk));
-}
-
-void BuscaminasRewardedPanel::RewardedCompleted() {
-  KeepPlayingRewardedPanel::RewardedCompleted();
-  _game.ContinueAfterMine(_casilla);
-}
-
-void BuscaminasRewardedPanel::CancelRewarded() {
-  KeepPlayingRewardedPanel::CancelRewarded();
-  _game.LoseAfterMine();
-}
 
 }  // namespace merivalo::minesweeper

@@ -3,6 +3,7 @@
 #include "engine/render/image.h"
 #include "games/minesweeper/board_view.h"
 #include "games/minesweeper/controller.h"
+#include "games/minesweeper/rewarded_panel.h"
 #include "shell/frame/game_screen.h"
 #include "shell/kit/aid_button.h"
 #include "shell/kit/counters.h"
