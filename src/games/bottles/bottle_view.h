@@ -63,7 +63,6 @@ class Bottle : public Component {
  private:
   void ShowLayer(int slot, float fill);
   void SetColour(int slot, Color color);
-  Vec2 RestPosition() const { return _deselected; }
 
   BottleModel model_;
   Object* _liquidsParent = nullptr;

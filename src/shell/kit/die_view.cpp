@@ -88,10 +88,6 @@ void DieView::SetColors(Color body, Color pips, float seconds) {
   tween::To(*face_, face_->pips, pips, seconds);
 }
 
-void DieView::SetDimmed(bool dimmed) {
-  face_->color = dimmed ? Color{0.6f, 0.6f, 0.6f, 1} : kWhite;
-}
-
 Routine DieView::Tumble(int face, float seconds) {
   rolling_ = true;
   int flips = 0;
@@ -110,7 +106,6 @@ Routine DieView::Tumble(int face, float seconds) {
   face_->object().rotation = 0;
   tween::PunchScale(face_->object(), 0.18f, 0.25f);
   rolling_ = false;
-  OnSettled(face);
 }
 
 }  // namespace merivalo

@@ -38,8 +38,6 @@ class DieView : public Component {
   void Roll(int face, float seconds = kRollSeconds);
   bool Rolling() const { return rolling_; }
   void SetTappable(bool tappable);
-  // Dims it while it is not the player's to throw.
-  void SetDimmed(bool dimmed);
   // Blends its body and pips to these colours in `seconds`.
   void SetColors(Color body, Color pips, float seconds = 0);
 
@@ -48,8 +46,6 @@ class DieView : public Component {
   int flips_per_sound = 1;
 
   Event<> OnTapped;
-  // The roll has ended on this face.
-  Event<int> OnSettled;
 
  protected:
   void OnCreate() override;

@@ -62,7 +62,6 @@ class HM_GameManager : public words::PanelGame {
   // Null until a dictionary of some language has been found.
   const Dictionary* CurrentDictionary() const { return currentDictionary_; }
   int CurrentScore() const { return currentScore_; }
-  int MaxScore() const { return maxScore_; }
   const KeyboardView& Keyboard() const { return parts_.keyboard; }
   const GallowsView& Gallows() const { return parts_.gallows; }
   bool TutorialCompleted() const { return tutorialCompleted_; }
