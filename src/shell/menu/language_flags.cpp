@@ -3,6 +3,7 @@
 #include "engine/render/image.h"
 #include "engine/render/shape.h"
 #include "engine/ui/button.h"
+#include "engine/ui/layout.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/kit/theme.h"
 
@@ -11,6 +12,7 @@ namespace {
 
 constexpr Vec2 kFlagSize{48, 32};
 constexpr float kFlagRadius = 6;
+constexpr int kFlagsPerRow = 4;
 
 Object& AddOutline(Object& flag, std::string name, float gap, float width, Color color) {
   const float reach = gap + width;
@@ -38,6 +40,18 @@ void LanguageFlags::OnCreate() {
 void LanguageFlags::PressButton() {
   PlayClick();
   on_press_(language);
+}
+
+std::vector<LanguageFlags*> AddFlagGrid(Object& panel, float row_height,
+                                        std::span<const Texts::LanguageCode> languages,
+                                        const Callback<Texts::LanguageCode>& on_press) {
+  panel.Add<GridLayout>(
+      GridOptions{.cell = {panel.size.x / kFlagsPerRow, row_height}, .columns = kFlagsPerRow});
+  std::vector<LanguageFlags*> flags;
+  for (const Texts::LanguageCode language : languages) {
+    flags.push_back(&panel.Child("Flag").Add<LanguageFlags>(language, on_press));
+  }
+  return flags;
 }
 
 }  // namespace merivalo

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "engine/core/object.h"
 #include "shell/texts/language.h"
 
@@ -25,5 +28,11 @@ class LanguageFlags : public Component {
   Callback<Texts::LanguageCode> on_press_;
   Object* selector_ = nullptr;
 };
+
+// The flags of `languages` on `panel`, four to a row that is `panel`'s width across and
+// `row_height` high: the settings of the menu and of the word games show them alike.
+std::vector<LanguageFlags*> AddFlagGrid(Object& panel, float row_height,
+                                        std::span<const Texts::LanguageCode> languages,
+                                        const Callback<Texts::LanguageCode>& on_press);
 
 }  // namespace merivalo

@@ -7,6 +7,7 @@
 #include "shell/kit/slab_button.h"
 #include "shell/kit/text.h"
 #include "shell/menu/language_flags.h"
+#include "shell/menu/link_looks.h"
 #include "shell/menu/settings.h"
 
 namespace merivalo {
@@ -18,7 +19,6 @@ constexpr float kRowGap = 7;
 constexpr float kRowsTop = 58;
 constexpr float kBottomPadding = 12;
 constexpr float kRowWidth = theme::kWindowWidth - 2 * PopUpWindow::kPadding;
-constexpr int kFlagsPerRow = 4;
 
 // One state of the sound button: a speaker, its wording, and a switch in that position.
 Object& AddSoundMark(Object& face, bool on) {
@@ -73,13 +73,8 @@ void Settings::BuildLanguageRows() {
   Object& name = row.Child("Name").Stretch(Insets::Sides(kRowHeight + theme::kGap));
   txtIdiomaAct = &name.Add<Label>("", theme::Bold(18, theme::kInk));
 
-  Object& flags = AddRow("FlagsPanel", 2 * kRowHeight);
-  flags.Add<GridLayout>(
-      GridOptions{.cell = {kRowWidth / kFlagsPerRow, kRowHeight}, .columns = kFlagsPerRow});
-  for (const Texts::LanguageCode language : lIdiomas) {
-    flags.Child("Flag").Add<LanguageFlags>(
-        language, Callback<Texts::LanguageCode>{this, &Settings::PressLanguageButton});
-  }
+  AddFlagGrid(AddRow("FlagsPanel", 2 * kRowHeight), kRowHeight, lIdiomas,
+              {this, &Settings::PressLanguageButton});
 }
 
 void Settings::BuildLinkRows() {
@@ -89,16 +84,14 @@ void Settings::BuildLinkRows() {
     row.Child(name).Sized(kRowHeight, kRowHeight).Add<SlabButton>(look, Action{this, press});
   };
   Object& store = ShareWidth(AddRow("Store", kRowHeight));
-  add(store, "Rate", {.face = theme::kGold, .text = "settings_rate"}, &Settings::PressRate);
-  add(store, "MoreGames", {.face = theme::kGreen, .text = "menu_more_games"},
-      &Settings::PressMoreGames);
+  add(store, "Rate", link_look::Rate(), &Settings::PressRate);
+  add(store, "MoreGames", link_look::MoreGames(), &Settings::PressMoreGames);
 
   Object& pages = ShareWidth(AddRow("Pages", kRowHeight));
-  add(pages, "Facebook", {.face = theme::kSky, .icon = "menu/people"}, &Settings::PressFacebook);
-  add(pages, "Instagram", {.face = theme::kCoral, .icon = "menu/camera"},
-      &Settings::PressInstagram);
-  add(pages, "Twitter", {.face = theme::kViolet, .icon = "menu/chat"}, &Settings::PressTwitter);
-  add(pages, "TikTok", {.face = theme::kOrange, .icon = "menu/music"}, &Settings::PressTiktok);
+  add(pages, "Facebook", link_look::Facebook(), &Settings::PressFacebook);
+  add(pages, "Instagram", link_look::Instagram(), &Settings::PressInstagram);
+  add(pages, "Twitter", link_look::Twitter(), &Settings::PressTwitter);
+  add(pages, "TikTok", link_look::TikTok(), &Settings::PressTiktok);
 }
 
 void Settings::BuildFooter() {

@@ -9,6 +9,7 @@
 #include "shell/kit/row.h"
 #include "shell/kit/text.h"
 #include "shell/menu/language_flags.h"
+#include "shell/menu/link_looks.h"
 #include "shell/root/game_manager.h"
 
 namespace merivalo::words {
@@ -19,7 +20,6 @@ constexpr float kRowWidth = 304;
 constexpr float kRowHeight = theme::kSmallButton;
 constexpr float kRowGap = 6;
 constexpr float kHeadingHeight = 18;
-constexpr int kFlagsPerRow = 4;
 
 Object& AddRow(Object& card, std::string name, float height = kRowHeight) {
   return card.Child(std::move(name)).Sized(kRowWidth, height);
@@ -40,12 +40,10 @@ void BuildLinkRow(Object& card) {
         .Sized(look.icon ? kRowHeight : wide, kRowHeight)
         .Add<SlabButton>(look, Action{GameManager::Instance.Get(), press});
   };
-  add("Rate", {.face = theme::kGold, .text = "settings_rate"}, &GameManager::PressRateButton);
-  add("MoreGames", {.face = theme::kGreen, .text = "menu_more_games"},
-      &GameManager::PressMoreGamesButton);
-  add("Facebook", {.face = theme::kSky, .icon = "menu/people"}, &GameManager::PressFacebookButton);
-  add("Instagram", {.face = theme::kCoral, .icon = "menu/camera"},
-      &GameManager::PressInstagramButton);
+  add("Rate", link_look::Rate(), &GameManager::PressRateButton);
+  add("MoreGames", link_look::MoreGames(), &GameManager::PressMoreGamesButton);
+  add("Facebook", link_look::Facebook(), &GameManager::PressFacebookButton);
+  add("Instagram", link_look::Instagram(), &GameManager::PressInstagramButton);
 }
 
 }  // namespace
@@ -100,13 +98,10 @@ void SettingsPanel::BuildDifficultyRow(Object& card) {
 
 void SettingsPanel::BuildFlags(Object& card) {
   AddHeading(card, "words_language");
-  Object& panel = AddRow(card, "FlagsPanel", 2 * kRowHeight);
-  panel.Add<GridLayout>(
-      GridOptions{.cell = {kRowWidth / kFlagsPerRow, kRowHeight}, .columns = kFlagsPerRow});
-  const Callback<Texts::LanguageCode> press{this, &SettingsPanel::PressLanguageButton};
-  for (const Texts::LanguageCode language : Texts::kLanguages) {
-    const auto& flag = panel.Child("Flag").Add<LanguageFlags>(language, press);
-    flags_.push_back({language, &MakeSelector(flag.Selector(), game_)});
+  for (const LanguageFlags* flag :
+       AddFlagGrid(AddRow(card, "FlagsPanel", 2 * kRowHeight), kRowHeight, Texts::kLanguages,
+                   {this, &SettingsPanel::PressLanguageButton})) {
+    flags_.push_back({flag->language, &MakeSelector(flag->Selector(), game_)});
   }
 }
 
