@@ -1,7 +1,6 @@
 #include "shell/ads/consent_card.h"
 
-#include "engine/render/image.h"
-#include "engine/render/shape.h"
+#include "shell/kit/icon_disc.h"
 #include "shell/kit/pop_up_window.h"
 #include "shell/kit/slab_button.h"
 #include "shell/kit/text.h"
@@ -27,8 +26,7 @@ void ConsentCard::Build(Object& root, Callback<bool> answer) {
   window.Group().SetShown(true);
   Object& card = window.Card().At(0, 0);
   Object& badge = card.Child("Badge").Anchor(anchor::kTop).At(0, -18).Sized(52, 52);
-  badge.Add<Shape>(theme::kPaleLilac, Shape::kRound);
-  badge.Child("Icon").Sized(30, 30).Add<Image>("icons/shield", theme::kIndigo);
+  AddIconDisc(badge, theme::kPaleLilac, "icons/shield", 30, theme::kIndigo);
   card.Child("Title")
       .DockTop(34, {.top = 74, .right = kPadding, .left = kPadding})
       .Add<Label>(Translate("consent_title"), theme::Bold(23, theme::kInk));

@@ -7,6 +7,7 @@
 #include "engine/ui/canvas_group.h"
 #include "shell/crowns/game_unlocked_pop_up.h"
 #include "shell/kit/game_icon.h"
+#include "shell/kit/icon_disc.h"
 #include "shell/kit/slab.h"
 #include "shell/kit/text.h"
 #include "shell/menu/menu_manager.h"
@@ -22,8 +23,7 @@ constexpr Color kLockedFace = Color::Hex(0x3D3784);
 
 Object& AddBadge(Object& card, std::string name, Color face, Sprite icon, Color ink) {
   Object& badge = card.Child(std::move(name)).Pin(anchor::kLeft).At(50, -14).Sized(20, 20);
-  badge.Add<Shape>(face, Shape::kRound);
-  badge.Child("Icon").Sized(13, 13).Add<Image>(icon, ink);
+  AddIconDisc(badge, face, icon, 13, ink);
   return badge;
 }
 

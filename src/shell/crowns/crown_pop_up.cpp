@@ -4,7 +4,6 @@
 
 #include "engine/core/log.h"
 #include "engine/prefs/prefs.h"
-#include "engine/render/image.h"
 #include "engine/render/shape.h"
 #include "engine/ui/scroll_view.h"
 #include "services/analytics/firebase_events_launcher.h"
@@ -13,6 +12,7 @@
 #include "shell/crowns/crown_goal.h"
 #include "shell/crowns/game_costs.h"
 #include "shell/kit/counters.h"
+#include "shell/kit/icon_disc.h"
 #include "shell/kit/pop_up_window.h"
 #include "shell/kit/text.h"
 #include "shell/root/crown_store.h"
@@ -89,8 +89,7 @@ void CrownPopUp::BuildRoad(Object& card) {
                       .Pin(anchor::kTopLeft)
                       .At(CrownGoal::kRoadX, -kFirstRowY / 2)
                       .Sized(28, 28);
-  start.Add<Shape>(theme::kGold, Shape::kRound);
-  start.Child("Star").Sized(18, 18).Add<Image>("icons/star", theme::kInk);
+  AddIconDisc(start, theme::kGold, "icons/star", 18, theme::kInk);
 }
 
 CrownGoal& CrownPopUp::AddRow() {

@@ -9,6 +9,7 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/kit/counters.h"
 #include "shell/kit/game_icon.h"
+#include "shell/kit/icon_disc.h"
 #include "shell/kit/pop_up_window.h"
 #include "shell/kit/row.h"
 #include "shell/kit/slab_button.h"
@@ -179,8 +180,7 @@ EndGameView::EndGameView(Object& root, EndGameTemplate look) {
   Object& icon = challenge_row->Child("Icon").Anchor(anchor::kLeft).At(7, 0).Sized(42, 42);
   _imageReto = &icon.Add<GameIcon>();
   Object& tick = icon.Child("Done").Anchor(anchor::kBottomRight).At(5, -3).Sized(18, 18);
-  tick.Add<Shape>(theme::kInk, Shape::kRound);
-  tick.Child("Tick").Sized(12, 12).Add<Image>("icons/check");
+  AddIconDisc(tick, theme::kInk, "icons/check", 12);
   _textReto = &AddText(challenge_row->Child("Text").Stretch({3, 78, 3, 60}), "",
                        theme::Paragraph(13, theme::kInk, Align::Left));
   _rewardReto = &AddPrize(challenge_row->Child("Prize").Anchor(anchor::kRight).At(4, 0), 18);

@@ -3,11 +3,11 @@
 #include "engine/anim/animator.h"
 #include "engine/core/camera.h"
 #include "engine/render/image.h"
-#include "engine/render/shape.h"
 #include "engine/ui/canvas_group.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/kit/backdrop.h"
 #include "shell/kit/game_icon.h"
+#include "shell/kit/icon_disc.h"
 #include "shell/kit/slab_button.h"
 #include "shell/kit/sunburst.h"
 #include "shell/kit/text.h"
@@ -85,8 +85,7 @@ void Ctrl_CrownRushTransition::BuildLogos() {
   AddText(*up_next_, "rush_up_next", theme::Bold(11, theme::kMist));
   imgJuegoAct = &stage_->Child("Current").Sized(kHeroSize, kHeroSize).Add<GameIcon>();
   tick_ = &imgJuegoAct->object().Child("Tick").At(38, -34).Sized(44, 44);
-  tick_->Add<Shape>(theme::kGreen, Shape::kRound);
-  tick_->Child("Icon").Sized(26, 26).Add<Image>("icons/check", theme::kInk);
+  AddIconDisc(*tick_, theme::kGreen, "icons/check", 26, theme::kInk);
   while (lImgJuegos.size() + 1 < rush_.lJuegos.size()) {
     lImgJuegos.push_back(&stage_->Child("Next").Sized(kSlotSize, kSlotSize).Add<GameIcon>());
   }

@@ -7,6 +7,7 @@
 #include "games/spanish_cards/chinchon/card_view.h"
 #include "games/spanish_cards/chinchon/rules.h"
 #include "games/spanish_cards/common/card_table.h"
+#include "shell/kit/icon_disc.h"
 
 namespace merivalo::spanish_cards::chinchon {
 namespace {
@@ -49,8 +50,7 @@ void Ctrl_BarajaChinchon::OnCreate() {
   goCartaCerrar = &discards_place_->Child("Closed").Rotated(-14).Inactive();
   AddCardPicture(*goCartaCerrar, CardBack());
   Object& seal = goCartaCerrar->Child("Seal").Sized(64, 64);
-  seal.Add<Shape>(theme::kGold, Shape::kRound);
-  seal.Child("Lock").Sized(38, 38).Add<Image>("icons/lock", theme::kInk);
+  AddIconDisc(seal, theme::kGold, "icons/lock", 38, theme::kInk);
 }
 
 Object& Ctrl_BarajaChinchon::AddPile(const char* name, float x, const Event<>& on_tap) {

@@ -1,10 +1,9 @@
 #include "games/spanish_cards/escoba/card_view.h"
 
 #include "engine/anim/animator.h"
-#include "engine/render/image.h"
-#include "engine/render/shape.h"
 #include "games/spanish_cards/common/card_game.h"
 #include "shell/audio/audio_manager.h"
+#include "shell/kit/icon_disc.h"
 #include "shell/kit/theme.h"
 
 namespace merivalo::spanish_cards::escoba {
@@ -17,8 +16,7 @@ constexpr float kErrorShownSeconds = 1.3f;
 Object& AddMarker(Object& card, Color color, Sprite icon) {
   Object& frame = AddCardFrame(card, color);
   Object& disc = frame.Child("Disc").Anchor(anchor::kTopRight).At(1, 1).Sized(36, 36);
-  disc.Add<Shape>(color, Shape::kRound);
-  disc.Child("Icon").Sized(24, 24).Add<Image>(icon, theme::kInk);
+  AddIconDisc(disc, color, icon, 24, theme::kInk);
   return frame;
 }
 

@@ -1,4 +1,3 @@
-#include "engine/render/image.h"
 #include "engine/render/shape.h"
 #include "engine/ui/layout.h"
 #include "games/words/common/animation_functions.h"
@@ -6,6 +5,7 @@
 #include "games/words/common/settings_panel.h"
 #include "shell/kit/backdrop.h"
 #include "shell/kit/header_bar.h"
+#include "shell/kit/icon_disc.h"
 #include "shell/kit/row.h"
 #include "shell/kit/text.h"
 #include "shell/menu/language_flags.h"
@@ -79,8 +79,7 @@ Object& SettingsPanel::AddChoice(Object& row, std::string name, ButtonLook look,
   Object& mark = button.Child("Selector").Stretch(Insets::All(-1));
   mark.Add<Shape>(theme::kIndigo, look.radius + 1).stroke = 3;
   Object& tick = mark.Child("Tick").Anchor(anchor::kTopRight).At(4, 5).Sized(18, 18);
-  tick.Add<Shape>(theme::kIndigo, Shape::kRound);
-  tick.Child("Icon").Sized(11, 11).Add<Image>("icons/check");
+  AddIconDisc(tick, theme::kIndigo, "icons/check", 11);
   return MakeSelector(mark, game_);
 }
 
