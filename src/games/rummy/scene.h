@@ -1,8 +1,6 @@
 #pragma once
 
-namespace merivalo {
-class Object;
-}
+#include "engine/core/object.h"
 
 namespace merivalo::Rummy {
 
