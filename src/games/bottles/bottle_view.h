@@ -5,6 +5,7 @@
 #include "engine/anim/tween.h"
 #include "engine/core/object.h"
 #include "games/bottles/rules.h"
+#include "shell/kit/theme.h"
 
 namespace merivalo {
 class Image;
@@ -14,10 +15,9 @@ class Shape;
 
 namespace merivalo::bottles {
 
-// The colour of each colour index.
-inline constexpr std::array<Color, kColours> _colors{Color::Hex(0xFF6B6B), Color::Hex(0x45B4FF),
-                                                     Color::Hex(0xFFC53D), Color::Hex(0x2FCB7E),
-                                                     Color::Hex(0x9B7BFF), Color::Hex(0xFF9F43)};
+// The colour of each colour index: the app's accents.
+inline constexpr std::array<Color, kColours> _colors{theme::kCoral, theme::kSky,    theme::kGold,
+                                                     theme::kGreen, theme::kViolet, theme::kOrange};
 
 // A glass bottle on the board: its four layers, the stream it pours and how it moves. The model
 // changes at once; what is seen follows in tweens.

@@ -80,10 +80,8 @@ void AddNoMovesButtons(PopUpWindow& window, Bottles_Gamemanager& game) {
 }  // namespace
 
 void BuildScene(Object& root) {
-  GameScreen& screen = root.Add<GameScreen>(
-      GameScreenLook{.title = "game_bottles",
-                     .backdrop = {.top = Color::Hex(0x3B2F8F), .bottom = Color::Hex(0x1E1B4B)},
-                     .tutorial = Tutorial()});
+  GameScreen& screen =
+      root.Add<GameScreen>(GameScreenLook{.title = "game_bottles", .tutorial = Tutorial()});
   Object& board = screen.AddBoard(kBoardSize);
   CanvasGroup& group = board.Add<CanvasGroup>();
   std::vector<Bottle*> bottles;

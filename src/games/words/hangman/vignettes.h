@@ -2,6 +2,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "shell/kit/theme.h"
 
 // The drawn man and the little scenes that end a word, in the units of the gallows.
 namespace merivalo::hangman {
@@ -10,10 +11,10 @@ class HM_SonidosAnimaciones;
 
 // Behind the gallows.
 inline constexpr Color kSkyColor = Color::Hex(0xCDEBFF);
-inline constexpr Color kGrass = Color::Hex(0x2FCB7E);
+inline constexpr Color kGrass = theme::kGreen;
 inline constexpr Color kWood = Color::Hex(0x9A6440);
 inline constexpr Color kRope = Color::Hex(0xD9A55B);
-inline constexpr Color kFigureInk = Color::Hex(0x2A2350);
+inline constexpr Color kFigureInk = theme::kInk;
 
 // A jointed stick figure. Each limb turns about its joint; at 0 degrees it points down.
 struct Figure {
