@@ -17,6 +17,7 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/challenges/retos_manager.h"
 #include "shell/frame/ads.h"
+#include "shell/frame/aid_press.h"
 #include "shell/frame/game_screen.h"
 #include "shell/kit/aid_button.h"
 #include "shell/kit/slab_button.h"
@@ -317,10 +318,7 @@ void HM_GameManager::PlayFailAnimation() {
 
 void HM_GameManager::PressClueButton() {
   if (round_.Over() || !currentWord_) return;
-  // After an advertisement the button returns when the next one has loaded.
-  if (!clue_aid_.Free()) parts_.clueButton.SetShown(false);
-  clue_aid_.Use({this, &HM_GameManager::UseClue});
-  parts_.clueButton.ShowAdMark(true);
+  PressAidButton(clue_aid_, parts_.clueButton, {this, &HM_GameManager::UseClue});
 }
 
 void HM_GameManager::UseClue() {
