@@ -3,8 +3,8 @@
 #include "engine/anim/tween.h"
 #include "engine/render/image.h"
 #include "engine/render/shape.h"
+#include "games/words/hangman/scene_sounds.h"
 #include "games/words/hangman/vignettes.h"
-#include "shell/audio/audio_manager.h"
 #include "shell/kit/slab.h"
 
 namespace merivalo::hangman {
@@ -13,30 +13,6 @@ namespace {
 constexpr float kPartSeconds = 0.3f;
 
 }  // namespace
-
-void HM_SonidosAnimaciones::OnCreate() {
-  const auto source = [this](const char* clip, bool loop = false) {
-    AudioSource& added = object().Add<AudioSource>(Clip(std::string("hangman/") + clip));
-    added.loop = loop;
-    return &added;
-  };
-  piano = source("piano");
-  hombreCaePiano = source("crash");
-  rayo = source("lightning");
-  maderas = source("planks");
-  playa = source("beach", true);
-  baile = source("dance", true);
-  flash = source("flash");
-  cohetes = source("rockets");
-}
-
-void HM_SonidosAnimaciones::PlaySound(AudioSource& source) {
-  if (AudioManager::Instance && AudioManager::Instance->GetVolume()) source.Play();
-}
-
-void HM_SonidosAnimaciones::PlayMusic(AudioSource& source) {
-  if (!source.IsPlaying()) PlaySound(source);
-}
 
 void GallowsView::OnCreate() {
   object().Sized(kSize);

@@ -6,6 +6,7 @@
 #include "engine/render/shape.h"
 #include "engine/ui/canvas_group.h"
 #include "games/words/hangman/gallows_view.h"
+#include "games/words/hangman/scene_sounds.h"
 #include "shell/kit/slab.h"
 #include "shell/kit/theme.h"
 
