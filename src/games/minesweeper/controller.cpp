@@ -13,7 +13,7 @@
 #include "shell/frame/pause_menu.h"
 #include "shell/kit/aid_button.h"
 #include "shell/kit/counters.h"
-#include "shell/kit/pop_up_window.h"
+#include "shell/kit/level_window.h"
 #include "shell/texts/translate.h"
 
 namespace merivalo::minesweeper {
@@ -32,6 +32,7 @@ void Ctr_GameBuscaminas::OnCreate() {
   parts_.board.OnSquareTapped.Add(this, &Ctr_GameBuscaminas::Click);
   parts_.botShovel.OnClick.Add(this, &Ctr_GameBuscaminas::CLickShovel);
   parts_.botFlag.OnClick.Add(this, &Ctr_GameBuscaminas::ClickFlag);
+  parts_.vDificultad.OnChosen.Add(this, &Ctr_GameBuscaminas::SetDificultad);
 }
 
 // The challenge's clock runs from here; the difficulty comes once the first play's tutorial has

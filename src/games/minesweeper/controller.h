@@ -8,7 +8,7 @@
 
 namespace merivalo {
 class AidButton;
-class PopUpWindow;
+class LevelWindow;
 class StatBox;
 }  // namespace merivalo
 
@@ -28,7 +28,7 @@ class Ctr_GameBuscaminas : public Component {
     StatBox& counter;
     AidButton& botShovel;
     AidButton& botFlag;
-    PopUpWindow& vDificultad;
+    LevelWindow& vDificultad;
   };
 
   static inline Ref<Ctr_GameBuscaminas> Instance;

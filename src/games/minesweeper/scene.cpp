@@ -7,17 +7,12 @@
 #include "shell/frame/game_screen.h"
 #include "shell/kit/aid_button.h"
 #include "shell/kit/counters.h"
-#include "shell/kit/pop_up_window.h"
-#include "shell/kit/row.h"
+#include "shell/kit/level_window.h"
 #include "shell/kit/slab.h"
-#include "shell/kit/slab_button.h"
 
 namespace merivalo::minesweeper {
 namespace {
 
-constexpr char const* kDifficultyNames[] = {"minesweeper_easy", "minesweeper_medium",
-                                            "minesweeper_hard"};
-constexpr Color kDifficultyColors[] = {theme::kGreen, theme::kGold, theme::kCoral};
 constexpr float kFrame = 7;
 constexpr float kModeSize = 52;
 
@@ -90,21 +85,6 @@ MinefieldView& AddField(GameScreen& screen) {
       .Add<MinefieldView>();
 }
 
-void AddDifficultyButtons(PopUpWindow& window, Ctr_GameBuscaminas& game) {
-  Object& buttons = window.Card().Child("Levels").Stretch({.top = PopUpWindow::kTitleHeight,
-                                                           .right = PopUpWindow::kPadding,
-                                                           .bottom = PopUpWindow::kPadding,
-                                                           .left = PopUpWindow::kPadding});
-  for (int level = 0; level < 3; ++level) {
-    const float top = 1 - static_cast<float>(level) / 3;
-    buttons.Child("Level" + std::to_string(level))
-        .Span({0, top - 1.f / 3}, {1, top}, {.top = 5, .bottom = 5})
-        .Add<SlabButton>(
-            ButtonLook{.face = kDifficultyColors[level], .text = kDifficultyNames[level]},
-            Action{&game, [&game, level] { game.SetDificultad(level); }});
-  }
-}
-
 }  // namespace
 
 void BuildScene(Object& root) {
@@ -121,15 +101,17 @@ void BuildScene(Object& root) {
                          .Add<StatBox>("minesweeper_mines", Color::Hex(0x173D2A));
   AidButton& shovel = AddMode(status, "Shovel", "minesweeper/shovel", -1);
   AidButton& flag = AddMode(status, "Flag", "minesweeper/flag", 1);
-  PopUpWindow& difficulty = root.Child("Difficulty")
-                                .Add<PopUpWindow>(WindowLook{.size = {theme::kWindowWidth, 300},
-                                                             .title = "minesweeper_choose"});
+  auto& difficulty =
+      root.Child("Difficulty")
+          .Add<LevelWindow>("minesweeper_choose",
+                            std::vector<LevelChoice>{{"Level0", "minesweeper_easy"},
+                                                     {"Level1", "minesweeper_medium"},
+                                                     {"Level2", "minesweeper_hard"}});
   auto& game = root.Add<Ctr_GameBuscaminas>(Ctr_GameBuscaminas::Parts{.board = AddField(screen),
                                                                       .counter = counter,
                                                                       .botShovel = shovel,
                                                                       .botFlag = flag,
                                                                       .vDificultad = difficulty});
-  AddDifficultyButtons(difficulty, game);
   root.Child("RewardedPanel").Add<BuscaminasRewardedPanel>(game);
   screen.AddHomeButton({&game, &Ctr_GameBuscaminas::ClickHome});
   screen.AddRestartButton({&game, &Ctr_GameBuscaminas::ClickReiniciar});
