@@ -50,21 +50,25 @@ void LudoPawn::OnCreate() {
       .Eased(Ease::InOutSine)
       .Loops(kForever, Loop::Yoyo)
       .RealTime();
-  auto& area = object().Add<PointerArea>();
-  area.padding = 8;
-  area.OnTap.Add(this, [this](const PointerEvent&) {
+  area_ = &object().Add<PointerArea>();
+  area_->padding = 8;
+  area_->OnTap.Add(this, [this](const PointerEvent&) {
     if (enabled_) OnTapped(*this);
   });
+  // A pawn that may not move lets a tap through to one below it on the same cell.
+  area_->SetEnabled(false);
 }
 
 void LudoPawn::EnablePawn() {
   enabled_ = true;
   _arrow->SetActive(true);
+  area_->SetEnabled(true);
 }
 
 void LudoPawn::DisablePawn() {
   enabled_ = false;
   _arrow->SetActive(false);
+  area_->SetEnabled(false);
 }
 
 void LudoGameManager::OnCreate() {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/component.h"
+#include "engine/input/pointer_area.h"
 #include "games/ludo/rules.h"
 #include "shell/frame/match_clock.h"
 #include "shell/kit/turn_mark.h"
@@ -39,6 +40,7 @@ class LudoPawn : public Component {
   int index_;
   bool enabled_ = false;
   Object* _arrow = nullptr;
+  PointerArea* area_ = nullptr;
 };
 
 // Runs a match: the colour choice, the turns of the four players, the pawns' moves and captures,

@@ -101,6 +101,33 @@ TEST_F(LudoMatch, AReRollThatPaysNothingLeavesThePawnsLive) {
   EXPECT_TRUE(live);
 }
 
+TEST_F(LudoMatch, ATapOnPawnsThatShareACellReachesTheOneThatMayMove) {
+  ASSERT_TRUE(StartGame("Ludo"));
+  ASSERT_TRUE(session->WaitUntil([] { return Game().Choosing(); }));
+  ASSERT_TRUE(session->TapWhenReady("Color2"));
+  ASSERT_TRUE(session->TapWhenReady("Play"));
+  const auto movable = [] {
+    for (int pawn = 0; pawn < kPawns; ++pawn) {
+      if (Game().Pawn(2, pawn).Enabled()) return pawn;
+    }
+    return -1;
+  };
+  for (int tries = 0; tries < 200 && !Game().RerollOffered() && !HasFatalFailure(); ++tries) {
+    if (Game().DiceLive()) session->Tap(Game().Dice().object());
+    session->Wait(0.5f);
+  }
+  const int pawn = movable();
+  ASSERT_GE(pawn, 0);
+  // A computer's pawn on the same cell, drawn over it.
+  Object& mine = Game().Pawn(2, pawn).object();
+  Object& theirs = Game().Pawn(3, 0).object();
+  theirs.position = mine.position;
+  theirs.SetSiblingIndex(static_cast<int>(theirs.Parent()->Children().size()) - 1);
+  session->Tap(mine.ToWorld()({0, 0}));
+  session->Wait(0.1f);
+  EXPECT_EQ(movable(), -1) << "the move has begun";
+}
+
 TEST_F(LudoMatch, ThePauseHoldsTheComputers) {
   ASSERT_TRUE(StartGame("Ludo"));
   ASSERT_TRUE(session->WaitUntil([] { return Game().Choosing(); }));
