@@ -7,6 +7,7 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/challenges/retos_manager.h"
 #include "shell/frame/ads.h"
+#include "shell/frame/aid_press.h"
 #include "shell/frame/match_end.h"
 #include "shell/frame/navigation.h"
 #include "shell/frame/pause_menu.h"
@@ -173,9 +174,7 @@ bool Ctrl_GameDamas::ShouldShowRewarded() const {
 void Ctrl_GameDamas::UndoRewarded() {
   if (!ShouldShowRewarded()) return;
   // After an advertisement the button returns at the next turn, or when the next one has loaded.
-  if (!undo_aid_.Free()) parts_.undo.SetShown(false);
-  undo_aid_.Use({this, &Ctrl_GameDamas::UndoTurn});
-  parts_.undo.ShowAdMark(true);
+  PressAidButton(undo_aid_, parts_.undo, {this, &Ctrl_GameDamas::UndoTurn});
 }
 
 // Back to the start of the human's previous turn: one move of each side is undone.

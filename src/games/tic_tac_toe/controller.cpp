@@ -7,6 +7,7 @@
 #include "services/analytics/firebase_events_launcher.h"
 #include "shell/challenges/retos_manager.h"
 #include "shell/frame/ads.h"
+#include "shell/frame/aid_press.h"
 #include "shell/frame/match_end.h"
 #include "shell/frame/navigation.h"
 #include "shell/frame/pause_menu.h"
@@ -104,9 +105,7 @@ void TTT_GameManager::GameFinished(const Ending& ending) {
 void TTT_GameManager::Undo() {
   if (GetActivePlayer() != Mark::Human) return;
   // After an advertisement the button returns when the next one has loaded.
-  if (!undo_aid_.Free()) parts_.undo.SetShown(false);
-  undo_aid_.Use({this, &TTT_GameManager::UndoLastPair});
-  parts_.undo.ShowAdMark(true);
+  PressAidButton(undo_aid_, parts_.undo, {this, &TTT_GameManager::UndoLastPair});
 }
 
 void TTT_GameManager::UndoLastPair() {
