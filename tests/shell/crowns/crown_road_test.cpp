@@ -162,5 +162,19 @@ TEST_F(CrownOffer, PaysWhatItNamesOnlyForAWholeAdvertisement) {
   EXPECT_EQ(CountEvents({"popup_ad_reward_used", "crowns_" + amount}), 1);
 }
 
+TEST_F(CrownOffer, CrownsWonInTheMenuAnnounceTheirGameOnTheSameVisit) {
+  games = {SNAKE, SNAKES_STAIRS};
+  Boot();
+  AddCrowns(44);
+  Prefs().SetInt(GameManager::PP_GAMESPLAYED, 5);
+  ASSERT_TRUE(OfferedAtNextVisit());
+  ASSERT_TRUE(session->Tap("Watch"));
+  ASSERT_TRUE(session->WatchAd());
+  session->Wait(3);
+  EXPECT_TRUE(CrownPopUp::Instance->Shown());
+  EXPECT_TRUE(GameUnlockedPopUp::Instance->Shown());
+  EXPECT_EQ(Prefs().GetInt("CrownGoalAchieved0"), 1);
+}
+
 }  // namespace
 }  // namespace merivalo
