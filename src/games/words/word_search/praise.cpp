@@ -14,6 +14,9 @@ constexpr float kPadding = 18;
 constexpr float kPopSeconds = 0.25f;
 constexpr float kStaySeconds = 0.55f;
 constexpr float kFloatSeconds = 0.25f;
+constexpr float kRise = kHeight / 3;
+// Where the pill's middle ends: its top edge then meets its object.
+constexpr float kTopY = -kHeight / 2;
 
 }  // namespace
 
@@ -26,7 +29,7 @@ void Praise::OnCreate() {
 
 void Praise::Show() {
   txtGreat->SetText(Translate(EffectsRandom().Pick(kTexts)));
-  pill_->At(0, 0).Scaled(0).Sized(txtGreat->PreferredSize().x + 2 * kPadding, kHeight);
+  pill_->At(0, kTopY - kRise).Scaled(0).Sized(txtGreat->PreferredSize().x + 2 * kPadding, kHeight);
   CanvasGroup& group = *pill_->Get<CanvasGroup>();
   group.alpha = 1;
   motion_.Kill();
@@ -34,7 +37,7 @@ void Praise::Show() {
                 .RealTime()
                 .Append(tween::Scale(*pill_, 1, kPopSeconds).Eased(Ease::OutBack))
                 .AppendInterval(kStaySeconds)
-                .Append(tween::MoveY(*pill_, kHeight / 3, kFloatSeconds))
+                .Append(tween::MoveY(*pill_, kTopY, kFloatSeconds))
                 .Join(tween::Fade(group, 0, kFloatSeconds));
 }
 
