@@ -208,8 +208,8 @@ Routine EndGamePopUp::PayAgainAndReplay() {
 Routine EndGamePopUp::Close(Action leave) {
   view_->emblem->StopSwords();
   view_->_group->interactable = false;
+  tween::Fade(Counter(), 0, kCounterSeconds).RealTime();
   co_await tween::PopOut(*view_->_window, kScaleSeconds).RealTime();
-  co_await tween::Fade(Counter(), 0, kCounterSeconds).RealTime();
   co_await tween::Fade(*view_->_group, 0, kFadeOutSeconds).RealTime();
   leave();
 }
