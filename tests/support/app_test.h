@@ -1,6 +1,7 @@
 #pragma once
 
 #include "driver/session.h"
+#include "engine/audio/audio_source.h"
 #include "shell/frame/end_game_pop_up.h"
 #include "support/engine_test.h"
 
@@ -26,6 +27,16 @@ class AppTest : public ::testing::Test {
   [[nodiscard]] bool StartGame(std::string_view scene) {
     if (!session) Launch();
     return session->Open(scene) && session->Settle();
+  }
+
+  // The kit's sign of a refused tap is sounding.
+  static bool RefusalHeard() {
+    for (const Object* root : {&Scenes::PersistentRoot(), &Scenes::Root()}) {
+      for (const AudioSource* source : root->GetAllInChildren<AudioSource>()) {
+        if (source->IsPlaying() && source->clip == Clip("shell/denied")) return true;
+      }
+    }
+    return false;
   }
 
   // Null while the match has no result.

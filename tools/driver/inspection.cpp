@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <array>
+
 #include "engine/core/camera.h"
 #include "engine/render/draw_order.h"
 #include "engine/render/image.h"
@@ -22,6 +24,10 @@ constexpr float kFaintestSeen = 0.05f;
 constexpr float kFaintestCover = 0.5f;
 // The part of the type size that a line leaves empty above and below its letters.
 constexpr float kLeading = 0.3f;
+// Two copies of a text this close together, in dp, are a shadow or an outline.
+constexpr float kShadowOffset = 3;
+// How far in from its corners a thing is looked at for what covers part of it.
+constexpr float kCornerShare = 0.15f;
 
 // With the nearest ancestors, which is enough to find it.
 std::string PathOf(const Object& object) {
@@ -52,6 +58,22 @@ float Opacity(const Graphic& graphic) {
   }
   if (dynamic_cast<const Label*>(&graphic)) return 0;
   return graphic.object().Get<PointerArea>() ? alpha : 0;
+}
+
+// The nearest object above that takes taps as a button does, such as a tile: what it says must
+// stay within it.
+const Object* BoxOf(const Object& object) {
+  for (const Object* above = object.Parent(); above; above = above->Parent()) {
+    if (above->Get<Button>()) return above;
+  }
+  return nullptr;
+}
+
+// Points just inside the corners.
+std::array<Vec2, 4> CornersOf(Rect rect) {
+  const Rect inner =
+      rect.Inset(Insets::Sides(rect.Width() * kCornerShare, rect.Height() * kCornerShare));
+  return {inner.min, inner.max, Vec2{inner.min.x, inner.max.y}, Vec2{inner.max.x, inner.min.y}};
 }
 
 bool IsCover(const Placed& placed) {
@@ -89,10 +111,28 @@ class Inspection {
     flaws_.push_back({placed.object, kind, fmt::format("{} {}", PathOf(*placed.object), what)});
   }
 
-  bool Covered(const Placed& placed, Vec2 point) const {
-    return std::ranges::any_of(covers_, [&](const Placed* cover) {
+  const Placed* CoverAt(const Placed& placed, Vec2 point) const {
+    const auto found = std::ranges::find_if(covers_, [&](const Placed* cover) {
       return cover->Covers(point) && !cover->object->IsWithin(*placed.object);
     });
+    return found == covers_.end() ? nullptr : *found;
+  }
+
+  bool Covered(const Placed& placed, Vec2 point) const { return CoverAt(placed, point) != nullptr; }
+
+  // Whatever hides a part of a thing that is seen, as a pill that slides over a word, or a counter
+  // over a button. What hides it whole, such as a window over the scene, meant to.
+  void CheckCover(const Placed& placed, Rect rect, std::string_view what) {
+    // What scrolls passes under the bars around its view.
+    const ScrollView* view = placed.object->GetInParents<ScrollView>();
+    for (const Vec2 corner : CornersOf(rect)) {
+      const Placed* cover = CoverAt(placed, corner);
+      if (cover && (!view || cover->object->IsWithin(view->object()))) {
+        Note(placed, Flaw::Kind::PartlyCovered,
+             fmt::format("{}is partly covered by {}", what, PathOf(*cover->object)));
+        return;
+      }
+    }
   }
 
   bool Seen(const Placed& placed, Rect rect) const {
@@ -130,16 +170,21 @@ class Inspection {
     }
     if (label.HasMissingGlyphs()) note(Flaw::Kind::MissingGlyph, "lacks a glyph");
     if (label.Overflows()) note(Flaw::Kind::Overflow, "overflows");
+    if (const Object* box = BoxOf(*placed.object); box && !Encloses(box->WorldRect(), letters)) {
+      note(Flaw::Kind::OutOfBox, fmt::format("runs out of {}", PathOf(*box)));
+    }
     const float size = label.ShownSize() * SmallerSide(placed.to_world.Scale());
     if (size < kSmallestText - kSlack) {
       note(Flaw::Kind::SmallText, fmt::format("is only {:.1f} dp", size));
     }
     for (const SeenText& other : texts_) {
-      // The same text twice is a shadow.
-      if (other.label->Text() != text && other.letters.Overlaps(letters)) {
+      const bool shadow = other.label->Text() == text &&
+                          Distance(other.letters.Center(), letters.Center()) <= kShadowOffset;
+      if (!shadow && other.letters.Overlaps(letters)) {
         note(Flaw::Kind::Overlap, fmt::format("overlaps \"{}\"", other.label->Text()));
       }
     }
+    CheckCover(placed, letters, fmt::format("\"{}\" ", text));
     CheckPlace(placed, letters);
     texts_.push_back({&label, letters});
   }
@@ -162,6 +207,7 @@ class Inspection {
       Note(placed, Flaw::Kind::SmallButton,
            fmt::format("is a button of only {:.0f}x{:.0f} dp", size.x, size.y));
     }
+    if (button.Responds()) CheckCover(placed, rect, "");
     CheckPlace(placed, rect);
   }
 

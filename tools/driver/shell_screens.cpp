@@ -14,6 +14,7 @@
 #include "shell/crowns/game_unlocked_pop_up.h"
 #include "shell/crowns/pop_up_rewarded_crown.h"
 #include "shell/frame/end_game_view.h"
+#include "shell/menu/game_button.h"
 #include "shell/menu/menu_manager.h"
 #include "shell/privacy/data_protection_scene.h"
 #include "shell/root/addressable_scene_loader.h"
@@ -37,6 +38,15 @@ bool LeaveForMenu(Session&) {
 
 bool ScrollToPromotions(Session& session) {
   return session.Settle() && session.ScrollTo(*Scenes::Find("NextPromotion"));
+}
+
+// The rows of tiles that neither the top of the menu nor its end shows.
+bool ScrollThroughGames(Session& session, float share) {
+  if (!session.Settle()) return false;
+  const std::vector<GameButton*> tiles = Scenes::Root().GetAllInChildren<GameButton>();
+  if (tiles.empty()) return false;
+  const auto index = static_cast<size_t>(share * static_cast<float>(tiles.size() - 1));
+  return session.ScrollTo(tiles[index]->object());
 }
 
 bool OpenRateWindow(Session& session) {
@@ -151,6 +161,9 @@ constexpr ShellScreen kScreens[] = {
     {"advertisement", &ShowRewardedAd},
     {"settings", [](Session& s) { return s.TapPastWindows("Settings"); }},
     {"leaderboard", [](Session& s) { return s.TapPastWindows("Leaderboard"); }},
+    {"games-upper", [](Session& s) { return ScrollThroughGames(s, 0.25f); }},
+    {"games-middle", [](Session& s) { return ScrollThroughGames(s, 0.5f); }},
+    {"games-lower", [](Session& s) { return ScrollThroughGames(s, 0.75f); }},
     {"promotions", &ScrollToPromotions},
     {"rate", &OpenRateWindow},
     {"unsaved", &WarnOfRefusedSaves},

@@ -12,6 +12,7 @@
 #include "shell/frame/navigation.h"
 #include "shell/frame/pause_menu.h"
 #include "shell/kit/level_window.h"
+#include "shell/kit/refusal.h"
 #include "shell/texts/translate.h"
 
 namespace merivalo::checkers {
@@ -89,7 +90,10 @@ void Ctrl_GameDamas::ActualizarLabelTurno(int seat) {
 // Taps on the computer's pieces go nowhere.
 void Ctrl_GameDamas::ClickCasilla(Cell square) {
   const Piece piece = state_.Squares().Get(square, {});
-  if (piece.side == Side::Computer) return;
+  if (piece.side == Side::Computer) {
+    if (Object* shown = parts_.board.PieceAt(square)) RefuseTap(*shown);
+    return;
+  }
   if (piece.side == Side::Human && !state_.Continuing()) return Select(square);
   if (!casillaSelect) return;
   const std::vector<Cell> targets = state_.TargetsOf(*casillaSelect);

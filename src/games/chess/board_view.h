@@ -65,6 +65,8 @@ class BoardView : public Component {
   // The red cover of a piece that cannot move.
   void ShowStuck(std::optional<Cell> square);
   Vec2 WorldCenterOf(Cell cell) const { return cells_->WorldCenterOf(cell); }
+  // What shows a piece, while it is on the board.
+  Object* PieceObject(int piece) const { return pieces_[piece]; }
 
  private:
   void OnCreate() override;

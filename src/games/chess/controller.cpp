@@ -15,6 +15,7 @@
 #include "shell/frame/navigation.h"
 #include "shell/frame/pause_menu.h"
 #include "shell/kit/level_window.h"
+#include "shell/kit/refusal.h"
 #include "shell/texts/translate.h"
 
 namespace merivalo::chess {
@@ -106,9 +107,12 @@ void Ctrl_GameAjedrez::Click(Cell square) {
   if (!turns_.MayAct()) return;
   if (fichaSelect_ >= 0 && targets_.Contains(square)) return Play({fichaSelect_, square});
   const int piece = board_.PieceAt(square);
-  if (piece >= 0 && board_[piece].numJugador == turnoAct() && piece != fichaSelect_) {
-    SetFichaSelect(piece);
+  if (piece < 0) return;
+  if (board_[piece].numJugador != turnoAct()) {
+    if (Object* shown = parts_.board.PieceObject(piece)) RefuseTap(*shown);
+    return;
   }
+  if (piece != fichaSelect_) SetFichaSelect(piece);
 }
 
 void Ctrl_GameAjedrez::SetFichaSelect(int piece) {

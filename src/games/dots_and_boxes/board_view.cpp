@@ -177,6 +177,17 @@ int BoardView::LineUnder(const Board& board, Vec2 world) const {
   return -1;
 }
 
+bool BoardView::OnDrawnLine(const Board& board, Vec2 world) const {
+  if (LineUnder(board, world) >= 0) return false;
+  const Vec2 point = object().WorldToLocal(world);
+  for (int line = 0; line < board.LineCount(); ++line) {
+    if (board.Drawn(line) && Distance(point, LineCenter(board, line)) < kHitRadius * pitch_) {
+      return true;
+    }
+  }
+  return false;
+}
+
 void BoardView::ShowStrokes(const Board& board, const Strokes& strokes) {
   board_ = board;
   strokes_ = strokes;

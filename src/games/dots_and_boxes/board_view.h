@@ -74,6 +74,8 @@ class BoardView : public Component {
   Vec2 WorldLineCenter(const Board& board, int line) const;
   // The first free line in scan order whose middle lies near the world point; -1 with none.
   int LineUnder(const Board& board, Vec2 world) const;
+  // Whether a world point lies on a line that is drawn already, and on no free one.
+  bool OnDrawnLine(const Board& board, Vec2 world) const;
 
   void ShowStrokes(const Board& board, const Strokes& strokes);
   // A line in the mover's colour that is not drawn yet; -1 takes it away.

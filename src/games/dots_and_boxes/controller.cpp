@@ -20,6 +20,7 @@
 #include "shell/frame/navigation.h"
 #include "shell/frame/pause_menu.h"
 #include "shell/kit/counters.h"
+#include "shell/kit/refusal.h"
 #include "shell/kit/slab_button.h"
 #include "shell/texts/translate.h"
 
@@ -152,6 +153,9 @@ void Ctrl_Matriz::ReleaseBoard() {
   if (!std::exchange(dragging_, false)) return;
   const int line = AwaitsLine() ? parts_.board.LineUnder(board_, Pointer().position) : -1;
   if (line >= 0) return PintarLine(line, true);
+  if (AwaitsLine() && parts_.board.OnDrawnLine(board_, Pointer().position)) {
+    RefuseTap(parts_.board.object());
+  }
   CancelDrag();
 }
 

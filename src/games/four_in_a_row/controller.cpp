@@ -11,6 +11,7 @@
 #include "shell/frame/match_end.h"
 #include "shell/frame/navigation.h"
 #include "shell/frame/pause_menu.h"
+#include "shell/kit/refusal.h"
 #include "shell/rush/crown_rush_manager.h"
 #include "shell/texts/translate.h"
 
@@ -84,8 +85,11 @@ void FC_Ctrl_Game::Update() {
   const int column = Caja().ObtColumnaCLickMasCercana(pointer.position);
   if (Caja().AimAt(column)) PlaySound(ac_cambiarColumna);
   if (pointer.released && AwaitsDrop()) {
-    PlayClick();
-    Drop(column, tipoSeleccionado);
+    if (Drop(column, tipoSeleccionado)) {
+      PlayClick();
+    } else {
+      RefuseTap(Caja().Hovering().Disc().object());
+    }
   }
 }
 
@@ -103,11 +107,12 @@ void FC_Ctrl_Game::ShowSelection() {
   parts_.hammer.SetAvailable(MayChoose());
 }
 
-void FC_Ctrl_Game::Drop(int column, Tipo kind) {
+bool FC_Ctrl_Game::Drop(int column, Tipo kind) {
   Caja().Hovering().Snap();
-  if (!Caja().CrearFichaColumna(column, Turn(), kind)) return;
+  if (!Caja().CrearFichaColumna(column, Turn(), kind)) return false;
   iniciado = false;
   Caja().HideAim();
+  return true;
 }
 
 // Its sounds do not wait for the game's clock, which the winning disc of crown rush stops.

@@ -49,7 +49,8 @@ class FC_Ctrl_Game : public Component, public ICrownRushGame {
   Player Turn() const { return flow_.Current() == 0 ? Player::Human : Player::Computer; }
   void Select(CtrlFicha::Tipo kind);
   void ShowSelection();
-  void Drop(int column, CtrlFicha::Tipo kind);
+  // False when the column is full.
+  bool Drop(int column, CtrlFicha::Tipo kind);
   void FichaColocada(CtrlFicha& disc);
   void ComprobarEstado();
   void Conclude();

@@ -15,6 +15,7 @@
 #include "shell/kit/aid_button.h"
 #include "shell/kit/die_view.h"
 #include "shell/kit/drag_drop.h"
+#include "shell/kit/refusal.h"
 
 namespace merivalo::KnuckleBones {
 namespace {
@@ -173,7 +174,11 @@ void KNB_GameManager::DragOver() {
 
 // A tap on a column places the die as a drop over it would; the die takes no second one.
 void KNB_GameManager::TapColumn(int column) {
-  if (!MayPlace() || !boards_[kHuman][column].PositionAvailable()) return;
+  if (!MayPlace()) return;
+  if (!boards_[kHuman][column].PositionAvailable()) {
+    RefuseTap(parts_.player.Column(column));
+    return;
+  }
   if (Draggable* drag = _playerDice->object().Get<Draggable>()) drag->draggable = false;
   Place(column);
 }

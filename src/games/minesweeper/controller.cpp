@@ -14,6 +14,7 @@
 #include "shell/kit/aid_button.h"
 #include "shell/kit/counters.h"
 #include "shell/kit/level_window.h"
+#include "shell/kit/refusal.h"
 #include "shell/texts/translate.h"
 
 namespace merivalo::minesweeper {
@@ -89,7 +90,11 @@ void Ctr_GameBuscaminas::ShowCounter() {
 }
 
 void Ctr_GameBuscaminas::Click(Cell cell) {
-  if (!Playing() || PauseMenu::MatchPaused() || field_.At(cell).abierto) return;
+  if (!Playing() || PauseMenu::MatchPaused()) return;
+  if (field_.At(cell).abierto) {
+    RefuseTap(parts_.board.object());
+    return;
+  }
   if (banderaSeleccionada) {
     field_.ToggleFlag(cell);
     ShowCounter();

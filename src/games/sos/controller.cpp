@@ -20,6 +20,7 @@
 #include "shell/frame/navigation.h"
 #include "shell/frame/pause_menu.h"
 #include "shell/kit/aid_button.h"
+#include "shell/kit/refusal.h"
 #include "shell/texts/translate.h"
 
 namespace merivalo::sos {
@@ -108,7 +109,11 @@ void Ctrl_Game::SeleccionarLetra(Letter letra) {
 }
 
 void Ctrl_Game::ClickCuadrado(Cell cell) {
-  if (!MayWrite() || board_[cell] != Letter::None) return;
+  if (!MayWrite()) return;
+  if (board_[cell] != Letter::None) {
+    RefuseTap(parts_.board.At(cell).object());
+    return;
+  }
   Write(cell, letraActual, 0);
 }
 

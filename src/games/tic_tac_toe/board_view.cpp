@@ -66,7 +66,8 @@ void BoardView::Show(const Board& board) {
 }
 
 void BoardView::SetInteractable(bool interactable) {
-  for (TTT_Cell* cell : _cells) cell->interactable = interactable && cell->Value() == Mark::Empty;
+  // A marked cell takes taps too, so that the game can refuse them.
+  for (TTT_Cell* cell : _cells) cell->interactable = interactable;
 }
 
 void BoardView::StrikeThrough(Triple line) {

@@ -11,6 +11,7 @@
 #include "shell/frame/match_end.h"
 #include "shell/frame/navigation.h"
 #include "shell/frame/pause_menu.h"
+#include "shell/kit/refusal.h"
 #include "shell/texts/translate.h"
 
 namespace merivalo::tic_tac_toe {
@@ -28,7 +29,12 @@ void TTT_GameManager::OnCreate() {
   ads::direct::ShowBanner();
   Orvendel::AdsManager::OnRewardedLoaded.Add(this, &TTT_GameManager::ShowRewardedButton);
   parts_.board.OnCellTapped.Add(this, [this](int cell) {
-    if (turns_.MayAct()) PressCell(cell);
+    if (!turns_.MayAct()) return;
+    if (TTT_Cell& tapped = parts_.board.At(cell); tapped.Value() != Mark::Empty) {
+      RefuseTap(tapped.object());
+      return;
+    }
+    PressCell(cell);
   });
   parts_.undo.OnClick.Add(this, &TTT_GameManager::Undo);
   turns_.OnTurn.Add(this, &TTT_GameManager::ShowTurn);

@@ -5,6 +5,7 @@
 #include "engine/render/label.h"
 #include "services/leaderboard/games_service_front.h"
 #include "shell/audio/audio_manager.h"
+#include "shell/crowns/crown_pop_up.h"
 #include "shell/kit/pop_up_window.h"
 #include "shell/kit/slab_button.h"
 #include "shell/layout/shuffle.h"
@@ -92,6 +93,7 @@ void Ctrl_DailyCompleto::OpenChest(int i) {
 void Ctrl_DailyCompleto::ClickSeguirJugando() {
   StopAllRoutines();
   object().SetActive(false);
+  if (CrownPopUp::Instance) CrownPopUp::Instance->ShowNews();
 }
 
 void Ctrl_DailyCompleto::ClickRanking() {

@@ -113,13 +113,22 @@ void CrownPopUp::Start() {
   scroll_->Content().size.y = CrownGoal::kHeight * static_cast<float>(_goals.size()) + kSpareHeight;
   _fillMaxValue = track_->size.y = DepthOf(*_goals.back()) + CrownGoal::kHeight / 2;
 
-  const bool unlocks = std::any_of(_goals.begin(), _goals.end(), [this](const CrownGoal* goal) {
-    return goal->Unlocks(_crowns);
-  });
-  if (unlocks || Prefs().GetInt(RetosManager::kCompletedNoticeKey) == 1) {
+  if (HasNews() || Prefs().GetInt(RetosManager::kCompletedNoticeKey) == 1) {
     Show();
     Prefs().SaveInt(RetosManager::kCompletedNoticeKey, 0);
   }
+}
+
+bool CrownPopUp::HasNews() const {
+  const int crowns = CrownsHeld();
+  return std::ranges::any_of(_goals,
+                             [crowns](const CrownGoal* goal) { return goal->Unlocks(crowns); });
+}
+
+bool CrownPopUp::ShowNews() {
+  if (!HasNews()) return false;
+  Show();
+  return true;
 }
 
 bool CrownPopUp::Shown() const { return _window->Shown(); }

@@ -23,6 +23,9 @@ class CrownPopUp : public Component {
   void Show(float delay = kStayOpenDelay);
   void Hide();
   bool Shown() const;
+  // Opens it when the crowns held reach a goal that was never celebrated, such as crowns won in the
+  // menu itself. Returns whether it did.
+  bool ShowNews();
   // Counts the label up over the last `n` crowns.
   void AnadirNumCoronas(int n);
 
@@ -33,6 +36,7 @@ class CrownPopUp : public Component {
   void BuildHeader(Object& card);
   void BuildRoad(Object& card);
   CrownGoal& AddRow();
+  bool HasNews() const;
   void ScrollToProgress();
   void GrowBars();
   void Celebrate();

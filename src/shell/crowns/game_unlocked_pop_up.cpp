@@ -71,12 +71,13 @@ void GameUnlockedPopUp::BuildStage() {
   stage.Add<Mask>(kStageRadius);
   AddSunburst(stage, 230).At(0, 10);
   _gameIcon = &stage.Child("Icon").At(0, 10).Sized(104, 104).Add<GameIcon>();
-  _gameName = &AddText(stage.Child("Name").DockBottom(34, {0, 32, 14, 32}), "crowns_unlocked",
-                       theme::Bold(21));
-
   Object& left = AddCurtain(stage, anchor::kLeft);
   Object& right = AddCurtain(stage, anchor::kRight);
   stage.Child("Valance").DockTop(28).Add<Image>("crowns/valance").options.keep_aspect = false;
+  // In front of the curtain, so that the name is there from the start and the curtain reveals
+  // only the icon.
+  _gameName = &AddText(stage.Child("Name").DockBottom(34, {0, 32, 14, 32}), "crowns_unlocked",
+                       theme::Bold(21));
 
   const auto draw = [&stage, &left, &right](float width) {
     return tween::Sequence(stage)

@@ -8,6 +8,7 @@
 #include "services/remote/firebase_static_info.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/challenges/retos_manager.h"
+#include "shell/crowns/crown_pop_up.h"
 #include "shell/frame/ads.h"
 #include "shell/kit/pop_up_window.h"
 #include "shell/kit/slab_button.h"
@@ -111,6 +112,7 @@ void PopUpRewardedCrown::Pay() {
   PlaySound(kPaidClip);
   window_->Hide();
   Report("popup_ad_reward_used");
+  if (CrownPopUp::Instance) CrownPopUp::Instance->ShowNews();
 }
 
 void PopUpRewardedCrown::Report(const char* event) const {

@@ -27,6 +27,7 @@ namespace {
 constexpr float kFadeInSeconds = 0.5f;
 constexpr float kScaleSeconds = 0.5f;
 constexpr float kFadeOutSeconds = 0.25f;
+constexpr float kCounterSeconds = 0.15f;
 constexpr float kCrownInterval = 0.2f;
 constexpr float kSecondPaymentSeconds = 2;
 
@@ -129,8 +130,14 @@ void EndGamePopUp::ShowChallenge() {
   view_->_rewardReto->SetNumber(challenge_crowns_);
 }
 
+// The crown counter stands where the header's buttons are, so it is seen only while the header is
+// wholly covered.
+CanvasGroup& EndGamePopUp::Counter() { return view_->_crowns->object().GetOrAdd<CanvasGroup>(); }
+
 Routine EndGamePopUp::Open() {
+  Counter().alpha = 0;
   co_await tween::Fade(*view_->_group, 1, kFadeInSeconds).RealTime();
+  tween::Fade(Counter(), 1, kCounterSeconds).RealTime();
   view_->_group->interactable = true;
   view_->confetti->SetActive(look_.type == EndGamePopUpType::win);
   co_await tween::Scale(*view_->_window, 1, kScaleSeconds).Eased(Ease::OutBack).RealTime();
@@ -201,6 +208,7 @@ Routine EndGamePopUp::PayAgainAndReplay() {
 Routine EndGamePopUp::Close(Action leave) {
   view_->emblem->StopSwords();
   view_->_group->interactable = false;
+  tween::Fade(Counter(), 0, kCounterSeconds).RealTime();
   co_await tween::PopOut(*view_->_window, kScaleSeconds).RealTime();
   co_await tween::Fade(*view_->_group, 0, kFadeOutSeconds).RealTime();
   leave();

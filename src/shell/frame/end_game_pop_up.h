@@ -6,6 +6,8 @@
 
 namespace merivalo {
 
+class CanvasGroup;
+
 // The window that ends every match: it shows the result, counts it for the game's badge, stores
 // the crowns that it pays as it opens, and shows them arriving one by one. Games never make it
 // themselves; see GameManager::ShowEndGamePanel.
@@ -30,6 +32,7 @@ class EndGamePopUp : public Component {
 
   void ActualizeRecordForBadges(int score);
   void ShowChallenge();
+  CanvasGroup& Counter();
   Routine Open();
   void Pay();
   Routine PayAgainAndReplay();

@@ -20,7 +20,7 @@ void TileFace::OnCreate() {
 
   TextStyle style = theme::Paragraph(13);
   style.font = Font::ExtraBold;
-  Object& name = object().Child("Name").DockBottom(kSize.y - kIconHeight, Insets::Sides(-4));
+  Object& name = object().Child("Name").DockBottom(kSize.y - kIconHeight);
   TXT_gameText = &AddText(name, "", style);
 
   Button& button = object().Add<Button>(on_click_);

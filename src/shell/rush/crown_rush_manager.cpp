@@ -80,13 +80,7 @@ void CrownRushManager::JuegoCargado() {
 }
 
 Routine CrownRushManager::RevealGame() {
-  // A game that stands still without a word would seem to hang.
-  Ref<Object> sign;
   const bool frozen = Time::Scale() == 0;
-  if (frozen) {
-    sign = AddGetReady(Scenes::Root());
-    sign->draw_order = theme::layer::kWindow - 1;
-  }
   // The first game is not frozen, but must not play on where nobody can see it.
   if (goTransicion->Shown()) Time::SetScale(0);
   co_await RealSeconds(kCoveredSeconds);
@@ -94,8 +88,16 @@ Routine CrownRushManager::RevealGame() {
   OcultarBetween();
   if (PauseMenu::instance) PauseMenu::instance->goArcadeMode.SetActive(true);
   ShowCrowns();
-  if (frozen) co_await RealSeconds(kGetReadySeconds);
-  if (sign) sign->Destroy();
+  if (frozen) {
+    // A game that stands still without a word would seem to hang. Its sign follows the
+    // transition's once that has faded, so that only one is ever seen.
+    const float covered = std::min(Ctrl_CrownRushTransition::kLeaveSeconds, kGetReadySeconds);
+    co_await RealSeconds(covered);
+    const Ref<Object> sign = AddGetReady(Scenes::Root());
+    sign->draw_order = theme::layer::kWindow - 1;
+    co_await RealSeconds(kGetReadySeconds - covered);
+    if (sign) sign->Destroy();
+  }
   Time::SetScale(1);
 }
 

@@ -21,7 +21,6 @@ constexpr float kStartGoneSeconds = 1.2f;
 constexpr float kBetweenGoneSeconds = 1.6f;
 constexpr float kNextGameSeconds = 1;
 constexpr float kEnterSeconds = 0.3f;
-constexpr float kLeaveSeconds = 0.4f;
 constexpr float kPromoteSeconds = 0.45f;
 
 constexpr float kMaxSpread = 1.35f;
@@ -190,7 +189,10 @@ void Ctrl_CrownRushTransition::JuegoSuperado(int finished) {
 
 void Ctrl_CrownRushTransition::ClickBack() { Close("out", kStartGoneSeconds); }
 
-void Ctrl_CrownRushTransition::OcultarBetween() { Close("out-between", kBetweenGoneSeconds); }
+void Ctrl_CrownRushTransition::OcultarBetween() {
+  get_ready_->SetActive(false);
+  Close("out-between", kBetweenGoneSeconds);
+}
 
 void Ctrl_CrownRushTransition::Hide() {
   pending_.Stop();

@@ -18,6 +18,9 @@ class Tween;
 // the mission can be read while its game loads. Its object starts inactive.
 class Ctrl_CrownRushTransition : public Component {
  public:
+  // How long it takes to fade away.
+  static constexpr float kLeaveSeconds = 0.4f;
+
   explicit Ctrl_CrownRushTransition(CrownRushManager& rush) : rush_(rush) {}
 
   void ShowStart();
@@ -27,7 +30,8 @@ class Ctrl_CrownRushTransition : public Component {
   // With `primero` it tells of game `iJuego`, otherwise of the one after it.
   void ActualizarImagenesjuegos(int iJuego, bool primero);
 
-  // These two fade it away: as the start screen, and as the screen between games.
+  // These two fade it away: as the start screen, and as the screen between games. The second takes
+  // its sign to get ready away at once, since the game shows its own.
   void ClickBack();
   void OcultarBetween();
   void Hide();

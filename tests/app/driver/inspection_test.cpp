@@ -43,6 +43,22 @@ const Case kCases[] = {
     {"scaled text", [](Object& r) { Text(r.Child("Board").Scaled(0.5f), "8"); }, Kind::SmallText},
     {"text over the edge", [](Object& r) { Text(r, "Score").At(175, 0); }, Kind::OffCanvas},
     {"crossing texts", [](Object& r) { Text(r, "One"), Text(r, "Two").At(5, 5); }, Kind::Overlap},
+    {"copies apart", [](Object& r) { Text(r, "Ready"), Text(r, "Ready").At(20, 8); },
+     Kind::Overlap},
+    {"text wider than its tile", [](Object& r) { Text(Knob(r, 60), "Wide words").Sized(120, 24); },
+     Kind::OutOfBox},
+    {"pill over a text",
+     [](Object& r) {
+       Text(r, "Word");
+       r.Child("Pill").At(0, -14).Sized(200, 24).Add<Shape>(kWhite);
+     },
+     Kind::PartlyCovered},
+    {"counter over a button",
+     [](Object& r) {
+       Knob(r);
+       r.Child("Counter").At(30, 0).Sized(44, 44).Add<Shape>(kWhite);
+     },
+     Kind::PartlyCovered},
     {"small button", [](Object& r) { Knob(r, 40); }, Kind::SmallButton},
     {"button pushed off", [](Object& r) { Knob(r).At(0, -900); }, Kind::OffCanvas},
     {"button under the banner",
@@ -55,6 +71,12 @@ const Case kCases[] = {
      Kind::UnderBanner},
 
     {"two lines", [](Object& r) { Text(r, "One"), Text(r, "Two").At(0, 18); }},
+    {"shadow", [](Object& r) { Text(r, "Ready"), Text(r, "Ready").At(1, -2); }},
+    {"scrolled under a bar",
+     [](Object& r) {
+       Text(r.Child("List").Stretch().Add<ScrollView>().Content(), "Word");
+       r.Child("Bar").At(0, -14).Sized(200, 24).Add<Shape>(kWhite);
+     }},
     {"padded button", [](Object& r) { Knob(r, 40).Get<Button>()->padding = 2; }},
     {"scrolled away",
      [](Object& r) { Knob(r.Child("List").Stretch().Add<ScrollView>().Content()).At(0, -900); }},

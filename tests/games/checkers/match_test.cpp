@@ -52,6 +52,9 @@ TEST_F(CheckersMatch, TheLevelWindowHoldsTheBoardUntilALevelIsChosen) {
   TapSquare({1, 5});
   EXPECT_EQ(Game().Selected(), (Cell{1, 5}));
   EXPECT_EQ(View().Marks().targets, (Cells{{2, 4}, {0, 4}}));
+  EXPECT_FALSE(RefusalHeard());
+  TapSquare({0, 2});
+  EXPECT_TRUE(session->WaitUntil(RefusalHeard, 0.2f)) << "a tap on the computer's piece";
 }
 
 TEST_F(CheckersMatch, TapsWaitOutTheTurnAndThePauseHoldsTheComputer) {

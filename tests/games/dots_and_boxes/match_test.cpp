@@ -58,6 +58,17 @@ TEST_F(DotsMatch, ADragPreviewsTheLineAndOnlyTheReleaseOverItDrawsIt) {
   EXPECT_FALSE(Game().AwaitsLine()) << "a line that closes nothing passes the turn";
 }
 
+TEST_F(DotsMatch, ATapOnADrawnLineIsRefused) {
+  const int line = QuietLine();
+  PlayPair();
+  EXPECT_FALSE(RefusalHeard());
+  const int drawn = Drawn();
+  session->Tap(WorldCenter(line));
+  EXPECT_TRUE(session->WaitUntil(RefusalHeard, 0.2f));
+  EXPECT_EQ(Drawn(), drawn);
+  EXPECT_TRUE(Game().AwaitsLine());
+}
+
 TEST_F(DotsMatch, WhenTheTimeRunsOutALineIsDrawnAndTheHeldDragIsDropped) {
   const int line = QuietLine();
   session->Press(WorldCenter(line) + Vec2{0, 60});

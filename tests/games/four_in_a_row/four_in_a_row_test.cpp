@@ -120,9 +120,10 @@ TEST_F(FourInARowMatch, APopOutDropsItsColumn) {
   EXPECT_EQ(Game().Caja().State(), Picture({"XX....."}));
 }
 
-TEST_F(FourInARowMatch, AFullColumnKeepsTheTurnAndAWinRaisesTheLevel) {
+TEST_F(FourInARowMatch, AFullColumnRefusesTheDiscAndKeepsTheTurnAndAWinRaisesTheLevel) {
   Arrange({"X......", "X......", "O......", "X......", "X......", "XOOO..."});
   Drop(0);
+  EXPECT_TRUE(session->WaitUntil(RefusalHeard, 0.2f));
   EXPECT_TRUE(Game().AwaitsDrop());
   Drop(4);
   session->Wait(3);

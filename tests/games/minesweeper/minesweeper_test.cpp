@@ -83,6 +83,17 @@ TEST_F(MinesweeperMatch, AFirstPlaysTutorialStaysOpenUntilItIsClosed) {
   EXPECT_EQ(Prefs().GetInt("buscaminas_tutorial"), 1);
 }
 
+TEST_F(MinesweeperMatch, ATapOnAnOpenSquareIsRefused) {
+  ASSERT_TRUE(StartGame("Buscaminas"));
+  Choose(0);
+  const Cell safe = *Find(false);
+  TapSquare(safe);
+  ASSERT_TRUE(Game().Field().At(safe).abierto);
+  EXPECT_FALSE(RefusalHeard());
+  TapSquare(safe);
+  EXPECT_TRUE(session->WaitUntil(RefusalHeard, 0.2f));
+}
+
 TEST_F(MinesweeperMatch, FlagsCountDownBelowZeroAndTheMinesAreLaidOnTheChoice) {
   ASSERT_TRUE(StartGame("Buscaminas"));
   EXPECT_EQ(Game().Field().Flags(), 0);

@@ -35,6 +35,16 @@ TEST_F(SosMatch, ThePauseHoldsTheClockAndTheComputer) {
   ASSERT_TRUE(session->WaitUntil([] { return Written() == 2; }, 5));
 }
 
+TEST_F(SosMatch, ATapOnAWrittenSquareIsRefused) {
+  Open();
+  WriteAlone({0, 0});
+  ASSERT_TRUE(session->WaitUntil([] { return Written() == 2 && Game().MayWrite(); }, 5));
+  EXPECT_FALSE(RefusalHeard());
+  WriteAlone({0, 0});
+  EXPECT_TRUE(session->WaitUntil(RefusalHeard, 0.2f));
+  EXPECT_EQ(Written(), 2);
+}
+
 TEST_F(SosMatch, AHumanOutOfTimeHasALetterWrittenForThem) {
   Open();
   session->Wait(Ctrl_Game::tiempoMaxTurno - 1);

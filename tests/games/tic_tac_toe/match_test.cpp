@@ -44,6 +44,15 @@ TEST_F(TicTacToeMatch, WinsBuildTheStreakAndAnythingElseEndsIt) {
   EXPECT_GT(best, 0);
 }
 
+TEST_F(TicTacToeMatch, ATapOnATakenCellIsRefused) {
+  TapCell(4);
+  ASSERT_TRUE(session->WaitUntil([] { return Marked() == 2; }, 3));
+  EXPECT_FALSE(RefusalHeard());
+  TapCell(4);
+  EXPECT_TRUE(session->WaitUntil(RefusalHeard, 0.2f));
+  EXPECT_EQ(Marked(), 2);
+}
+
 TEST_F(TicTacToeMatch, ThePauseHoldsTheBot) {
   TapCell(4);
   ASSERT_TRUE(session->Tap("Pause"));

@@ -1,3 +1,4 @@
+#include "engine/render/draw_order.h"
 #include "shell/crowns/crown_pop_up.h"
 #include "shell/crowns/game_unlocked_pop_up.h"
 #include "shell/crowns/pop_up_rewarded_crown.h"
@@ -50,6 +51,27 @@ TEST_F(CrownRoad, ReachingACostCelebratesAndAnnouncesTheGameOnce) {
   session->Wait(8);
   EXPECT_TRUE(RoadShown());
   EXPECT_FALSE(GameUnlockedPopUp::Instance->Shown());
+}
+
+TEST_F(CrownRoad, TheNewGamesNameShowsBeforeTheCurtainOpens) {
+  Boot();
+  AddCrowns(45);
+  VisitMenu();
+  const auto named = [] {
+    return TextAt("GameUnlocked", "Panel/Window/Stage/Name").starts_with("Snakes&Stairs");
+  };
+  ASSERT_TRUE(session->WaitUntil(named, 3));
+  session->Wait(0.5f);
+  ASSERT_FALSE(GameUnlockedPopUp::Instance->Shown()) << "the curtain is still closed";
+  int name = -1;
+  int last_curtain = -1;
+  int index = 0;
+  for (const Placed& placed : DrawOrder()) {
+    if (placed.object->name == "Curtain") last_curtain = index;
+    if (placed.object->name == "Name" && placed.object->Parent()->name == "Stage") name = index;
+    ++index;
+  }
+  EXPECT_GT(name, last_curtain);
 }
 
 TEST_F(CrownRoad, OfSeveralNewGamesTheLastIsAnnouncedAndTheAdvertisementsEndAt555) {
@@ -160,6 +182,20 @@ TEST_F(CrownOffer, PaysWhatItNamesOnlyForAWholeAdvertisement) {
   EXPECT_EQ(TextAt("Crowns", "Number"), amount);
   EXPECT_FALSE(session->CanTap("Watch"));
   EXPECT_EQ(CountEvents({"popup_ad_reward_used", "crowns_" + amount}), 1);
+}
+
+TEST_F(CrownOffer, CrownsWonInTheMenuAnnounceTheirGameOnTheSameVisit) {
+  games = {SNAKE, SNAKES_STAIRS};
+  Boot();
+  AddCrowns(44);
+  Prefs().SetInt(GameManager::PP_GAMESPLAYED, 5);
+  ASSERT_TRUE(OfferedAtNextVisit());
+  ASSERT_TRUE(session->Tap("Watch"));
+  ASSERT_TRUE(session->WatchAd());
+  session->Wait(3);
+  EXPECT_TRUE(CrownPopUp::Instance->Shown());
+  EXPECT_TRUE(GameUnlockedPopUp::Instance->Shown());
+  EXPECT_EQ(Prefs().GetInt("CrownGoalAchieved0"), 1);
 }
 
 }  // namespace

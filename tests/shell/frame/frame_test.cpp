@@ -3,6 +3,7 @@
 #include "driver/inspection.h"
 #include "engine/core/time.h"
 #include "engine/prefs/prefs.h"
+#include "engine/render/draw_order.h"
 #include "engine/render/label.h"
 #include "shell/challenges/retos_manager.h"
 #include "shell/crowns/doubler_store.h"
@@ -139,6 +140,31 @@ TEST_F(Frame, TheAwardIsStoredAsThePopUpOpensAndTheFlightOnlyShowsIt) {
   EXPECT_EQ(CrownsHeld(), kCrownsPerMatch);
   ASSERT_TRUE(Launch().ReachMenu());
   EXPECT_EQ(CrownsHeld(), kCrownsPerMatch);
+}
+
+TEST_F(Frame, TheEndCrownCounterIsSeenOnlyOverAWhollyCoveredHeader) {
+  Play();
+  const auto alpha_of = [](std::string_view name) {
+    for (const Placed& placed : DrawOrder()) {
+      if (placed.object->name == name) return placed.alpha;
+    }
+    return 0.f;
+  };
+  float shown_at_most = 0;
+  const auto look = [&] {
+    for (int frame = 0; frame < 90; ++frame) {
+      session->Step();
+      if (alpha_of("HeaderCover") < 0.99f) {
+        shown_at_most = std::max(shown_at_most, alpha_of("Crowns"));
+      }
+    }
+  };
+  GameManager::Instance->ShowEndGamePanel(Result::win, 7, 9, false);
+  look();
+  EXPECT_GT(alpha_of("Crowns"), 0.99f);
+  ASSERT_TRUE(session->Tap("Home"));
+  look();
+  EXPECT_LT(shown_at_most, 0.05f);
 }
 
 TEST_F(Frame, TheDoublerIsSpentByALossToo) {

@@ -1,4 +1,5 @@
 #include "engine/core/time.h"
+#include "engine/render/draw_order.h"
 #include "shell/frame/pause_menu.h"
 #include "support/meta_test.h"
 
@@ -106,6 +107,19 @@ TEST_F(CrownRush, LaterGamesStandStillForFourSeconds) {
   session->Wait(0.4f);
   EXPECT_FALSE(Scenes::Find("GetReady"));
   EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(CrownRush, OneSignToGetReadyIsSeenAtATime) {
+  ASSERT_TRUE(Begin());
+  Rush().Superado();
+  int most = 0;
+  for (int frame = 0; frame < 6 * 60; ++frame) {
+    session->Step();
+    most = std::max(most, static_cast<int>(std::ranges::count_if(DrawOrder(), [](const Placed& p) {
+                      return p.object->name == "GetReady" && p.alpha > 0.05f;
+                    })));
+  }
+  EXPECT_EQ(most, 1);
 }
 
 TEST_F(CrownRush, ARetryKeepsTheCrownsAndEachLossHasItsOwnThirtySeconds) {

@@ -39,6 +39,11 @@ void PlayingCard::MoverCentro(Vec2 vPos) {
   moviendo = true;
 }
 
+float PlayingCard::PlayedHeight() const {
+  const float grown = std::max(1.f, kMinPlayedScale / object().scale.x);
+  return object().ToWorld().Scale().y * object().size.y * grown;
+}
+
 void PlayingCard::Update() {
   if (!moviendo || !GameRuns()) return;
   Object& content = Content();

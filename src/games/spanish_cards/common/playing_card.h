@@ -18,6 +18,8 @@ class PlayingCard : public Ctrl_Carta {
 
   // Sets its content flying to a world position. Its object stays in the hand meanwhile.
   void MoverCentro(Vec2 vPos);
+  // The height, in dp, at which that flight shows it.
+  float PlayedHeight() const;
   void ReiniciarPos();
   // Ends the flight: from where it is seen, it joins the cards of `area`, face up.
   void LandOn(Object& area);

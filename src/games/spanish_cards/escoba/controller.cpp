@@ -23,6 +23,8 @@ constexpr float kThinkingSeconds = 0.5f;
 constexpr float kPerSelectedCard = 0.75f;
 constexpr float kErrorSeconds = 1.5f;
 constexpr float kShowTakeSeconds = 1.2f;
+// Between a played card and the table's cards, in dp.
+constexpr float kShowGap = 6;
 constexpr float kBetweenSweptCards = 0.05f;
 constexpr float kSweepSeconds = 1;
 constexpr float kBannerSeconds = 2.5f;
@@ -140,8 +142,7 @@ Routine Escoba::NumJugadorTiraCarta(Ctrl_CartaEscoba* card) {
   }
   card->centro = true;
   card->MostrarCarta();
-  const float side = lCartasCentro.empty() ? 0 : iTurno == kComputer ? +1 : -1;
-  card->MoverCentro(parts_.gridCentro.object().WorldPosition() + Vec2{0, side * kTableUnit});
+  card->MoverCentro(ShowPlace(*card));
   co_await Seconds(kPlaySeconds);
   if (takes) {
     co_await Take(card);
@@ -204,6 +205,20 @@ std::vector<Ctrl_CartaEscoba*> Escoba::Selection() const {
   std::vector<Ctrl_CartaEscoba*> selection = lCartasCentro;
   std::erase_if(selection, [](const Ctrl_CartaEscoba* card) { return !card->Seleccionado(); });
   return selection;
+}
+
+// Where a played card waits to take or to be laid: in the middle of an empty table, and otherwise
+// just off the table's cards on its player's side, so that it hides none of those it would take.
+Vec2 Escoba::ShowPlace(const Ctrl_CartaEscoba& card) const {
+  const Vec2 middle = parts_.gridCentro.object().WorldPosition();
+  if (lCartasCentro.empty()) return middle;
+  const float side = iTurno == kComputer ? +1 : -1;
+  float edge = middle.y;
+  for (const Ctrl_CartaEscoba* on_table : lCartasCentro) {
+    const Rect rect = on_table->object().WorldRect();
+    edge = side > 0 ? std::max(edge, rect.max.y) : std::min(edge, rect.min.y);
+  }
+  return {middle.x, edge + side * (card.PlayedHeight() / 2 + kShowGap)};
 }
 
 void Escoba::ReiniciarCartasSeleccionadas() {

@@ -54,6 +54,7 @@ class Escoba : public ShellGame {
   Routine Take(Ctrl_CartaEscoba* card);
   void Lay(Ctrl_CartaEscoba& card);
   std::vector<Ctrl_CartaEscoba*> Selection() const;
+  Vec2 ShowPlace(const Ctrl_CartaEscoba& card) const;
   void ReiniciarCartasSeleccionadas();
   Routine Terminar();
 

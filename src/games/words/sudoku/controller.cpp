@@ -20,6 +20,7 @@
 #include "shell/frame/match_end.h"
 #include "shell/frame/record.h"
 #include "shell/kit/aid_button.h"
+#include "shell/kit/refusal.h"
 #include "shell/kit/slab_button.h"
 #include "shell/root/game_manager.h"
 #include "shell/texts/translate.h"
@@ -75,7 +76,11 @@ void SU_GameManager::OnCreate() {
       &AddLoseScene(parts_.keypad.object(), *this, {this, &SU_GameManager::PressCorrectButton});
   // A given square takes no taps.
   parts_.board.OnSquareTapped.Add(this, [this](int index) {
-    if (!board_.IsLocked(index)) SelectSquare(GetRowFromIndex(index), GetColFromIndex(index));
+    if (board_.IsLocked(index)) {
+      RefuseTap(parts_.board.object());
+      return;
+    }
+    SelectSquare(GetRowFromIndex(index), GetColFromIndex(index));
   });
   parts_.keypad.OnKey.Add(this, &SU_GameManager::PressKey);
 

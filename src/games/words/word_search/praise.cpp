@@ -14,6 +14,7 @@ constexpr float kPadding = 18;
 constexpr float kPopSeconds = 0.25f;
 constexpr float kStaySeconds = 0.55f;
 constexpr float kFloatSeconds = 0.25f;
+constexpr float kRise = kHeight / 3;
 
 }  // namespace
 
@@ -24,9 +25,15 @@ void Praise::OnCreate() {
   txtGreat = &pill_->Child("Text").At(0, 2).Add<Label>("", theme::Bold(19, theme::kInk));
 }
 
+float Praise::HighestY() const {
+  const float room = object().WorldToLocal({0, above_.WorldRect().min.y}).y;
+  return std::min(kRise, room - kHeight / 2);
+}
+
 void Praise::Show() {
   txtGreat->SetText(Translate(EffectsRandom().Pick(kTexts)));
-  pill_->At(0, 0).Scaled(0).Sized(txtGreat->PreferredSize().x + 2 * kPadding, kHeight);
+  const float end = HighestY();
+  pill_->At(0, end - kRise).Scaled(0).Sized(txtGreat->PreferredSize().x + 2 * kPadding, kHeight);
   CanvasGroup& group = *pill_->Get<CanvasGroup>();
   group.alpha = 1;
   motion_.Kill();
@@ -34,7 +41,7 @@ void Praise::Show() {
                 .RealTime()
                 .Append(tween::Scale(*pill_, 1, kPopSeconds).Eased(Ease::OutBack))
                 .AppendInterval(kStaySeconds)
-                .Append(tween::MoveY(*pill_, kHeight / 3, kFloatSeconds))
+                .Append(tween::MoveY(*pill_, end, kFloatSeconds))
                 .Join(tween::Fade(group, 0, kFloatSeconds));
 }
 

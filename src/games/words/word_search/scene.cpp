@@ -83,7 +83,7 @@ void BuildScene(Object& root) {
       .grid = board.Add<GridView>(),
       .wordsPanel = screen.Status().Add<WordListView>(),
       .ClueButton = screen.AddAid("Clue", "icons/hint", theme::kGold),
-      .goGreat = board.Child("Praise").At(0, GridView::kSize.y / 2).Add<Praise>()});
+      .goGreat = board.Child("Praise").At(0, GridView::kSize.y / 2).Add<Praise>(screen.Status())});
 }
 
 }  // namespace merivalo::word_search

@@ -91,6 +91,18 @@ TEST_F(EscobaMatch, AWrongSelectionCostsTheCard) {
   EXPECT_TRUE(Game().TakenBy(kHuman).empty());
 }
 
+TEST_F(EscobaMatch, APlayedCardHidesNoCardOfTheTable) {
+  WaitForOwnTurnWithoutTakes();
+  const Ctrl_CartaEscoba* played = OwnCards().front();
+  Play("5e", "7b 3c");
+  session->Wait(0.6f);
+  ASSERT_TRUE(played->centro);
+  const Rect shown = played->Content().WorldRect();
+  for (const Ctrl_CartaEscoba* card : Game().TableCards()) {
+    EXPECT_FALSE(shown.Overlaps(card->object().WorldRect()));
+  }
+}
+
 TEST_F(EscobaMatch, ClearingTheTableIsAnEscoba) {
   WaitForOwnTurnWithoutTakes();
   Play("10e", Game().TableCards().size() == 4 ? "1o 1c 2b 3b" : "1o 1c 1b 2b 2o");

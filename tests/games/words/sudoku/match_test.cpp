@@ -47,13 +47,14 @@ class SudokuMatch : public ChallengeTest {
   }
 };
 
-TEST_F(SudokuMatch, ASecondTapDeselectsAndAGivenSquareTakesNoTap) {
+TEST_F(SudokuMatch, ASecondTapDeselectsAndAGivenSquareRefusesATap) {
   Start();
   int given = 0;
   while (!Board().IsLocked(given)) ++given;
   const int open = Empty().front();
   TapSquare(given);
   EXPECT_EQ(Game().Selected(), std::nullopt);
+  EXPECT_TRUE(session->WaitUntil(RefusalHeard, 0.2f));
   Key(Right(open));
   EXPECT_EQ(Empty().front(), open);
 

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/prefs/prefs.h"
+#include "engine/render/draw_order.h"
 #include "games/words/word_search/controller.h"
 #include "services/rating/rate_window_system.h"
 #include "support/challenge_test.h"
@@ -60,6 +61,26 @@ TEST_F(WordSearchMatch, OnlyALineThatSpellsANewWordStays) {
   EXPECT_EQ(Found(), 1);
   EXPECT_EQ(Lines(), 1);
   EXPECT_NE(InkAt(squares[1]), normal);
+}
+
+TEST_F(WordSearchMatch, ThePraiseNeverCoversTheWordListOnTheShortestCanvas) {
+  options.engine.screen_size = {360, 480};
+  Start();
+  Mark(0);
+  bool praised = false;
+  for (int frame = 0; frame < 90; ++frame) {
+    session->Step();
+    std::vector<Rect> words;
+    std::optional<Rect> pill;
+    for (const Placed& placed : DrawOrder()) {
+      if (placed.object->name == "Word") words.push_back(placed.WorldRect());
+      if (placed.object->name == "Pill" && placed.alpha > 0.05f) pill = placed.WorldRect();
+    }
+    if (!pill) continue;
+    praised = true;
+    for (const Rect& word : words) EXPECT_FALSE(pill->Overlaps(word)) << "frame " << frame;
+  }
+  EXPECT_TRUE(praised);
 }
 
 TEST_F(WordSearchMatch, CluesAreFreeAtFirstAndAgainInANewPuzzle) {
