@@ -44,6 +44,8 @@ constexpr double kCopiedPerBlended = 0.3;
 
 // The beginning of the frames is kept apart only when it holds this many triangles.
 constexpr size_t kBackdropTriangles = 256;
+// The longest that a beginning is asked to have stayed before it is kept.
+constexpr int kMostSteadyFrames = 12;
 
 SDL_Rect PixelsOf(Rect area) {
   return {RoundToEven(area.min.x), RoundToEven(area.min.y), RoundToEven(area.Width()),
@@ -221,15 +223,26 @@ std::vector<Rect> Display::Cheapest(const DrawList& list, std::span<const Rect> 
 
 void Display::KeepBackdrop(const DrawList& list, Color background, std::span<const Rect> parts,
                            size_t still) {
-  if (still < backdrop_triangles_) backdrop_triangles_ = 0;
+  if (backdrop_triangles_ > 0 && still < backdrop_triangles_) {
+    backdrop_triangles_ = 0;
+    // One that went soon was not worth its frame: the next must wait longer.
+    steady_frames_ = backdrop_uses_ < 2 * steady_frames_
+                         ? std::min(2 * steady_frames_, kMostSteadyFrames)
+                         : kLeastSteadyFrames;
+  }
+  if (backdrop_triangles_ > 0) ++backdrop_uses_;
   std::ranges::rotate(recent_stills_, recent_stills_.begin() + 1);
   recent_stills_.back() = still;
   const size_t count = static_cast<size_t>(list.Triangles().indices.size() / 3);
-  // A frame drawn whole draws its beginning anyway, and keeping it costs one copy more: worth it
-  // when the beginning is much of the drawing, as it is under a window that opens or a layer that
-  // fades. A part draws only a little of it, so it is kept once it has stayed for a few frames.
+  // Keeping the beginning costs a frame drawn in two steps and one copy more, which pays only
+  // once it stays: under a window that opens or a layer that fades, it stays for many frames, and
+  // under cards that fly it changes often. Parts, which draw only a little of it, ask that it has
+  // stayed for twice as long as whole frames do.
   const bool whole = parts.size() == 1 && parts[0] == Rect{{}, surface_size_};
-  const size_t steady = whole ? still : std::ranges::min(recent_stills_);
+  const int frames = std::min<int>(whole ? steady_frames_ : 2 * steady_frames_,
+                                   static_cast<int>(recent_stills_.size()));
+  const size_t steady =
+      *std::ranges::min_element(recent_stills_.end() - frames, recent_stills_.end());
   if (steady < kBackdropTriangles || steady >= count ||
       steady < (whole ? backdrop_triangles_ + kBackdropTriangles : 2 * backdrop_triangles_)) {
     return;
@@ -239,6 +252,7 @@ void Display::KeepBackdrop(const DrawList& list, Color background, std::span<con
   DrawBatches(list, background, {{}, surface_size_}, 0, steady);
   SDL_SetRenderTarget(backend_, surface_);
   backdrop_triangles_ = steady;
+  backdrop_uses_ = 0;
 }
 
 void Display::DrawApart(const DrawList& list, Color background) {

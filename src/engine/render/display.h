@@ -67,7 +67,13 @@ class Display : public Subsystem {
   SDL_Texture* backdrop_ = nullptr;
   size_t backdrop_triangles_ = 0;
   // How much of their beginning the last few frames shared with the one before.
-  std::array<size_t, 3> recent_stills_{};
+  std::array<size_t, 24> recent_stills_{};
+  // For how many frames a beginning must have stayed before it is kept, in whole frames; it grows
+  // while backdrops go soon after they were made.
+  static constexpr int kLeastSteadyFrames = 3;
+  int steady_frames_ = kLeastSteadyFrames;
+  // Frames drawn over the backdrop since it was made.
+  int backdrop_uses_ = 0;
   // Since the last Present.
   std::vector<Rect> drawn_;
   // The indices of the triangles that reach a part.
