@@ -31,8 +31,6 @@ class Tween {
   // OutQuad unless set.
   Tween Eased(Ease ease) const;
   Tween Delay(float seconds) const;
-  // One that loops for ever (kForever) is mostly seen at rest, and shows a new picture each other
-  // frame.
   Tween Loops(int count, Loop kind = Loop::Restart) const;
   // It ignores the time scale. In a sequence, the sequence decides.
   Tween RealTime(bool real = true) const;

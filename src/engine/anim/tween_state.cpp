@@ -1,6 +1,5 @@
 #include "engine/anim/tween_state.h"
 
-#include <cmath>
 #include <limits>
 
 #include "engine/core/time.h"
@@ -10,8 +9,6 @@ namespace {
 
 // Frame times do not add up exactly; a tween this close to its end is there.
 constexpr double kTimeTolerance = 1e-5;
-// How often a tween that loops for ever shows a new picture: each other frame.
-constexpr double kEndlessStep = 1.0 / 30;
 
 }  // namespace
 
@@ -58,10 +55,7 @@ void TweenState::Seek(double time) {
     if (!Live()) return;
   }
 
-  double played = std::max(time - delay, 0.0);
-  // A loop without end is mostly seen at rest, where a frame not drawn is battery saved: it shows
-  // a new picture only so often.
-  if (loops == kForever) played = std::floor(played / kEndlessStep + 1e-6) * kEndlessStep;
+  const double played = std::max(time - delay, 0.0);
   const long round = at_end ? std::max(loops - 1, 0) : static_cast<long>(played / duration);
   // A sequence plays out every round that it passes, so that no callback is missed.
   for (; !apply && round_ < round; ++round_) {

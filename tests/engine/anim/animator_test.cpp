@@ -58,8 +58,7 @@ TEST_F(AnimatorTest, DisablingPausesWhileReactivationStartsTheDefaultOrAWaitingT
   box.SetActive(true);
   Run(0.25f);
   EXPECT_NEAR(box.position.y, 30, 0.01f);
-  // The idle clip loops for ever, and so moves each other frame.
-  EXPECT_NEAR(box.rotation, 15, 1.01f);
+  EXPECT_NEAR(box.rotation, 15, 0.01f);
 
   box.SetActive(false);
   anim.Trigger("Hop");

@@ -75,20 +75,6 @@ TEST_F(TweenTest, Loops) {
   }
 }
 
-TEST_F(TweenTest, ALoopWithoutEndShowsANewPictureEachOtherFrame) {
-  Slide(10, 1).Loops(kForever, Loop::Yoyo);
-  Run(1.f / 60);
-  int changes = 0;
-  for (int frame = 0; frame < 60; ++frame) {
-    const float shown = box.position.x;
-    Run(1.f / 60);
-    changes += box.position.x != shown;
-  }
-  EXPECT_EQ(changes, 30);
-  // Out and back.
-  EXPECT_NEAR(box.position.x, 10, 0.01f);
-}
-
 TEST_F(TweenTest, OnlyRealTimeRunsAtTimeScaleZeroAndPauseHoldsEither) {
   Time::SetScale(0);
   Slide(10, 0.1f);
