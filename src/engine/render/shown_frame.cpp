@@ -271,7 +271,11 @@ class Pairing {
         after_keys_(after.Keys(start, after_end)),
         paired_before_(before_keys_.size()),
         paired_after_(after_keys_.size()) {
-    const std::vector<std::pair<size_t, size_t>> anchors = Anchors();
+    std::vector<std::pair<size_t, size_t>> anchors = Anchors();
+    // Keys alike say little more than that the triangles most likely are.
+    std::erase_if(anchors, [&](auto pair) {
+      return !before_.Same(start_ + pair.first, after_, start_ + pair.second);
+    });
     for (const auto [i, j] : anchors) Pair(i, j);
     for (const auto [i, j] : anchors) Extend(i, j);
   }

@@ -22,7 +22,7 @@ constexpr float kMaxShrinking = 2.2f;
 constexpr size_t kBudgetBytes = 32 << 20;
 constexpr long kKeptFrames = 30 * 60;
 constexpr long kSweepFrames = 60;
-constexpr auto kMaxWait = 1ms;
+constexpr auto kMaxWait = 3ms;
 
 constexpr PixelSize kSheetSize{1024, 1024 - Texture::kReservedRows};
 // Larger rasters have textures of their own.

@@ -158,8 +158,10 @@ TEST_F(PresentingTest, AWindowFadingInOverAStillSceneLeavesNothingStale) {
     // Midway the scene below changes, and then stays again.
     if (i == 6) scene[3]->At(10, 10);
     ASSERT_TRUE(Presents());
-    // A look at the screen draws it whole, so only once in a while.
-    if (i % 4 == 0) ExpectNothingStale();
+    // A look at the screen draws it whole and starts the count of steady frames again, so only
+    // twice: once the first backdrop has served, and once the scene changed under it and the next
+    // one has been made.
+    if (i == 5 || i == 12) ExpectNothingStale();
   }
   // A small change under the window, drawn as a part.
   scene[20]->Rotated(33);
