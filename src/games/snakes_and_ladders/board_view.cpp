@@ -16,6 +16,7 @@ constexpr std::array<Color, 4> kSquareColors{Color::Hex(0xFFF8EC), Color::Hex(0x
 constexpr Color kNumber = Color::Hex(0x2A2350, 0.55f);
 constexpr Color kRail = Color::Hex(0x9A5B2C);
 constexpr Color kRung = Color::Hex(0xC9874D);
+constexpr float kRungWidth = 2.5f;
 constexpr std::array<Color, 3> kSnakeColors{Color::Hex(0x2FB36B), Color::Hex(0x9B7BFF),
                                             Color::Hex(0xFF6B6B)};
 constexpr Color kEye = kWhite;
@@ -62,10 +63,14 @@ void BoardView::Draw(Painter& painter) const {
       painter.StrokeLine(rail, 3.5f, kRail);
     }
     const float length = (to - from).Length();
+    // Rungs end on the rails, where round ends would hardly show and would cost most of a
+    // ladder's triangles.
+    const Vec2 half_width = along * (kRungWidth / 2);
     for (float at = pitch * 0.35f; at < length - pitch * 0.2f; at += pitch * 0.42f) {
       const Vec2 point = from + along * at;
-      const std::array<Vec2, 2> rung{point - side, point + side};
-      painter.StrokeLine(rung, 2.5f, kRung);
+      const std::array<Vec2, 4> rung{point - side - half_width, point + side - half_width,
+                                     point + side + half_width, point - side + half_width};
+      painter.FillConvex(rung, kRung);
     }
   }
   // Snakes: a winding body from the head, on the upper square, down to the tail.
