@@ -5,24 +5,9 @@ namespace {
 
 constexpr PixelSize kPageSize{1024, 512 - Texture::kReservedRows};
 constexpr size_t kKeptPages = 6;
-// Shelf heights are multiples of this, so that similar images share a shelf.
-constexpr int kShelfStep = 8;
-// Clear pixels around each image.
-constexpr int kGap = 1;
-
-Atlas::Page::Shelf* FindShelf(Atlas::Page& page, PixelSize size) {
-  const int height = (size.height + kShelfStep - 1) / kShelfStep * kShelfStep;
-  for (auto& shelf : page.shelves) {
-    if (shelf.height == height && shelf.used + size.width <= kPageSize.width) return &shelf;
-  }
-  const int top = page.shelves.empty() ? 0 : page.shelves.back().top + page.shelves.back().height;
-  if (top + height > kPageSize.height || size.width > kPageSize.width) return nullptr;
-  return &page.shelves.emplace_back(top, height);
-}
-
 }  // namespace
 
-Atlas::Page::Page() : texture(kPageSize) {}
+Atlas::Page::Page() : texture(kPageSize), shelves(kPageSize) {}
 
 void Atlas::BeginFrame() {
   if (pages_.size() > kKeptPages) {
@@ -77,20 +62,15 @@ const Atlas::Cell& Atlas::Disc(int radius) {
 
 Atlas::Cell Atlas::Pack(const Bitmap& bitmap) {
   if (!bitmap) return {};
-  // Clear pixels all round, written with it, so that a turned or scaled image takes in nothing
-  // else.
-  Bitmap framed({bitmap.Width() + 2 * kGap, bitmap.Height() + 2 * kGap});
-  framed.Paste(bitmap, kGap, kGap);
-  Page::Shelf* shelf = pages_.empty() ? nullptr : FindShelf(pages_.back(), framed.Size());
-  if (!shelf) shelf = FindShelf(pages_.emplace_back(), framed.Size());
-  if (!shelf) return {};
+  std::optional<Vec2> corner;
+  if (!pages_.empty()) corner = pages_.back().shelves.Put(pages_.back().texture, bitmap);
+  if (!corner) {
+    Page& fresh = pages_.emplace_back();
+    corner = fresh.shelves.Put(fresh.texture, bitmap);
+  }
+  if (!corner) return {};
   Page& page = pages_.back();
-  const Vec2 corner =
-      Vec2(static_cast<float>(shelf->used), static_cast<float>(shelf->top)) + Vec2(kGap, kGap);
-  // Into pixels that nothing has been drawn from, so the text already on the screen stays as it is.
-  page.texture.WriteFresh(framed, shelf->used, shelf->top);
-  shelf->used += framed.Width();
-  return {&page, {page.texture.Uv(corner), page.texture.Uv(corner + bitmap.Size().AsVec2())}};
+  return {&page, {page.texture.Uv(*corner), page.texture.Uv(*corner + bitmap.Size().AsVec2())}};
 }
 
 }  // namespace merivalo

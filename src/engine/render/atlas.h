@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/render/fonts.h"
+#include "engine/render/shelves.h"
 #include "engine/render/texture.h"
 
 namespace merivalo {
@@ -26,13 +27,7 @@ class Atlas {
     Page();
 
     Texture texture;
-    // Images stand side by side on shelves, from the top down.
-    struct Shelf {
-      int top = 0;
-      int height = 0;
-      int used = 0;
-    };
-    std::vector<Shelf> shelves;
+    Shelves shelves;
     long last_used = 0;
   };
 

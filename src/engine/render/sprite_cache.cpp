@@ -28,28 +28,6 @@ constexpr PixelSize kSheetSize{1024, 1024 - Texture::kReservedRows};
 // Larger rasters have textures of their own.
 constexpr int kMaxSheetedSide = 320;
 constexpr size_t kMaxSheets = 6;
-// Shelf heights are multiples of this, so that similar rasters share a shelf.
-constexpr int kShelfStep = 8;
-// Written clear around each raster, so that its smooth edge never takes in a neighbour.
-constexpr int kGap = 1;
-
-// Where a raster of `size` fits on the sheet, if anywhere.
-std::optional<Vec2> Fit(Sheet& sheet, PixelSize size) {
-  const int width = size.width + 2 * kGap,
-            height = (size.height + 2 * kGap + kShelfStep - 1) / kShelfStep * kShelfStep;
-  for (Sheet::Shelf& shelf : sheet.shelves) {
-    if (shelf.height != height || shelf.used + width > kSheetSize.width) continue;
-    const Vec2 corner(static_cast<float>(shelf.used), static_cast<float>(shelf.top));
-    shelf.used += width;
-    return corner;
-  }
-  const int top =
-      sheet.shelves.empty() ? 0 : sheet.shelves.back().top + sheet.shelves.back().height;
-  if (top + height > kSheetSize.height || width > kSheetSize.width) return std::nullopt;
-  sheet.shelves.push_back({top, height, width});
-  return Vec2(0, static_cast<float>(top));
-}
-
 // 1 at the limit of what looks good.
 float Misfit(PixelSize have, Vec2 want) {
   const auto along = [](float ratio) {
@@ -77,7 +55,7 @@ Bitmap Rasterise(const Picture& picture, PixelSize size, bool grey) {
 
 }  // namespace
 
-Sheet::Sheet() : texture(kSheetSize) {}
+Sheet::Sheet() : texture(kSheetSize), shelves(kSheetSize) {}
 
 PixelSize SpriteCache::ExactSize(Vec2 pixels) {
   const auto side = [](float length) {
@@ -193,15 +171,11 @@ void SpriteCache::Place(Raster& raster, const Bitmap& bitmap) {
         if (sheets_.size() >= kMaxSheets) break;
         sheet = sheets_.emplace(sheets_.end());
       }
-      if (const std::optional<Vec2> corner = Fit(*sheet, size)) {
-        Bitmap gapped({size.width + 2 * kGap, size.height + 2 * kGap});
-        gapped.Paste(bitmap, kGap, kGap);
-        // Into pixels that nothing has been drawn from.
-        sheet->texture.WriteFresh(gapped, static_cast<int>(corner->x), static_cast<int>(corner->y));
+      if (const std::optional<Vec2> corner = sheet->shelves.Put(sheet->texture, bitmap)) {
         ++sheet->rasters;
         raster.sheet = &*sheet;
         raster.texture = &sheet->texture;
-        raster.corner = *corner + Vec2(kGap, kGap);
+        raster.corner = *corner;
         return;
       }
     }

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "engine/render/raster_workers.h"
+#include "engine/render/shelves.h"
 #include "engine/render/size_watch.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
@@ -39,18 +40,12 @@ struct Raster {
   long last_used = 0;
 };
 
-// Small rasters side by side on shelves, from the top down. Space is never used twice: a sheet goes
-// once none of its rasters is left, so that nothing ever drawn from it changes.
+// Small rasters on shelves. A sheet goes once none of its rasters is left.
 struct Sheet {
   Sheet();
 
   Texture texture;
-  struct Shelf {
-    int top = 0;
-    int height = 0;
-    int used = 0;
-  };
-  std::vector<Shelf> shelves;
+  Shelves shelves;
   int rasters = 0;
 };
 
