@@ -42,19 +42,33 @@ std::vector<Cell> ExampleOf(ePremio prize) {
   return {};
 }
 
-// The card in a faint colour, and the prize's cells over it.
+// The card in a faint colour, and the prize's cells over it, as one white picture that the fill
+// tints: as shapes, its many small cells cost more to draw than all the rest of the screen.
 void PrizeIcon::Draw(Painter& painter) const {
   const Rect area = object().LocalRect();
   const float side = std::min(area.Width(), area.Height());
+  painter.DrawSprite(Pattern(side), Rect::Around(area.Center(), {side, side}), {.tint = fill});
+}
+
+Sprite PrizeIcon::Pattern(float side) const {
+  if (pattern_ && pattern_for_ == std::pair{prize, side}) return pattern_;
+  pattern_for_ = {prize, side};
+  // The cells keep a gap of one unit at every size.
+  const std::string name = fmt::format("bingo/prize-{}-{}", static_cast<int>(prize), side);
+  if (const Sprite known(name); known.Exists()) return pattern_ = known;
   const float pitch = side / 5;
-  const Vec2 corner = area.Center() + Vec2{-side / 2, side / 2};
-  painter.FillRect({corner - Vec2{0, side}, corner + Vec2{side, 0}}, pitch * 0.3f,
-                   Color{fill.r, fill.g, fill.b, 0.18f});
+  std::string shapes =
+      fmt::format(R"(<rect width="{0}" height="{0}" rx="{1}" fill="#fff" fill-opacity="0.18"/>)",
+                  side, pitch * 0.3f);
   for (const Cell cell : ExampleOf(prize)) {
-    const Vec2 min = corner + Vec2{cell.column * pitch, -(cell.row + 1) * pitch};
-    painter.FillRect({min + Vec2{1, 1}, min + Vec2{pitch, pitch} - Vec2{1, 1}}, pitch * 0.25f,
-                     fill);
+    shapes +=
+        fmt::format(R"(<rect x="{0}" y="{1}" width="{2}" height="{2}" rx="{3}" fill="#fff"/>)",
+                    cell.column * pitch + 1, cell.row * pitch + 1, pitch - 2, pitch * 0.25f);
   }
+  return pattern_ = Sprite::FromSvg(
+             name, fmt::format(
+                       R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {0} {0}">{1}</svg>)",
+                       side, shapes));
 }
 
 void Ctrl_PremioDisponible::OnCreate() {

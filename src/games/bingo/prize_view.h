@@ -1,9 +1,11 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "engine/core/component.h"
 #include "engine/render/graphic.h"
+#include "engine/render/sprite.h"
 #include "games/bingo/rules.h"
 #include "shell/kit/theme.h"
 
@@ -23,6 +25,12 @@ class PrizeIcon : public Graphic {
   ePremio prize;
   Color fill;
   void Draw(Painter& painter) const override;
+
+ private:
+  Sprite Pattern(float side) const;
+
+  mutable Sprite pattern_;
+  mutable std::pair<ePremio, float> pattern_for_;
 };
 
 // The cells that show what a prize asks for.
