@@ -10,7 +10,7 @@ namespace {
 constexpr float kMinPointDistance = 0.05f;
 // Which rounded shapes are made from a disc of the atlas.
 constexpr float kMinDiscRadius = 4;
-constexpr float kMaxDiscShapeArea = 96 * 96;
+constexpr float kMaxDiscShapeArea = 256 * 256;
 
 std::vector<Vec2> DistinctPixels(std::span<const Vec2> points, const Transform& to_pixels) {
   std::vector<Vec2> pixels;

@@ -7,12 +7,13 @@
 namespace merivalo {
 namespace {
 
-// What a card casts on the table. Only its rim is drawn: the card covers the rest.
+// What a card casts on the table. It is filled, though the card covers most of it: a rim alone
+// would take seven times the triangles.
 class CardShadow : public Graphic {
  public:
   void Draw(Painter& painter) const override {
-    painter.StrokeRect(object().LocalRect().Inset(-1.5f).Moved({0, -2.5f}),
-                       kCardCornerRadius + 1.5f, 6, kBlack.WithAlpha(0.22f));
+    painter.FillRect(object().LocalRect().Inset(-1.5f).Moved({0, -2.5f}), kCardCornerRadius + 1.5f,
+                     kBlack.WithAlpha(0.22f));
   }
 };
 
