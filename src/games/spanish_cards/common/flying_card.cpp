@@ -17,7 +17,10 @@ constexpr float kInstantTurnDelay = 0.01f;
 void Ctrl_CartaFake::OnCreate() {
   object().Scaled(ScaleOf(origin_)).SetWorldPosition(origin_.WorldPosition());
   imgCarta = &AddCardPicture(object(), CardBack());
-  const Action show_face{this, [this] { imgCarta->sprite = face_; }};
+  const Action show_face{this, [this] {
+                           imgCarta->sprite = face_;
+                           imgCarta->next = {};
+                         }};
   animator_ = &object().Add<Animator>();
   animator_->Define("vuelta", [this, show_face] {
     Object& picture = imgCarta->object();
@@ -35,13 +38,14 @@ void Ctrl_CartaFake::OnCreate() {
 void Ctrl_CartaFake::Iniciar(Carta carta, Vec2 vPosObj) {
   posIni = object().WorldPosition();
   posFin = vPosObj;
-  face_ = carta.ObtSpriteCarta();
+  face_ = imgCarta->next = carta.ObtSpriteCarta();
   tIni = Time::Now();
 }
 
 void Ctrl_CartaFake::SetFace(Sprite face, bool shown) {
   face_ = face;
   if (shown) imgCarta->sprite = face;
+  imgCarta->next = shown ? Sprite() : face;
 }
 
 void Ctrl_CartaFake::Vuelta() { animator_->Trigger("vuelta"); }
