@@ -36,8 +36,13 @@ bool StartOffscreenVideo() {
 }
 
 // What one more drawing call costs, in pixels blended: software OpenGL sets up its state anew for
-// each.
+// each. In the frame's time, the threads share the pixels but not the calls; of the processor's
+// time, a call costs as much as fewer pixels.
 constexpr double kPixelsPerCall = 40'000;
+constexpr double kPixelsPerCallOfProcessor = 10'000;
+// A frame that costs less than this, in pixels, is quick whatever it does: it spares the
+// processor, and so the battery, rather than its own time.
+constexpr double kQuickFrame = 2'500'000;
 
 // Copying a pixel from the backdrop costs so much of blending one.
 constexpr double kCopiedPerBlended = 0.3;
@@ -180,7 +185,7 @@ void Display::Draw(const DrawList& list, Color background, std::span<const Rect>
 // Every part costs a drawing call for each batch that reaches it, and each call costs as much as
 // blending many pixels: parts are joined for as long as that costs less.
 std::vector<Rect> Display::Cheapest(const DrawList& list, std::span<const Rect> changes) const {
-  const auto cost = [&](Rect part) {
+  const auto cost = [&](Rect part, double per_call) {
     double pixels = 0;
     int calls = 0;
     size_t passed = 0;
@@ -194,31 +199,42 @@ std::vector<Rect> Display::Cheapest(const DrawList& list, std::span<const Rect> 
       pixels += static_cast<double>(reach.Width()) * reach.Height();
     }
     if (backdrop_triangles_ > 0) pixels += part.Width() * part.Height() * kCopiedPerBlended;
-    return calls * kPixelsPerCall + pixels;
+    return calls * per_call + pixels;
   };
-  std::vector<Rect> parts(changes.begin(), changes.end());
-  std::vector<double> costs;
-  for (const Rect part : parts) costs.push_back(cost(part));
-  while (parts.size() > 1) {
-    double saving = 0, joined_cost = 0;
-    size_t one = 0, other = 0;
-    for (size_t i = 0; i < parts.size(); ++i) {
-      for (size_t j = i + 1; j < parts.size(); ++j) {
-        const double joined = cost(parts[i].Joined(parts[j]));
-        if (costs[i] + costs[j] - joined <= saving) continue;
-        saving = costs[i] + costs[j] - joined;
-        joined_cost = joined;
-        one = i;
-        other = j;
+  const auto plan = [&](double per_call) {
+    std::vector<Rect> parts(changes.begin(), changes.end());
+    std::vector<double> costs;
+    for (const Rect part : parts) costs.push_back(cost(part, per_call));
+    while (parts.size() > 1) {
+      double saving = 0, joined_cost = 0;
+      size_t one = 0, other = 0;
+      for (size_t i = 0; i < parts.size(); ++i) {
+        for (size_t j = i + 1; j < parts.size(); ++j) {
+          const double joined = cost(parts[i].Joined(parts[j]), per_call);
+          if (costs[i] + costs[j] - joined <= saving) continue;
+          saving = costs[i] + costs[j] - joined;
+          joined_cost = joined;
+          one = i;
+          other = j;
+        }
       }
+      if (saving <= 0) break;
+      parts[one] = parts[one].Joined(parts[other]);
+      costs[one] = joined_cost;
+      parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(other));
+      costs.erase(costs.begin() + static_cast<std::ptrdiff_t>(other));
     }
-    if (saving <= 0) break;
-    parts[one] = parts[one].Joined(parts[other]);
-    costs[one] = joined_cost;
-    parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(other));
-    costs.erase(costs.begin() + static_cast<std::ptrdiff_t>(other));
-  }
-  return parts;
+    return parts;
+  };
+  const auto frame_cost = [&](std::span<const Rect> parts) {
+    double sum = 0;
+    for (const Rect part : parts) sum += cost(part, kPixelsPerCall);
+    return sum;
+  };
+  std::vector<Rect> quickest = plan(kPixelsPerCall);
+  if (frame_cost(quickest) >= kQuickFrame) return quickest;
+  std::vector<Rect> sparing = plan(kPixelsPerCallOfProcessor);
+  return frame_cost(sparing) < kQuickFrame ? sparing : quickest;
 }
 
 void Display::KeepBackdrop(const DrawList& list, Color background, std::span<const Rect> parts,
@@ -239,8 +255,12 @@ void Display::KeepBackdrop(const DrawList& list, Color background, std::span<con
   // under cards that fly it changes often. Parts, which draw only a little of it, ask that it has
   // stayed for twice as long as whole frames do.
   const bool whole = parts.size() == 1 && parts[0] == Rect{{}, surface_size_};
-  const int frames = std::min<int>(whole ? steady_frames_ : 2 * steady_frames_,
-                                   static_cast<int>(recent_stills_.size()));
+  // What stays of a frame in which everything was new, as a scene that appears under a curtain that
+  // lifts, is kept at once: it is all of the scene but for what opens over it.
+  const bool revealed = whole && recent_stills_.end()[-2] == 0;
+  const int frames = revealed ? 1
+                              : std::min<int>(whole ? steady_frames_ : 2 * steady_frames_,
+                                              static_cast<int>(recent_stills_.size()));
   const size_t steady =
       *std::ranges::min_element(recent_stills_.end() - frames, recent_stills_.end());
   if (steady < kBackdropTriangles || steady >= count ||
