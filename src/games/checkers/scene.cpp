@@ -3,7 +3,6 @@
 #include "games/checkers/board_view.h"
 #include "games/checkers/controller.h"
 #include "shell/frame/game_screen.h"
-#include "shell/kit/aid_button.h"
 #include "shell/kit/level_window.h"
 
 namespace merivalo::checkers {

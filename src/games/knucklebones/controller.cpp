@@ -3,7 +3,6 @@
 #include "engine/anim/tween.h"
 #include "engine/core/dice.h"
 #include "engine/core/random.h"
-#include "engine/prefs/prefs.h"
 #include "engine/render/image.h"
 #include "services/analytics/firebase_events_launcher.h"
 #include "shell/audio/audio_manager.h"

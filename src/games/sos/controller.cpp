@@ -4,8 +4,6 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/core/scenes.h"
-#include "engine/core/strings.h"
 #include "engine/core/time.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/image.h"
