@@ -297,9 +297,7 @@ void KNB_GameManager::EndGame() {
   const int theirs = BoardValue(boards_[kComputer]);
   const RecordResult record = SubmitRecord(kRecordKey, mine);
   parts_._record.SetActive(record.is_new);
-  const EndGamePopUpType result = mine > theirs   ? EndGamePopUpType::win
-                                  : mine < theirs ? EndGamePopUpType::lose
-                                                  : EndGamePopUpType::draw;
+  const EndGamePopUpType result = ResultOfPoints(mine, theirs);
   FinishMatch({.result = result,
                .score = mine,
                .best = record.best,

@@ -199,9 +199,7 @@ void Ctrl_Game::EndGame() {
   parts_.turns.ShowNoTurn();
   ShowUndo(false);
   const int margin = puntosJ1 - puntosJ2;
-  const EndGamePopUpType result = margin > 0   ? EndGamePopUpType::win
-                                  : margin < 0 ? EndGamePopUpType::lose
-                                               : EndGamePopUpType::draw;
+  const EndGamePopUpType result = ResultOfPoints(puntosJ1, puntosJ2);
   const int event = margin > 0   ? game_result::kWin
                     : margin < 0 ? game_result::kLose
                                  : game_result::kDraw;
