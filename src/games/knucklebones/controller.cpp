@@ -3,7 +3,6 @@
 #include "engine/anim/tween.h"
 #include "engine/core/dice.h"
 #include "engine/core/random.h"
-#include "engine/render/image.h"
 #include "services/analytics/firebase_events_launcher.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/challenges/retos_manager.h"
@@ -71,8 +70,8 @@ void KNB_GameManager::Start() {
   ads::ShowBanner();
   parts_._refreshDice.SetShown(false);
   parts_._record.SetActive(false);
-  parts_.turns.Human().Piece().Get<Image>()->color = theme::kGold;
-  parts_.turns.Computer().Piece().Get<Image>()->color = theme::kCoral;
+  parts_.turns.Human().TintPiece(theme::kGold);
+  parts_.turns.Computer().TintPiece(theme::kCoral);
   ShowScores();
 }
 

@@ -6,7 +6,6 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/prefs/prefs.h"
-#include "engine/render/image.h"
 #include "games/common/board_size.h"
 #include "games/sos/beach_view.h"
 #include "games/sos/board_view.h"
@@ -82,9 +81,7 @@ void Ctrl_Game::OnCreate() {
 
 void Ctrl_Game::Start() {
   parts_.turns.Computer().Name().SetText(kComputerName);
-  for (int seat = 0; seat < 2; ++seat) {
-    if (auto* piece = parts_.turns.Seat(seat).Piece().Get<Image>()) piece->color = ColorOf(seat);
-  }
+  for (int seat = 0; seat < 2; ++seat) parts_.turns.Seat(seat).TintPiece(ColorOf(seat));
   ShowPoints();
   SeleccionarLetra(Letter::S);
   PauseMenu::instance->SetTutorialActions({this, &Ctrl_Game::IniciarPartida}, false);
