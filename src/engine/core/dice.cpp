@@ -1,7 +1,5 @@
 #include "engine/core/dice.h"
 
-#include <numeric>
-
 namespace merivalo {
 
 int RollDie(Rng& rng, std::span<const float> weights, int faces) {

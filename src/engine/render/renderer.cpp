@@ -1,6 +1,4 @@
 #include "engine/render/renderer.h"
-#include <string>
-#include <typeinfo>
 
 #include "engine/core/camera.h"
 #include "engine/render/draw_order.h"

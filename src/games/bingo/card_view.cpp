@@ -2,7 +2,6 @@
 
 #include "engine/anim/tween.h"
 #include "engine/core/log.h"
-#include "engine/core/time.h"
 #include "engine/render/image.h"
 #include "engine/render/label.h"
 #include "games/bingo/colours.h"

@@ -11,10 +11,8 @@
 #include "engine/render/label.h"
 #include "engine/render/painter.h"
 #include "engine/ui/canvas_group.h"
-#include "games/bingo/colours.h"
 #include "shell/frame/ads.h"
 #include "shell/kit/slab.h"
-#include "shell/kit/text.h"
 #include "shell/texts/translate.h"
 
 namespace merivalo::bingo {

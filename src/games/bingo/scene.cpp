@@ -8,7 +8,6 @@
 #include "engine/ui/canvas_group.h"
 #include "games/bingo/ball_view.h"
 #include "games/bingo/card_view.h"
-#include "games/bingo/colours.h"
 #include "games/bingo/controller.h"
 #include "games/bingo/prize_view.h"
 #include "shell/frame/game_screen.h"

@@ -1,7 +1,5 @@
 #include "games/block_puzzle/controller.h"
 
-#include "engine/core/camera.h"
-#include "engine/input/input.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/label.h"
 #include "engine/ui/canvas_group.h"

@@ -7,7 +7,6 @@
 #include "engine/render/image.h"
 #include "engine/render/shape.h"
 #include "shell/audio/audio_manager.h"
-#include "shell/kit/theme.h"
 
 namespace merivalo::bottles {
 namespace {

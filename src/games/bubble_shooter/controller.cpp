@@ -4,7 +4,6 @@
 
 #include "engine/anim/particles.h"
 #include "engine/anim/tween.h"
-#include "engine/core/log.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/label.h"
 #include "engine/ui/canvas_group.h"
@@ -17,7 +16,6 @@
 #include "shell/kit/aid_button.h"
 #include "shell/kit/counters.h"
 #include "shell/kit/floating_text.h"
-#include "shell/kit/text.h"
 #include "shell/kit/theme.h"
 
 namespace merivalo::bubble_shooter {

@@ -7,7 +7,6 @@
 #include "engine/render/shape.h"
 #include "games/bubble_shooter/views.h"
 #include "shell/frame/tutorial_page.h"
-#include "shell/kit/theme.h"
 
 namespace merivalo::bubble_shooter {
 namespace {

@@ -456,9 +456,7 @@ void Carrom_Gamemanager::Endgame() {
   _gameActive = false;
   const int mine = _P0points, theirs = _P1points;
   parts_.turns.ShowNoTurn();
-  const EndGamePopUpType result = mine > theirs   ? EndGamePopUpType::win
-                                  : mine < theirs ? EndGamePopUpType::lose
-                                                  : EndGamePopUpType::draw;
+  const EndGamePopUpType result = ResultOfPoints(mine, theirs);
   FinishMatch({.result = result,
                .score = mine,
                .rule = RecordRule::kHigher,

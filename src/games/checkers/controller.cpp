@@ -1,7 +1,6 @@
 #include "games/checkers/controller.h"
 
 #include "engine/core/random.h"
-#include "engine/core/scenes.h"
 #include "games/checkers/board_view.h"
 #include "services/ads/ads_manager.h"
 #include "shell/audio/audio_manager.h"
@@ -238,10 +237,6 @@ void Ctrl_GameDamas::SetPosition(const Board& board) {
 
 void Ctrl_GameDamas::ClickHome() { GoHomeAtOnce(); }
 
-// The scene again, with no advertisement in between.
-void Ctrl_GameDamas::ClickRestart() {
-  ReportSceneButtonTap("replay");
-  Scenes::Reload();
-}
+void Ctrl_GameDamas::ClickRestart() { ReplayWithoutInterstitial(); }
 
 }  // namespace merivalo::checkers

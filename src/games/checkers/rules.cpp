@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/board_picture.h"
+
 namespace merivalo::checkers {
 namespace {
 
@@ -42,6 +44,26 @@ Board StartingBoard() {
   };
   fill(kHumanRows, Side::Human);
   fill(kComputerRows, Side::Computer);
+  return board;
+}
+
+Board Picture(std::string_view rows) {
+  const auto read = ReadBoard<Piece>(rows, [](char square) {
+    switch (square) {
+      case 'o':
+        return Piece{Side::Human};
+      case 'O':
+        return Piece{Side::Human, true};
+      case 'x':
+        return Piece{Side::Computer};
+      case 'X':
+        return Piece{Side::Computer, true};
+      default:
+        return Piece{};
+    }
+  });
+  Board board(kBoard);
+  for (const Cell cell : kBoard.Cells()) board[cell] = read.Get(cell, {});
   return board;
 }
 

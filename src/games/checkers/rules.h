@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/grid.h"
@@ -47,6 +48,9 @@ struct Move {
 
 // The twelve men of each side on their first three rows.
 Board StartingBoard();
+// A board drawn as eight rows of text, the top one (row 0) first: o and O are the human's man and
+// king, x and X the computer's, and any other character an empty square.
+Board Picture(std::string_view rows);
 
 // One square on, in this order: right and left forward, then, for a king, right and left back.
 std::vector<Cell> SimpleMoves(const Board& board, Cell from);

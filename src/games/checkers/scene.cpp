@@ -3,7 +3,6 @@
 #include "games/checkers/board_view.h"
 #include "games/checkers/controller.h"
 #include "shell/frame/game_screen.h"
-#include "shell/kit/aid_button.h"
 #include "shell/kit/level_window.h"
 
 namespace merivalo::checkers {
@@ -11,24 +10,9 @@ namespace {
 
 constexpr float kExampleScale = 0.49f;
 
-// Eight rows, top one first: o and O are the human's man and king, x and X the computer's.
-Board Position(std::string_view rows) {
-  Board board(kBoard);
-  Cell cell;
-  for (const char square : rows) {
-    if (square == ' ') continue;
-    const Side side = square == 'o' || square == 'O'   ? Side::Human
-                      : square == 'x' || square == 'X' ? Side::Computer
-                                                       : Side::None;
-    if (kBoard.Contains(cell)) board[cell] = {side, square == 'O' || square == 'X'};
-    if (++cell.column == kBoard.columns) cell = {0, cell.row + 1};
-  }
-  return board;
-}
-
 BoardView& AddExample(Object& picture, std::string_view rows, float x = 0) {
   BoardView& board = picture.Child("Example").At(x, 0).Scaled(kExampleScale).Add<BoardView>();
-  board.Show(Position(rows));
+  board.Show(Picture(rows));
   return board;
 }
 

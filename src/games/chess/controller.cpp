@@ -3,7 +3,6 @@
 #include <chrono>
 
 #include "engine/core/log.h"
-#include "engine/core/scenes.h"
 #include "games/chess/board_view.h"
 #include "games/chess/promotion_window.h"
 #include "services/ads/ads_manager.h"
@@ -313,9 +312,6 @@ void Ctrl_GameAjedrez::ShowRewardedButton() {
 
 void Ctrl_GameAjedrez::ClickHome() { GoHomeAtOnce(); }
 
-void Ctrl_GameAjedrez::ClickRestart() {
-  ReportSceneButtonTap("replay");
-  Scenes::Reload();
-}
+void Ctrl_GameAjedrez::ClickRestart() { ReplayWithoutInterstitial(); }
 
 }  // namespace merivalo::chess

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/core/scenes.h"
 #include "engine/render/image.h"
 #include "engine/render/shape.h"
 #include "games/chess/board_view.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/core/board_picture.h"
 #include "engine/core/log.h"
 
 namespace merivalo::chess {
@@ -66,6 +67,26 @@ Board Board::FromSnapshot(const TurnoAjedrez& snapshot) {
       board.CrearFicha(static_cast<Ficha>(kind), {x, y}, static_cast<Color>(colour),
                        colour == static_cast<int>(Color::blanco) ? kHuman : kComputer,
                        snapshot.sinMover[x][y]);
+    }
+  }
+  return board;
+}
+
+Board Picture(std::string_view rows) {
+  constexpr std::string_view kKindLetters = "pnrbqk";
+  const Board start = Board::Initial();
+  const auto letters = ReadBoard<char>(rows, [](char letter) { return letter; });
+  Board board;
+  for (int y = 0; y < tam; ++y) {
+    for (int x = 0; x < tam; ++x) {
+      const char letter = letters.Get({x, y}, '.');
+      const auto kind = kKindLetters.find(static_cast<char>(letter | 0x20));
+      if (letter == '.' || kind == std::string_view::npos) continue;
+      const Color color = letter < 'a' ? Color::blanco : Color::negro;
+      const Ficha ficha = static_cast<Ficha>(kind);
+      const int there = start.PieceAt({x, y});
+      const bool home = there >= 0 && start[there].ficha == ficha && start[there].color == color;
+      board.CrearFicha(ficha, {x, y}, color, color == Color::blanco ? kHuman : kComputer, home);
     }
   }
   return board;

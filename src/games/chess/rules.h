@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/grid.h"
@@ -176,6 +177,11 @@ class Board {
   int en_passant_pawn_ = -1;
   std::optional<Cell> en_passant_square_;
 };
+
+// A position drawn as eight rows of text, the top (Black's back row) first: KQRBNP for White,
+// player 1, and kqrbnp for Black; any other character is an empty square. Its pieces are made row
+// by row, and count as unmoved only on their squares of the opening position.
+Board Picture(std::string_view rows);
 
 // The human's promotion offers four pieces, the computer's is always a queen; each choice
 // counts as a move.

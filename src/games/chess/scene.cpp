@@ -14,21 +14,6 @@ namespace {
 
 constexpr float kExampleScale = 0.4f;
 
-// Eight rows from the top: KQRBNP for White, kqrbnp for Black.
-Board Example(std::string_view rows) {
-  Board board;
-  constexpr std::string_view kKindLetters = "pnrbqk";
-  for (int index = 0; index < tam * tam && index < static_cast<int>(rows.size()); ++index) {
-    const char letter = rows[index];
-    const auto kind = kKindLetters.find(static_cast<char>(letter | 0x20));
-    if (letter == '.' || kind == std::string_view::npos) continue;
-    const Color color = letter < 'a' ? Color::blanco : Color::negro;
-    board.CrearFicha(static_cast<Ficha>(kind), kBoard.CellAt(index), color,
-                     color == Color::blanco ? kHuman : kComputer);
-  }
-  return board;
-}
-
 BoardView& AddExample(Object& picture, const Board& board, CellMarks marks) {
   BoardView& view = picture.Child("Example").Scaled(kExampleScale).Add<BoardView>();
   view.Show(board);
@@ -51,30 +36,18 @@ std::vector<TutorialPage> Tutorial() {
        }},
       {"chess_tutorial_special",
        [](Object& picture) {
-         const Board board = Example(
-             "....k..."
-             "P......."
-             "........"
-             "........"
-             "........"
-             "........"
-             "........"
-             "....K..R");
+         const Board board = Picture(
+             "....k... P....... ........ ........ "
+             "........ ........ ........ ....K..R");
          BoardView& view =
              AddExample(picture, board, {.selected = Cell{4, 7}, .targets = {{6, 7}, {0, 0}}});
          AddTutorialHand(picture, InPicture(view, {6, 7}));
        }},
       {"chess_tutorial_end",
        [](Object& picture) {
-         const Board board = Example(
-             "k......R"
-             ".......R"
-             "........"
-             "........"
-             "........"
-             "........"
-             "........"
-             "....K...");
+         const Board board = Picture(
+             "k......R .......R ........ ........ "
+             "........ ........ ........ ....K...");
          AddExample(picture, board, {}).ShowCheck(Cell{0, 0});
        }},
   };

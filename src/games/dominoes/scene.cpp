@@ -3,7 +3,6 @@
 #include "games/dominoes/controller.h"
 #include "games/dominoes/scene_manager.h"
 #include "games/dominoes/table_view.h"
-#include "games/dominoes/themes.h"
 #include "games/dominoes/tutorial.h"
 #include "games/dominoes/windows.h"
 #include "shell/frame/game_screen.h"

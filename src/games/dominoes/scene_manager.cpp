@@ -2,7 +2,6 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/core/scenes.h"
 #include "games/dominoes/controller.h"
 #include "services/analytics/firebase_events_launcher.h"
 #include "shell/frame/ads.h"

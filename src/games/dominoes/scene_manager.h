@@ -25,7 +25,6 @@ class DO_GameManager : public Component {
   const std::vector<Clip> backMusics{"dominoes/music_garden", "dominoes/music_cafe",
                                      "dominoes/music_porch"};
   int backMusicIndex = 0;
-  const float pieceMaxScale = kPieceMaxScale;
   Ref<DO_Game> game_;
   int scoreToWin = 100;
   DO_GameMode gameMode_ = DO_GameMode::CLASSIC;

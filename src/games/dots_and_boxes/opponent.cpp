@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/core/log.h"
-
 namespace merivalo::dots_and_boxes {
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/random.h"
 #include "games/common/board_size.h"
 
 namespace merivalo::dots_and_boxes {

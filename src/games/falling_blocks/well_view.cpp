@@ -6,7 +6,6 @@
 #include "engine/anim/ease.h"
 #include "engine/anim/particles.h"
 #include "engine/render/painter.h"
-#include "shell/kit/theme.h"
 
 namespace merivalo::Tetris {
 namespace {

@@ -5,6 +5,7 @@
 #include "engine/render/image.h"
 #include "engine/render/label.h"
 #include "shell/frame/end_game_view.h"
+#include "shell/frame/result_emblem.h"
 #include "shell/kit/pop_up_window.h"
 #include "shell/kit/slab_button.h"
 #include "shell/texts/translate.h"

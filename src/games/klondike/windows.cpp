@@ -5,7 +5,6 @@
 #include "engine/render/shape.h"
 #include "engine/ui/button.h"
 #include "engine/ui/toggle.h"
-#include "games/common/cards/card_art.h"
 #include "games/klondike/scroll_snap.h"
 #include "shell/kit/pop_up_window.h"
 #include "shell/kit/row.h"

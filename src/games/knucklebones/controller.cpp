@@ -3,8 +3,6 @@
 #include "engine/anim/tween.h"
 #include "engine/core/dice.h"
 #include "engine/core/random.h"
-#include "engine/prefs/prefs.h"
-#include "engine/render/image.h"
 #include "services/analytics/firebase_events_launcher.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/challenges/retos_manager.h"
@@ -72,8 +70,8 @@ void KNB_GameManager::Start() {
   ads::ShowBanner();
   parts_._refreshDice.SetShown(false);
   parts_._record.SetActive(false);
-  parts_.turns.Human().Piece().Get<Image>()->color = theme::kGold;
-  parts_.turns.Computer().Piece().Get<Image>()->color = theme::kCoral;
+  parts_.turns.Human().TintPiece(theme::kGold);
+  parts_.turns.Computer().TintPiece(theme::kCoral);
   ShowScores();
 }
 
@@ -298,9 +296,7 @@ void KNB_GameManager::EndGame() {
   const int theirs = BoardValue(boards_[kComputer]);
   const RecordResult record = SubmitRecord(kRecordKey, mine);
   parts_._record.SetActive(record.is_new);
-  const EndGamePopUpType result = mine > theirs   ? EndGamePopUpType::win
-                                  : mine < theirs ? EndGamePopUpType::lose
-                                                  : EndGamePopUpType::draw;
+  const EndGamePopUpType result = ResultOfPoints(mine, theirs);
   FinishMatch({.result = result,
                .score = mine,
                .best = record.best,

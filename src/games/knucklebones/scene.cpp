@@ -1,11 +1,9 @@
 #include "games/knucklebones/scene.h"
 
 #include "engine/render/image.h"
-#include "engine/render/label.h"
 #include "games/knucklebones/board_view.h"
 #include "games/knucklebones/controller.h"
 #include "shell/frame/game_screen.h"
-#include "shell/kit/aid_button.h"
 #include "shell/kit/die_view.h"
 
 namespace merivalo::KnuckleBones {

@@ -99,7 +99,7 @@ void LudoGameManager::Start() {
   parts_.reroll.SetShown(false);
   parts_.dice.SetTappable(false);
   for (int slot = 0; slot < kColors; ++slot) {
-    parts_.turns.Seat(slot).Piece().Get<Image>()->color = ColorOf(static_cast<LudoColor>(slot));
+    parts_.turns.Seat(slot).TintPiece(ColorOf(static_cast<LudoColor>(slot)));
     parts_.turns.Seat(slot).Name().SetText(Translate("kit_computer"));
     parts_.turns.Seat(slot).SetStatus("", "");
   }

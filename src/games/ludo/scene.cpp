@@ -4,7 +4,6 @@
 #include "games/ludo/board_view.h"
 #include "games/ludo/controller.h"
 #include "shell/frame/game_screen.h"
-#include "shell/kit/aid_button.h"
 #include "shell/kit/die_view.h"
 #include "shell/kit/pop_up_window.h"
 #include "shell/kit/slab_button.h"

@@ -15,7 +15,6 @@
 #include "shell/kit/counters.h"
 #include "shell/kit/level_window.h"
 #include "shell/kit/refusal.h"
-#include "shell/texts/translate.h"
 
 namespace merivalo::minesweeper {
 namespace {

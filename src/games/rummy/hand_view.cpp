@@ -1,12 +1,9 @@
 #include "games/rummy/hand_view.h"
 
-#include <algorithm>
-
 #include "games/common/cards/card_art.h"
 #include "games/common/cards/card_sprite.h"
 #include "games/rummy/card_view.h"
 #include "shell/audio/audio_manager.h"
-#include "shell/kit/drag_drop.h"
 
 namespace merivalo::Rummy {
 namespace {

@@ -8,7 +8,6 @@
 #include "games/rummy/table_view.h"
 #include "games/rummy/tutorial.h"
 #include "shell/frame/game_screen.h"
-#include "shell/kit/aid_button.h"
 #include "shell/kit/drag_drop.h"
 
 namespace merivalo::Rummy {

@@ -69,7 +69,7 @@ void SS_GameManager::Start() {
   ShowPositions();
   for (int seat = 0; seat < 2; ++seat) {
     const Object& token = seat == kHumanSeat ? parts_.myPoint : parts_.aiPoint;
-    parts_.turns.Seat(seat).Piece().Get<Image>()->color = token.Get<Image>()->color;
+    parts_.turns.Seat(seat).TintPiece(token.Get<Image>()->color);
   }
   PauseMenu::instance->SetTutorialActions({this, &SS_GameManager::StartMatch}, false);
 }

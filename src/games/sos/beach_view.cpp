@@ -5,7 +5,6 @@
 #include "engine/anim/tween.h"
 #include "engine/core/random.h"
 #include "engine/render/image.h"
-#include "engine/render/shape.h"
 #include "shell/kit/counters.h"
 #include "shell/kit/theme.h"
 

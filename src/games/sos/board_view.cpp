@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/anim/tween.h"
-#include "engine/core/random.h"
 #include "engine/render/image.h"
 #include "engine/render/shape.h"
 #include "shell/kit/cell_board.h"

@@ -4,11 +4,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/core/scenes.h"
-#include "engine/core/strings.h"
 #include "engine/core/time.h"
 #include "engine/prefs/prefs.h"
-#include "engine/render/image.h"
 #include "games/common/board_size.h"
 #include "games/sos/beach_view.h"
 #include "games/sos/board_view.h"
@@ -84,9 +81,7 @@ void Ctrl_Game::OnCreate() {
 
 void Ctrl_Game::Start() {
   parts_.turns.Computer().Name().SetText(kComputerName);
-  for (int seat = 0; seat < 2; ++seat) {
-    if (auto* piece = parts_.turns.Seat(seat).Piece().Get<Image>()) piece->color = ColorOf(seat);
-  }
+  for (int seat = 0; seat < 2; ++seat) parts_.turns.Seat(seat).TintPiece(ColorOf(seat));
   ShowPoints();
   SeleccionarLetra(Letter::S);
   PauseMenu::instance->SetTutorialActions({this, &Ctrl_Game::IniciarPartida}, false);
@@ -201,9 +196,7 @@ void Ctrl_Game::EndGame() {
   parts_.turns.ShowNoTurn();
   ShowUndo(false);
   const int margin = puntosJ1 - puntosJ2;
-  const EndGamePopUpType result = margin > 0   ? EndGamePopUpType::win
-                                  : margin < 0 ? EndGamePopUpType::lose
-                                               : EndGamePopUpType::draw;
+  const EndGamePopUpType result = ResultOfPoints(puntosJ1, puntosJ2);
   const int event = margin > 0   ? game_result::kWin
                     : margin < 0 ? game_result::kLose
                                  : game_result::kDraw;

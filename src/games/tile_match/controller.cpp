@@ -1,7 +1,6 @@
 #include "games/tile_match/controller.h"
 
 #include "engine/core/scenes.h"
-#include "engine/core/time.h"
 #include "engine/ui/canvas_group.h"
 #include "games/tile_match/board_view.h"
 #include "games/tile_match/clue_button.h"

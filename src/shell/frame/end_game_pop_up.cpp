@@ -12,6 +12,7 @@
 #include "shell/frame/ads.h"
 #include "shell/frame/navigation.h"
 #include "shell/frame/pause_menu.h"
+#include "shell/frame/result_emblem.h"
 #include "shell/kit/counters.h"
 #include "shell/kit/game_icon.h"
 #include "shell/kit/slab_button.h"

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/component.h"
 #include "shell/frame/end_game_view.h"
 
 namespace merivalo {

@@ -1,14 +1,16 @@
 #pragma once
 
-#include "engine/anim/tween.h"
+#include "engine/core/object.h"
 #include "shell/root/mini_games.h"
 
 namespace merivalo {
 
+class CanvasGroup;
 class FlyingParticles;
 class GameIcon;
 class Label;
 class PillCounter;
+class ResultEmblem;
 class SetText;
 class SlabButton;
 
@@ -17,27 +19,6 @@ struct EndGameTemplate {
   EndGamePopUpType type = EndGamePopUpType::draw;
   bool challenge = false;
   bool doubled = false;
-};
-
-// The picture above the pop-up's card: a crown, a sad face or crossing swords.
-class ResultEmblem : public Component {
- public:
-  explicit ResultEmblem(EndGamePopUpType type) : type_(type) {}
-
-  // Plays the result's sound and starts its endless animation.
-  void Animate();
-  void StopSwords() { _swordsClashSequence.Kill(); }
-
- private:
-  void OnCreate() override;
-
-  EndGamePopUpType type_;
-  std::vector<Object*> _shakes;
-  Object* _sweat = nullptr;
-  Object* _angry = nullptr;
-  Object* _leftSword = nullptr;
-  Object* _rightSword = nullptr;
-  Tween _swordsClashSequence;
 };
 
 // The objects of the end-of-game pop-up, built below `root`.

@@ -37,6 +37,12 @@ Shown KeepRecord(const MatchEnd& end) {
 
 }  // namespace
 
+EndGamePopUpType ResultOfPoints(int mine, int theirs) {
+  return mine > theirs   ? EndGamePopUpType::win
+         : mine < theirs ? EndGamePopUpType::lose
+                         : EndGamePopUpType::draw;
+}
+
 RecordResult FinishMatch(const MatchEnd& end) {
   if (end.event) ReportEndGame(*end.event);
   if (end.crown_rush) {

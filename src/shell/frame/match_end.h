@@ -47,6 +47,9 @@ struct MatchEnd {
   Callback<int> challenge;
 };
 
+// A win, a loss or a draw for the player whose points are `mine`, against `theirs`.
+EndGamePopUpType ResultOfPoints(int mine, int theirs);
+
 // Closes a match in the order that the shell expects: the end event, crown rush, the record, the
 // end pop-up and then the challenge (which the pop-up reads a frame later). Returns the record.
 RecordResult FinishMatch(const MatchEnd& end);

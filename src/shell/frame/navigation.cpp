@@ -46,6 +46,11 @@ void ReplayAtOnce() {
   Scenes::Reload();
 }
 
+void ReplayWithoutInterstitial() {
+  ReportSceneButtonTap("replay");
+  Scenes::Reload();
+}
+
 void BackButton::Update() {
   if (left_ || !KeyPressed(Key::Back)) return;
   if (const auto* window = Scenes::FindComponent<ClosesOnBack>()) return window->Close();

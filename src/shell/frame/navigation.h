@@ -25,6 +25,9 @@ void GoHomeAtOnce();
 // What a game's own replay button does: reports the tap, restores the time scale, asks for an
 // interstitial and loads the scene again without the transition.
 void ReplayAtOnce();
+// The same for a game whose replay shows no interstitial: reports the tap and loads the scene
+// again.
+void ReplayWithoutInterstitial();
 
 class HomeButton : public Component {
  public:

@@ -67,6 +67,10 @@ void TurnMark::SetStatus(std::string idle, std::string on_turn) {
   Refresh();
 }
 
+void TurnMark::TintPiece(Color color) const {
+  if (auto* image = piece_->Get<Image>()) image->color = color;
+}
+
 void TurnMark::SetTurn(bool on_turn) {
   if (on_turn == OnTurn()) return;
   frame_->SetActive(on_turn);

@@ -19,6 +19,8 @@ class TurnMark : public Component {
 
   Label& Name() const { return *name_; }
   Object& Piece() const { return *piece_; }
+  // Colours the piece, for a game whose seats share one white picture.
+  void TintPiece(Color color) const;
 
   // The second line: `idle` out of turn, `on_turn` in turn. Either may be empty.
   void SetStatus(std::string idle, std::string on_turn);

@@ -11,7 +11,6 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/kit/counters.h"
 #include "shell/kit/game_icon.h"
-#include "shell/kit/text.h"
 #include "shell/menu/menu_manager.h"
 #include "shell/menu/tile_face.h"
 #include "shell/root/crown_store.h"

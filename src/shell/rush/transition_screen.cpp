@@ -2,7 +2,6 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/camera.h"
-#include "engine/render/image.h"
 #include "engine/ui/canvas_group.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/kit/backdrop.h"

@@ -1,7 +1,6 @@
 #include "engine/prefs/prefs.h"
 #include "games/checkers/board_view.h"
 #include "games/checkers/controller.h"
-#include "picture.h"
 #include "services/ads/ads_manager.h"
 #include "shell/challenges/retos_manager.h"
 #include "shell/frame/ads.h"

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "picture.h"
-
 namespace merivalo::checkers {
 namespace {
 

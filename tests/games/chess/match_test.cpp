@@ -1,7 +1,6 @@
 #include <chrono>
 #include <thread>
 
-#include "chess_picture.h"
 #include "engine/prefs/prefs.h"
 #include "games/chess/board_view.h"
 #include "games/chess/controller.h"

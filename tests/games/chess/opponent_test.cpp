@@ -4,8 +4,6 @@
 
 #include <map>
 
-#include "chess_picture.h"
-
 namespace merivalo::chess {
 namespace {
 

@@ -5,10 +5,19 @@
 #include <algorithm>
 #include <set>
 
-#include "chess_picture.h"
-
 namespace merivalo::chess {
 namespace {
+
+// The fifth ply of a count from the start takes minutes under the sanitizers.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
 
 std::set<std::pair<int, int>> TargetsOf(const Board& board, Cell at) {
   std::set<std::pair<int, int>> targets;

@@ -2,8 +2,8 @@
 
 #include <set>
 
+#include "engine/core/board_picture.h"
 #include "games/falling_blocks/rules.h"
-#include "support/board_picture.h"
 
 namespace merivalo::Tetris {
 namespace {

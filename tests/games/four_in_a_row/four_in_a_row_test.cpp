@@ -1,6 +1,6 @@
+#include "engine/core/board_picture.h"
 #include "engine/prefs/prefs.h"
 #include "games/four_in_a_row/controller.h"
-#include "support/board_picture.h"
 #include "support/challenge_test.h"
 
 namespace merivalo::four_in_a_row {

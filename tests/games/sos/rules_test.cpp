@@ -5,8 +5,8 @@
 #include <iostream>
 #include <map>
 
+#include "engine/core/board_picture.h"
 #include "games/sos/opponent.h"
-#include "support/board_picture.h"
 
 namespace merivalo::sos {
 namespace {

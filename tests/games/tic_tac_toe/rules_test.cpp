@@ -4,8 +4,8 @@
 
 #include <set>
 
+#include "engine/core/board_picture.h"
 #include "games/tic_tac_toe/opponent.h"
-#include "support/board_picture.h"
 
 namespace merivalo::tic_tac_toe {
 namespace {

@@ -4,7 +4,6 @@
 #include "driver/bot.h"
 #include "engine/core/scenes.h"
 #include "games/falling_blocks/controller.h"
-#include "shell/kit/aid_button.h"
 
 namespace merivalo::Tetris {
 namespace {

@@ -1,6 +1,5 @@
 #include "games/spanish_cards/chinchon/table.h"
 
-#include "engine/render/image.h"
 #include "engine/ui/fit_box.h"
 #include "games/common/cards/felt.h"
 #include "shell/kit/sunburst.h"

@@ -5,6 +5,7 @@
 #include "engine/render/shape.h"
 #include "games/spanish_cards/common/card.h"
 #include "shell/frame/end_game_view.h"
+#include "shell/frame/result_emblem.h"
 #include "shell/kit/slab_button.h"
 #include "shell/kit/text.h"
 

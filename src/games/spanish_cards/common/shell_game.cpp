@@ -6,7 +6,6 @@
 #include "shell/frame/match_end.h"
 #include "shell/frame/navigation.h"
 #include "shell/frame/pause_menu.h"
-#include "shell/root/game_manager.h"
 
 namespace merivalo::spanish_cards {
 

@@ -1,7 +1,6 @@
 #include "games/words/hangman/gallows_view.h"
 
 #include "engine/anim/tween.h"
-#include "engine/render/image.h"
 #include "engine/render/shape.h"
 #include "games/words/hangman/scene_sounds.h"
 #include "games/words/hangman/vignettes.h"

@@ -15,13 +15,11 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/challenges/retos_manager.h"
 #include "shell/frame/ads.h"
-#include "shell/frame/game_screen.h"
 #include "shell/frame/match_clock.h"
 #include "shell/frame/match_end.h"
 #include "shell/frame/record.h"
 #include "shell/kit/aid_button.h"
 #include "shell/kit/refusal.h"
-#include "shell/kit/slab_button.h"
 #include "shell/root/game_manager.h"
 #include "shell/texts/translate.h"
 

@@ -1,6 +1,5 @@
 #include "games/words/word_search/generator.h"
 
-#include <algorithm>
 #include <numeric>
 
 #include "engine/core/log.h"

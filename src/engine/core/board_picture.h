@@ -1,11 +1,14 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/grid.h"
 
+// Boards drawn as text, for tutorials' pictures and for tests.
 namespace merivalo {
 
 // The rows of a board drawn as text, top row first: "OX. .X. ..O" or one row a line. Rows are
