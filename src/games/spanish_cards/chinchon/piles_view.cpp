@@ -16,6 +16,8 @@ constexpr float kPileOffset = 66;
 constexpr float kSlideSeconds = 0.2f;
 constexpr float kRippleSeconds = 0.4f;
 constexpr float kPulseSeconds = 0.7f;
+// Above the table's cards, below those in a hand that is dragged.
+constexpr int kInvitationLayer = 1;
 constexpr float kStampSeconds = 0.3f;
 
 // A gold frame that spreads and fades each time that its object is activated.
@@ -63,10 +65,10 @@ Object& Ctrl_BarajaChinchon::AddPile(const char* name, float x, const Event<>& o
   const Insets around = Insets::All(-kRim);
   pile.Child("Hollow").Stretch(around).Add<Shape>(kBlack.WithAlpha(0.18f),
                                                   kCardCornerRadius + kRim);
-  auto& frame = pile.Child("Invitation")
-                    .Stretch(around)
-                    .Inactive()
-                    .Add<Shape>(theme::kGold, kCardCornerRadius + kRim);
+  // It lies round the cards and over the rest of the table: as it pulses, only its rim is drawn.
+  Object& invitation = pile.Child("Invitation").Stretch(around).Inactive();
+  invitation.draw_order = kInvitationLayer;
+  auto& frame = invitation.Add<Shape>(theme::kGold, kCardCornerRadius + kRim);
   frame.stroke = 4;
   tween::Fade(frame, 0.35f, kPulseSeconds).Eased(Ease::InOutSine).Loops(kForever, Loop::Yoyo);
   pile.Child("Effect").Stretch().Inactive().Add<Ripple>();
