@@ -84,6 +84,8 @@ void DO_Game::Pause() {
 }
 
 void DO_Game::StartLifted(DO_MyPiece& piece) {
+  // Ends lit by an earlier tap belong to another tile.
+  HideMarks();
   interactable_ = false;
   lifted_ = &piece;
   isDragging = true;
