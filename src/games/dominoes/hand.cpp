@@ -109,7 +109,7 @@ void DO_MyPiece::StartReturning() {
 void DO_MyPiece::Returned() {
   game_->StopDragging();
   game_->SetInteractable(true);
-  if (std::exchange(mark_ends_when_home_, false)) game_->MarkPossibleEdges(values_, false);
+  if (std::exchange(mark_ends_when_home_, false)) game_->PointOutBothEnds(values_);
 }
 
 }  // namespace merivalo::dominoes
