@@ -48,6 +48,7 @@ class DO_MyPiece : public Component {
   DO_Game* game_;
   Tile values_;
   bool enabled_ = true;
+  bool mark_ends_when_home_ = false;
   TileFace* face_ = nullptr;
   CanvasGroup* CG = nullptr;
   Draggable* drag_ = nullptr;

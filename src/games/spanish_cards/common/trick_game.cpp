@@ -44,12 +44,15 @@ void TrickGame::StartMatch() {
 
 Routine TrickGame::Repartir() {
   co_await Seconds(rules_.before_deal);
+  co_await WhilePaused();
   ShuffleNewDeck();
+  // The deal, like the rest of the match, waits while the pause menu is open.
   for (int round = 0; round < rules_.hand_size; ++round) {
     for (Hand<PlayingCard>* hand : lManos) {
       hand->AddCarta(Draw());
       PlaySound(tocarCarta);
       co_await Seconds(rules_.per_dealt_card);
+      co_await WhilePaused();
     }
   }
   const Carta cartaPinta = Stock().back();
@@ -119,6 +122,7 @@ Routine TrickGame::NumJugadorTiraCarta(PlayingCard* card) {
 
 Routine TrickGame::EsperarComprobarGanadorBaza() {
   co_await Seconds(kShowTrickSeconds);
+  co_await WhilePaused();
   const Cards trick = Trick();
   // The turn is still with the player who answered.
   const int winner = IBazaGanadora(trick, paloPinta) == 1 ? iTurno : Other(iTurno);

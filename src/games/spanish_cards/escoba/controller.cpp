@@ -74,6 +74,7 @@ Routine Escoba::Repartir() {
   co_await DealHands(false);
   for (int dealt = 0; dealt < kFirstTableCards; ++dealt) {
     co_await Seconds(kPerTableCard);
+    co_await WhilePaused();
     auto& card = table.Child("Card").Add<Ctrl_CartaEscoba>();
     card.SetCarta(Draw(), true);
     card.SetShaded(false);
@@ -91,7 +92,9 @@ Routine Escoba::DealHands(bool audibly) {
       hand->AddCarta(Draw());
       if (audibly) PlaySound(tocarCarta);
       if (Stock().empty()) parts_.goBarajaMesa.object().SetActive(false);
+      // The deal, like the rest of the match, waits while the pause menu is open.
       co_await Seconds(kPerDealtCard);
+      co_await WhilePaused();
     }
   }
 }
@@ -166,6 +169,7 @@ Routine Escoba::NumJugadorTiraCarta(Ctrl_CartaEscoba* card) {
 Routine Escoba::Take(Ctrl_CartaEscoba* card) {
   card->SetSeleccionado(true, false);
   co_await Seconds(kShowTakeSeconds);
+  co_await WhilePaused();
   PlaySound(kSweepSound);
   for (Ctrl_CartaEscoba* on_table : lCartasCentro) {
     co_await Seconds(kBetweenSweptCards);

@@ -123,6 +123,18 @@ TEST_P(TrickMatch, ThePauseHoldsTheComputer) {
   EXPECT_TRUE(session->WaitUntil([] { return Game().Trick().size() == 2; }, 3));
 }
 
+TEST_P(TrickMatch, ThePauseHoldsTheDeal) {
+  const std::size_t full = GetParam() == "Tute" ? 8 : 3;
+  ASSERT_TRUE(session->WaitUntil([] { return !OwnCards().empty(); }, 5));
+  ASSERT_TRUE(session->Tap("Pause"));
+  const std::size_t dealt = OwnCards().size();
+  ASSERT_LT(dealt, full);
+  session->Wait(5);
+  EXPECT_EQ(OwnCards().size(), dealt);
+  ASSERT_TRUE(session->Tap("Resume"));
+  EXPECT_TRUE(session->WaitUntil([&] { return OwnCards().size() == full; }, 5));
+}
+
 INSTANTIATE_TEST_SUITE_P(Games, TrickMatch, testing::Values("Brisca", "Tute"),
                          [](const auto& info) { return info.param; });
 

@@ -58,6 +58,19 @@ class EscobaMatch : public AppTest {
   }
 };
 
+TEST_F(EscobaMatch, ThePauseHoldsTheDeal) {
+  ASSERT_TRUE(session->WaitUntil([] { return !OwnCards().empty(); }, 5));
+  ASSERT_TRUE(session->Tap("Pause"));
+  const std::size_t dealt = OwnCards().size();
+  const std::size_t on_table = Game().TableCards().size();
+  ASSERT_LT(dealt + on_table, 3u + 4u);
+  session->Wait(5);
+  EXPECT_EQ(OwnCards().size(), dealt);
+  EXPECT_EQ(Game().TableCards().size(), on_table);
+  ASSERT_TRUE(session->Tap("Resume"));
+  EXPECT_TRUE(session->WaitUntil([] { return Game().TableCards().size() == 4; }, 5));
+}
+
 TEST_F(EscobaMatch, EveryCardEndsWithExactlyOnePlayerAndTheShellGetsTheScore) {
   int best = 0;
   for (int match = 0; match < 4; ++match) {
