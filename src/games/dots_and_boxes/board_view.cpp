@@ -1,6 +1,7 @@
 #include "games/dots_and_boxes/board_view.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/anim/tween.h"
 #include "engine/render/image.h"
@@ -18,6 +19,10 @@ constexpr float kSpan = 300;
 constexpr float kLipDepth = 4;
 // A line counts as under the pointer this near its middle, in pitches.
 constexpr float kHitRadius = 0.45f;
+// How far a lit line reaches from its middle, along it and across it, in pitches: over its end
+// dots, but not into the boxes beside it.
+constexpr float kHeldReach = 0.65f;
+constexpr float kHeldWidth = 0.3f;
 constexpr float kLineWidth = 0.16f;
 constexpr float kDotRadius = 0.13f;
 constexpr float kBoxShare = 0.78f;
@@ -168,13 +173,18 @@ Vec2 BoardView::WorldLineCenter(const Board& board, int line) const {
   return object().ToWorld()(LineCenter(board, line));
 }
 
-int BoardView::LineUnder(const Board& board, Vec2 world) const {
+int BoardView::LineUnder(const Board& board, Vec2 world, int held) const {
   const Vec2 point = object().WorldToLocal(world);
   for (int line = 0; line < board.LineCount(); ++line) {
     if (board.Drawn(line)) continue;
     if (Distance(point, LineCenter(board, line)) < kHitRadius * pitch_) return line;
   }
-  return -1;
+  if (held < 0 || held >= board.LineCount() || board.Drawn(held)) return -1;
+  const Vec2 off = point - LineCenter(board, held);
+  const bool vertical = board.PlaceOf(held).vertical;
+  const float along = std::abs(vertical ? off.y : off.x);
+  const float across = std::abs(vertical ? off.x : off.y);
+  return along < kHeldReach * pitch_ && across < kHeldWidth * pitch_ ? held : -1;
 }
 
 bool BoardView::OnDrawnLine(const Board& board, Vec2 world) const {

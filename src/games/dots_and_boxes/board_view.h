@@ -72,8 +72,11 @@ class BoardView : public Component {
   Vec2 DotCenter(Cell dot) const;
   Vec2 LineCenter(const Board& board, int line) const;
   Vec2 WorldLineCenter(const Board& board, int line) const;
-  // The first free line in scan order whose middle lies near the world point; -1 with none.
-  int LineUnder(const Board& board, Vec2 world) const;
+  // The first free line in scan order whose middle lies near the world point; -1 with none. Where
+  // no middle is near, as on a dot, a free `held` line (the one a drag has lit) is still under
+  // the pointer along its length and over its end dots, so that a drag from one dot to the next
+  // draws the line between them.
+  int LineUnder(const Board& board, Vec2 world, int held = -1) const;
   // Whether a world point lies on a line that is drawn already, and on no free one.
   bool OnDrawnLine(const Board& board, Vec2 world) const;
 

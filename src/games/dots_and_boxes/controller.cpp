@@ -111,7 +111,7 @@ void Ctrl_Matriz::Update() {
   if (dragging_) {
     if (!AwaitsLine()) {
       CancelDrag();
-    } else if (const int line = parts_.board.LineUnder(board_, Pointer().position);
+    } else if (const int line = parts_.board.LineUnder(board_, Pointer().position, preview_);
                line != preview_) {
       if (line >= 0) {
         PintarLine(line, false);
@@ -151,7 +151,7 @@ void Ctrl_Matriz::PressBoard() {
 
 void Ctrl_Matriz::ReleaseBoard() {
   if (!std::exchange(dragging_, false)) return;
-  const int line = AwaitsLine() ? parts_.board.LineUnder(board_, Pointer().position) : -1;
+  const int line = AwaitsLine() ? parts_.board.LineUnder(board_, Pointer().position, preview_) : -1;
   if (line >= 0) return PintarLine(line, true);
   if (AwaitsLine() && parts_.board.OnDrawnLine(board_, Pointer().position)) {
     RefuseTap(parts_.board.object());

@@ -58,6 +58,20 @@ TEST_F(DotsMatch, ADragPreviewsTheLineAndOnlyTheReleaseOverItDrawsIt) {
   EXPECT_FALSE(Game().AwaitsLine()) << "a line that closes nothing passes the turn";
 }
 
+TEST_F(DotsMatch, ADragFromADotToTheNextDrawsTheLineBetweenThem) {
+  const int line = QuietLine();
+  const auto [from, to] = Game().State().DotsOf(line);
+  const auto dot = [](Cell cell) {
+    return Game().View().object().ToWorld()(Game().View().DotCenter(cell));
+  };
+  // Released on a dot, no line is near enough; only the one that the drag has lit is drawn.
+  session->Press(dot(from));
+  session->Move(dot(to), 0.2f);
+  session->Release();
+  EXPECT_TRUE(Game().State().Drawn(line));
+  EXPECT_EQ(Drawn(), 1);
+}
+
 TEST_F(DotsMatch, ATapOnADrawnLineIsRefused) {
   const int line = QuietLine();
   PlayPair();
