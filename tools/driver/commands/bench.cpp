@@ -17,8 +17,11 @@ constexpr double kCpuMaxBudget = 8;
 constexpr double kFloorsPerFrameBudget = 8;
 constexpr double kLoadBudget = 100;
 constexpr double kMemoryBudget = 250;
-// In percent of one core.
+// In percent of one core, for a still screen: one that draws no more than one frame in ten, as a
+// clock that ticks or a mark that blinks does. A screen that moves while it waits, as a pulsing
+// frame or a snake that runs, costs what its frames cost.
 constexpr double kIdleBudget = 5;
+constexpr double kMostDrawnWhenStill = 0.1;
 
 // A still screen: what it costs once whatever a touch set going has come to rest.
 constexpr float kSettleSeconds = 3;
@@ -75,7 +78,11 @@ class FrameMeter : public Tracked {
     put("floor_ms", floor, std::nullopt);
     put("load_ms", Quantile(loads_, 1), kLoadBudget);
     put("rss_mb", ResidentMegabytes(), kMemoryBudget);
-    put("idle_cpu", idle_cpu_, kIdleBudget);
+    const double idle_drawn =
+        static_cast<double>(idle_drawn_) / static_cast<double>(std::max(idle_frames_, 1));
+    put("idle_drawn", idle_drawn, std::nullopt);
+    put("idle_cpu", idle_cpu_,
+        idle_drawn <= kMostDrawnWhenStill ? std::optional(kIdleBudget) : std::nullopt);
     line["over_budget"] = over_budget;
   }
 
@@ -84,7 +91,9 @@ class FrameMeter : public Tracked {
     timing_ = false;
     session.Wait(kSettleSeconds);
     const double start = ProcessTime();
+    idle_ = true;
     session.Wait(kIdleSeconds);
+    idle_ = false;
     idle_cpu_ = (ProcessTime() - start) / (kIdleSeconds * 1e3) * 100;
   }
 
@@ -101,6 +110,10 @@ class FrameMeter : public Tracked {
     const double cpu = ThreadTime() - thread_start_;
     const bool drawn = Screen::PresentFrame();
     const double frame = WallTime() - wall_start_;
+    if (idle_) {
+      ++idle_frames_;
+      idle_drawn_ += drawn ? 1 : 0;
+    }
     if (!timing_) return;
     if (loaded_) {
       loads_.push_back(frame);
@@ -119,6 +132,9 @@ class FrameMeter : public Tracked {
   std::string scene_;
   bool loaded_ = false;
   bool timing_ = true;
+  bool idle_ = false;
+  int idle_frames_ = 0;
+  int idle_drawn_ = 0;
   double idle_cpu_ = 0;
   double wall_start_ = 0;
   double thread_start_ = 0;
