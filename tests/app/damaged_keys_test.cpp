@@ -21,7 +21,8 @@ struct StoredKey {
 
 const PrefValue kDamage[] = {-7, INT_MAX, -1e30f, 1e30f, std::string("-1#99999999999,x")};
 
-// Finds every key that a scene reads, and damages each in turn in every way.
+// Finds every key that a scene reads, and damages each in turn in every way; each time the app
+// must still reach the menu and the game be played to the end of a match.
 class DamagedKeys : public AppTest, public ::testing::WithParamInterface<std::string> {
  protected:
   static bool InMenu() { return GetParam() == kMenuScene; }
@@ -55,12 +56,7 @@ class DamagedKeys : public AppTest, public ::testing::WithParamInterface<std::st
   void ExpectPlayable() {
     ASSERT_TRUE(session->ReachMenu());
     if (InMenu()) return;
-    Match match = StartMatch(*session, GetParam());
-    const int before = session->Gestures();
-    const auto under_way = [&] {
-      return session->Gestures() - before >= 3 && match.bot().MidMatch();
-    };
-    match.PlayUntil(under_way);
+    StartMatch(*session, GetParam()).Finish();
   }
 };
 
