@@ -1,6 +1,8 @@
 #include <climits>
 #include <filesystem>
+#include <ostream>
 #include <set>
+#include <tuple>
 
 #include "driver/commands/commands.h"
 #include "driver/match.h"
@@ -19,12 +21,31 @@ struct StoredKey {
   auto operator<=>(const StoredKey&) const = default;
 };
 
-const PrefValue kDamage[] = {-7, INT_MAX, -1e30f, 1e30f, std::string("-1#99999999999,x")};
+struct Damage {
+  const char* name;
+  PrefValue value;
+};
 
-// Finds every key that a scene reads, and damages each in turn in every way.
-class DamagedKeys : public AppTest, public ::testing::WithParamInterface<std::string> {
+// A number read as text or text read as a number reads as absent, so each kind of damage reaches
+// every key.
+const Damage kDamage[] = {{"Negative", -7},
+                          {"Huge", INT_MAX},
+                          {"NegativeReal", -1e30f},
+                          {"HugeReal", 1e30f},
+                          {"Text", std::string("-1#99999999999,x")}};
+
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
+
+using SceneAndDamage = std::tuple<std::string, Damage>;
+
+// Finds every key that a scene reads, and damages each in turn; each time the app must still
+// reach the menu and the game be played to the end of a match. One test for each kind of damage
+// lets them run side by side.
+class DamagedKeys : public AppTest, public ::testing::WithParamInterface<SceneAndDamage> {
  protected:
-  static bool InMenu() { return GetParam() == kMenuScene; }
+  static const std::string& Scene() { return std::get<0>(GetParam()); }
+  static const PrefValue& Value() { return std::get<1>(GetParam()).value; }
+  static bool InMenu() { return Scene() == kMenuScene; }
 
   // A first run, which also leaves the store of a player who has played before.
   std::set<StoredKey> KeysRead() {
@@ -33,18 +54,18 @@ class DamagedKeys : public AppTest, public ::testing::WithParamInterface<std::st
     for (const bool encrypted : {false, true}) {
       auto& store = dynamic_cast<ValueStore&>(encrypted ? SecurePrefs() : Prefs());
       store.OnRead.Add(Callback<std::string_view>::Unowned([&keys, encrypted](auto name) {
-        const bool in_game = Scenes::ActiveName() == GetParam();
+        const bool in_game = Scenes::ActiveName() == Scene();
         if (InMenu() || in_game) keys.insert({encrypted, std::string(name)});
       }));
     }
     EXPECT_TRUE(session->ReachMenu());
-    if (!InMenu()) StartMatch(*session, GetParam()).Finish();
+    if (!InMenu()) StartMatch(*session, Scene()).Finish();
     session->Wait(3);
     session.reset();
     return keys;
   }
 
-  static void Damage(const StoredKey& key, const PrefValue& value) {
+  static void Spoil(const StoredKey& key, const PrefValue& value) {
     OpenEncryptedStore();
     PrefsStore& store = key.encrypted ? SecurePrefs() : Prefs();
     if (const auto* whole = std::get_if<int>(&value)) store.SetInt(key.name, *whole);
@@ -55,12 +76,7 @@ class DamagedKeys : public AppTest, public ::testing::WithParamInterface<std::st
   void ExpectPlayable() {
     ASSERT_TRUE(session->ReachMenu());
     if (InMenu()) return;
-    Match match = StartMatch(*session, GetParam());
-    const int before = session->Gestures();
-    const auto under_way = [&] {
-      return session->Gestures() - before >= 3 && match.bot().MidMatch();
-    };
-    match.PlayUntil(under_way);
+    StartMatch(*session, Scene()).Finish();
   }
 };
 
@@ -72,20 +88,25 @@ TEST_P(DamagedKeys, LeaveItPlayable) {
   fs::copy(data.Path(), sound.Path(), fs::copy_options::recursive);
 
   for (const StoredKey& key : keys) {
-    for (const PrefValue& value : kDamage) {
-      SCOPED_TRACE(testing::PrintToString(key.name) + " = " + testing::PrintToString(value));
-      session.reset();
-      fs::remove_all(data.Path());
-      fs::copy(sound.Path(), data.Path(), fs::copy_options::recursive);
-      Launch();
-      Damage(key, value);
-      EXPECT_NO_THROW(ExpectPlayable());
-    }
+    SCOPED_TRACE(testing::PrintToString(key.name) + " = " + testing::PrintToString(Value()));
+    session.reset();
+    fs::remove_all(data.Path());
+    fs::copy(sound.Path(), data.Path(), fs::copy_options::recursive);
+    Launch();
+    Spoil(key, Value());
+    EXPECT_NO_THROW(ExpectPlayable());
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(, DamagedKeys, ::testing::ValuesIn(MenuAndGameSceneNames()),
-                         SceneTestName);
+std::string SceneAndDamageName(const ::testing::TestParamInfo<SceneAndDamage>& param) {
+  const auto& [scene, damage] = param.param;
+  return SceneTestName({scene, param.index}) + "_" + damage.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(, DamagedKeys,
+                         ::testing::Combine(::testing::ValuesIn(MenuAndGameSceneNames()),
+                                            ::testing::ValuesIn(kDamage)),
+                         SceneAndDamageName);
 
 }  // namespace
 }  // namespace merivalo
