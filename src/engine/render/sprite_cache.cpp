@@ -2,7 +2,6 @@
 
 #include <bit>
 #include <optional>
-#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/render/mesh.h"
@@ -21,10 +20,7 @@ constexpr float kMaxEnlarging = 1.3f;
 constexpr float kMaxShrinking = 2.2f;
 
 constexpr size_t kBudgetBytes = 32 << 20;
-// Five minutes: the pictures of a window or a curtain that comes once a match, such as the end's
-// rays and the waiting screen's pieces, are then ready when it comes again. The budget still
-// drops the oldest first.
-constexpr long kKeptFrames = 5 * 60 * 60;
+constexpr long kKeptFrames = 30 * 60;
 constexpr long kSweepFrames = 60;
 constexpr auto kMaxWait = 3ms;
 
@@ -141,19 +137,10 @@ const Raster& SpriteCache::Find(Sprite sprite, bool grey, Vec2 pixels) {
   return *best;
 }
 
-void SpriteCache::Prepare(Sprite sprite, bool grey, Vec2 pixels) {
-  Entry& entry = entries_[sprite.id_];
-  std::list<Raster>& rasters = entry.rasters[grey];
-  if (rasters.empty()) Order(entry, grey, ExactSize(pixels));
-  for (Raster& raster : rasters) raster.last_used = frame_;
-}
-
 void SpriteCache::Await(Raster& raster) {
   // Nothing stands in for it. A complete frame waits as long as it takes, and others a little,
-  // all of them together, but only in the first frame that wants it: a large picture then shows a
-  // few frames late rather than making each of them late.
+  // all of them together.
   if (!complete_) {
-    if (std::exchange(raster.awaited, true)) return;
     if (!wait_until_) wait_until_ = std::chrono::steady_clock::now() + kMaxWait;
     if (raster.pending.wait_until(*wait_until_) != std::future_status::ready) return;
   }

@@ -39,10 +39,7 @@ void CardSprite::ShowTopPart(float part) {
   }
 }
 
-void CardSprite::Show() {
-  image_->sprite = face_up_ ? face_ : back_;
-  image_->next = face_up_ ? Sprite() : face_;
-}
+void CardSprite::Show() { image_->sprite = face_up_ ? face_ : back_; }
 
 void CardSprite::Flip(bool face_up, float seconds) {
   if (face_up == face_up_ && !flip_.Active()) return;

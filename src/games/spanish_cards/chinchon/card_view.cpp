@@ -40,14 +40,10 @@ void Ctrl_CartaPoker::SetCarta(Carta card, bool face_up) {
   carta = card;
   ver = face_up;
   imgCarta->sprite = ver ? FrenchFaceOf(carta) : CardBack();
-  imgCarta->next = ver ? Sprite() : FrenchFaceOf(carta);
   if (drag_) drag_->draggable = ver;
 }
 
-void Ctrl_CartaPoker::MostrarCarta() {
-  imgCarta->sprite = FrenchFaceOf(carta);
-  imgCarta->next = {};
-}
+void Ctrl_CartaPoker::MostrarCarta() { imgCarta->sprite = FrenchFaceOf(carta); }
 
 void Ctrl_CartaPoker::MoverCentro(Vec2 vPosObj, float seconds) {
   Content().draw_order = theme::layer::kDragged;

@@ -69,13 +69,11 @@ void Ctrl_Carta::SetCarta(Carta card, bool face_up) {
   carta = card;
   ver = face_up;
   imgCarta->sprite = ver ? carta.ObtSpriteCarta() : CardBack();
-  imgCarta->next = ver ? Sprite() : carta.ObtSpriteCarta();
 }
 
 void Ctrl_Carta::MostrarCarta() {
   SetShaded(false);
   imgCarta->sprite = carta.ObtSpriteCarta();
-  imgCarta->next = {};
 }
 
 Sprite Ctrl_Carta::Picture() const { return imgCarta->sprite; }

@@ -17,10 +17,7 @@ constexpr float kInstantTurnDelay = 0.01f;
 void Ctrl_CartaFake::OnCreate() {
   object().Scaled(ScaleOf(origin_)).SetWorldPosition(origin_.WorldPosition());
   imgCarta = &AddCardPicture(object(), CardBack());
-  const Action show_face{this, [this] {
-                           imgCarta->sprite = face_;
-                           imgCarta->next = {};
-                         }};
+  const Action show_face{this, [this] { imgCarta->sprite = face_; }};
   animator_ = &object().Add<Animator>();
   animator_->Define("vuelta", [this, show_face] {
     Object& picture = imgCarta->object();
@@ -38,14 +35,13 @@ void Ctrl_CartaFake::OnCreate() {
 void Ctrl_CartaFake::Iniciar(Carta carta, Vec2 vPosObj) {
   posIni = object().WorldPosition();
   posFin = vPosObj;
-  face_ = imgCarta->next = carta.ObtSpriteCarta();
+  face_ = carta.ObtSpriteCarta();
   tIni = Time::Now();
 }
 
 void Ctrl_CartaFake::SetFace(Sprite face, bool shown) {
   face_ = face;
   if (shown) imgCarta->sprite = face;
-  imgCarta->next = shown ? Sprite() : face;
 }
 
 void Ctrl_CartaFake::Vuelta() { animator_->Trigger("vuelta"); }
