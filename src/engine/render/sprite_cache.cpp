@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <optional>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/render/mesh.h"
@@ -139,8 +140,10 @@ const Raster& SpriteCache::Find(Sprite sprite, bool grey, Vec2 pixels) {
 
 void SpriteCache::Await(Raster& raster) {
   // Nothing stands in for it. A complete frame waits as long as it takes, and others a little,
-  // all of them together.
+  // all of them together, but only in the first frame that wants it: a large picture then shows a
+  // few frames late rather than making each of them late.
   if (!complete_) {
+    if (std::exchange(raster.awaited, true)) return;
     if (!wait_until_) wait_until_ = std::chrono::steady_clock::now() + kMaxWait;
     if (raster.pending.wait_until(*wait_until_) != std::future_status::ready) return;
   }

@@ -37,6 +37,8 @@ struct Raster {
   struct Sheet* sheet = nullptr;
   // Valid until the pixels have reached the texture.
   std::future<Bitmap> pending;
+  // A frame has waited for it already.
+  bool awaited = false;
   long last_used = 0;
 };
 
