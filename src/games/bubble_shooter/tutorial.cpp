@@ -92,7 +92,7 @@ void DrawMatch(Object& picture) {
 void DrawSpecials(Object& picture) {
   AddHoneycomb(picture, 76, {"bbyyrrggpp", ".ybR*ggyp", "  pp bb"});
   AddGun(picture, {20, -66}, 0, {BubbleColors::green});
-  picture.Child("Next").At(-30, -76).Add<Bubbles>(
+  picture.Child("Waiting").At(-30, -76).Add<Bubbles>(
       std::vector<std::pair<Vec2, Bubble>>{{{0, 0}, {BubbleColors::purple}}});
   AddTutorialAid(picture, {96, -56}, "bubble_shooter/swap");
 }
