@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <optional>
 #include <set>
 
 #include "driver/match.h"
@@ -43,17 +44,23 @@ class Guide {
   std::set<std::string> shown_;
 };
 
-bool ShowsFirstPage() {
-  return std::ranges::any_of(
-      Scenes::Canvas().GetAllInChildren<PageDots>(),
-      [](const PageDots* dots) { return dots->Running() && dots->current == 0; });
+// The page that the dots of an open tutorial mark, if it has dots.
+std::optional<int> ShownPage() {
+  for (const PageDots* dots : Scenes::Canvas().GetAllInChildren<PageDots>()) {
+    if (dots->Running()) return dots->current;
+  }
+  return std::nullopt;
 }
 
 void ShowTutorial(Session& session, Guide& guide) {
   guide.Show("tutorial");
-  for (int page = 2; page <= kMaxPages && session.Tap("Next"); ++page) {
+  for (int page = 2; page <= kMaxPages; ++page) {
+    const std::optional<int> before = ShownPage();
+    if (!session.Tap("Next")) return;
+    const std::optional<int> after = ShownPage();
+    Require(!before || after != before, "the tutorial's Next does not turn its page");
     // Some tutorials go round in a ring.
-    if (ShowsFirstPage()) return;
+    if (after == 0) return;
     guide.Show(fmt::format("tutorial-{}", page));
   }
 }

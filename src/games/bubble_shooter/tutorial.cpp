@@ -13,6 +13,8 @@ namespace {
 
 constexpr float kScale = 0.7f;
 constexpr float kPitch = kDiameter * kScale;
+// The top row lies along the picture's top edge, as the honeycomb hangs from the well's.
+constexpr float kTop = TutorialPage::kPictureSize.y / 2 - kPitch / 2;
 
 // Bubbles at places of the picture; one character a bubble: b y p r g w for the colours, upper
 // case for a star and '*' before the letter for a bomb, a space for none.
@@ -77,28 +79,28 @@ void AddPath(Object& picture, std::vector<Vec2> points) {
 }
 
 void DrawAim(Object& picture) {
-  AddHoneycomb(picture, 76, {"rrbbyyggpp", ".rbbyy gp", "pp y  g", ".  y"});
+  AddHoneycomb(picture, kTop, {"rrbbyyggpp", ".rbbyy gp", "pp y  g", ".  y"});
   AddPath(picture, {{0, -62}, {60, 8}, {26, 30}});
   AddGun(picture, {0, -66}, -40, {BubbleColors::yellow});
   AddTutorialHand(picture, {62, -14});
 }
 
 void DrawMatch(Object& picture) {
-  AddHoneycomb(picture, 76, {"ggbbyyrrpp", ".gbbyyrrp", " w rrr", ".  p  b"});
+  AddHoneycomb(picture, kTop, {"ggbbyyrrpp", ".gbbyyrrp", " w rrr", ".  p  b"});
   AddPath(picture, {{0, -62}, {-6, -8}});
   AddGun(picture, {0, -66}, 5, {BubbleColors::red});
 }
 
 void DrawSpecials(Object& picture) {
-  AddHoneycomb(picture, 76, {"bbyyrrggpp", ".ybR*ggyp", "  pp bb"});
+  AddHoneycomb(picture, kTop, {"bbyyrrggpp", ".ybR*ggyp", "  pp bb"});
   AddGun(picture, {20, -66}, 0, {BubbleColors::green});
-  picture.Child("Next").At(-30, -76).Add<Bubbles>(
+  picture.Child("Waiting").At(-30, -76).Add<Bubbles>(
       std::vector<std::pair<Vec2, Bubble>>{{{0, 0}, {BubbleColors::purple}}});
   AddTutorialAid(picture, {96, -56}, "bubble_shooter/swap");
 }
 
 void DrawRows(Object& picture) {
-  AddHoneycomb(picture, 80, {".yrbgpyrb", "ggbbyyrrpp", ".gbbyrrpy", "pbby rrgw", ".p  y  g"});
+  AddHoneycomb(picture, kTop, {".yrbgpyrb", "ggbbyyrrpp", ".gbbyrrpy", "pbby rrgw", ".p  y  g"});
   picture.Child("Line").At(0, -34).Sized(230, 0).Add<DeadLine>();
   AddGun(picture, {0, -66}, 10, {BubbleColors::blue});
   AddTutorialAid(picture, {96, -56}, "bubble_shooter/clean");

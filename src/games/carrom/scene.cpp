@@ -4,10 +4,13 @@
 #include "engine/physics/physics_world.h"
 #include "engine/render/image.h"
 #include "engine/render/label.h"
+#include "engine/render/mask.h"
 #include "engine/render/shape.h"
 #include "games/carrom/board_view.h"
 #include "games/carrom/controller.h"
+#include "games/carrom/rules.h"
 #include "shell/frame/game_screen.h"
+#include "shell/frame/tutorial_page.h"
 
 namespace merivalo::carrom {
 namespace {
@@ -17,27 +20,57 @@ constexpr float kInfoHeight = 36;
 constexpr Vec2 kTableSize{2 * (kHalf + BoardView::kFrame) + 8,
                           2 * (kHalf + BoardView::kFrame) + 12 + kInfoHeight};
 
-void AddToken(Object& picture, Sprite sprite, Vec2 at, float size) {
-  picture.Child("Token").At(at).Sized(size, size).Add<Image>(sprite);
+// The tutorial's pictures look at a part of the board, drawn as in the game: the player's end, or
+// its middle from closer.
+constexpr float kEndScale = 1.1f;
+constexpr float kMiddleScale = 1.5f;
+// Where the board's middle lies in a picture of the player's end, which puts the baseline a little
+// below the picture's middle.
+constexpr float kEndCentreY = kBaseline * kEndScale - 20;
+constexpr Vec2 kEndCentre{0, kEndCentreY};
+
+// A point of the board in a picture of the player's end.
+Vec2 AtEnd(Vec2 on_board) { return kEndCentre + on_board * kEndScale; }
+
+Object& AddTable(Object& picture, Vec2 centre, float scale) {
+  Object& window = picture.Child("Table").Sized(TutorialPage::kPictureSize);
+  window.Add<Mask>(18.f);
+  Object& board = window.Child("Board").At(centre).Scaled(scale).Sized(2 * kHalf, 2 * kHalf);
+  board.Add<BoardView>();
+  return board;
+}
+
+void AddToken(Object& board, Sprite sprite, Vec2 at, float radius = kTokenRadius) {
+  board.Child("Token").At(at).Sized(2 * radius, 2 * radius).Add<Image>(sprite);
 }
 
 std::vector<TutorialPage> Tutorial() {
   return {
       {"carrom_tutorial_place",
        [](Object& picture) {
-         AddToken(picture, "carrom/striker", {-40, -30}, 30);
-         AddTutorialSwipe(picture, {-60, -30}, {40, -30});
+         Object& board = AddTable(picture, kEndCentre, kEndScale);
+         AddToken(board, "carrom/orange", {-45, -62});
+         AddToken(board, "carrom/blue", {50, -48});
+         AddToken(board, "carrom/striker", {-50, -kBaseline}, kStrikerRadius);
+         AddTutorialSwipe(picture, AtEnd({-70, -kBaseline}), AtEnd({45, -kBaseline}));
        }},
       {"carrom_tutorial_shoot",
        [](Object& picture) {
-         AddToken(picture, "carrom/striker", {0, -20}, 30);
-         AddToken(picture, "carrom/orange", {0, 56}, 24);
-         AddTutorialSwipe(picture, {0, -20}, {0, -70});
+         Object& board = AddTable(picture, kEndCentre, kEndScale);
+         AddToken(board, "carrom/orange", {-8, -60});
+         AddToken(board, "carrom/blue", {55, -45});
+         AddToken(board, "carrom/striker", {0, -kBaseline}, kStrikerRadius);
+         // Pulled back from the striker, away from the piece that it is to hit.
+         AddTutorialSwipe(picture, AtEnd({0, -kBaseline}), AtEnd({6, -kBaseline - 20}));
        }},
       {"carrom_tutorial_queen",
        [](Object& picture) {
-         AddToken(picture, "carrom/queen", {-36, 10}, 30);
-         AddToken(picture, "carrom/orange", {36, 10}, 30);
+         Object& board = AddTable(picture, {}, kMiddleScale);
+         AddToken(board, "carrom/queen", {0, 0});
+         AddToken(board, "carrom/orange", {-2 * kTokenRadius, 0});
+         AddToken(board, "carrom/orange", {2 * kTokenRadius + 12, -22});
+         AddToken(board, "carrom/blue", {-34, 30});
+         AddToken(board, "carrom/blue", {30, 36});
        }},
   };
 }

@@ -224,6 +224,7 @@ void GameManagerSolitaire::HasWinGame() {
                .score = _timeCount,
                .rule = RecordRule::kLower,
                .record_key = kRecordKey,
+               .times = {.score = true, .best = true},
                .challenge = {this, [this](int) { ComprobarRetos(); }}});
 }
 

@@ -1,6 +1,7 @@
 #include "shell/frame/end_game_pop_up.h"
 
 #include "engine/anim/particles.h"
+#include "engine/core/calendar.h"
 #include "engine/core/log.h"
 #include "engine/core/scenes.h"
 #include "engine/prefs/prefs.h"
@@ -21,6 +22,7 @@
 #include "shell/root/crown_store.h"
 #include "shell/root/so_game.h"
 #include "shell/texts/set_text.h"
+#include "shell/texts/translate.h"
 
 namespace merivalo {
 namespace {
@@ -36,7 +38,7 @@ int PreviousRetoCrowns() {
   return RetosManager::Instance ? RetosManager::Instance->GetPreviousRetoCrowns() : 0;
 }
 
-void ShowStat(Label& label, const char* code, int value, bool shown) {
+void ShowStat(Label& label, const char* code, const TextArg& value, bool shown) {
   label.object().Parent()->SetActive(shown);
   label.SetText(Translate(code, {value}));
 }
@@ -83,9 +85,13 @@ void EndGamePopUp::OnCreate() {
   view_->_particlesReto->OnArrival.Add(this, &EndGamePopUp::UpdateCrownText);
 }
 
-void EndGamePopUp::SetScore(int score, int hiScore, bool newHiScore) {
-  ShowStat(*view_->_score, "end_score", score, score >= 0);
-  ShowStat(*view_->_hiScore, "end_record", hiScore, hiScore >= 0 && !newHiScore);
+void EndGamePopUp::SetScore(int score, int hiScore, bool newHiScore, TimesShown times) {
+  const auto value = [](int number, bool time) {
+    return time ? TextArg(FormatMinutes(number)) : TextArg(number);
+  };
+  ShowStat(*view_->_score, times.score ? "end_time" : "end_score", value(score, times.score),
+           score >= 0);
+  ShowStat(*view_->_hiScore, "end_record", value(hiScore, times.best), hiScore >= 0 && !newHiScore);
   view_->_newHiScore->SetActive(newHiScore);
   view_->_newHiScore->Parent()->SetActive(score >= 0 || hiScore >= 0 || newHiScore);
   ActualizeRecordForBadges(score);

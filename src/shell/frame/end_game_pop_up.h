@@ -19,7 +19,7 @@ class EndGamePopUp : public Component {
   EndGamePopUpType Type() const { return look_.type; }
 
   // Before its first frame. A `score` or `hiScore` below 0 hides that line.
-  void SetScore(int score, int hiScore, bool newHiScore);
+  void SetScore(int score, int hiScore, bool newHiScore, TimesShown times = {});
   // One crown has arrived.
   void UpdateCrownText();
 

@@ -58,7 +58,7 @@ RecordResult FinishMatch(const MatchEnd& end) {
                                                         : EndGamePopUpType::lose;
   if (GameManager::Instance) {
     GameManager::Instance->ShowEndGamePanel(result, shown.score, shown.record.best,
-                                            shown.record.is_new);
+                                            shown.record.is_new, end.times);
   }
   end.challenge(shown.score);
   return shown.record;

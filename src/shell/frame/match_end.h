@@ -38,6 +38,8 @@ struct MatchEnd {
   // For kNone: what the pop-up shows as the best, and whether it is new.
   int best = -1;
   bool new_best = false;
+  // Which of the score and the record are times in seconds.
+  TimesShown times;
   // The code of the end-of-game event (game_result), where the game sends it with the pop-up.
   std::optional<int> event;
   // In crown rush the rush takes the result instead: a win passes the stage, anything else loses

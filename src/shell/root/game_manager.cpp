@@ -119,11 +119,13 @@ void GameManager::GoToGame(const SO_Game& game) {
   AddressableSceneLoader::Instance->FadeToGame(game.Game);
 }
 
-void GameManager::ShowEndGamePanel(EndGamePopUpType type, int score, int hiScore, bool newHiScore) {
-  StartRoutine(HandOff(type, score, hiScore, newHiScore));
+void GameManager::ShowEndGamePanel(EndGamePopUpType type, int score, int hiScore, bool newHiScore,
+                                   TimesShown times) {
+  StartRoutine(HandOff(type, score, hiScore, newHiScore, times));
 }
 
-Routine GameManager::HandOff(EndGamePopUpType type, int score, int hiScore, bool newHiScore) {
+Routine GameManager::HandOff(EndGamePopUpType type, int score, int hiScore, bool newHiScore,
+                             TimesShown times) {
   const Ref<Object> scene_of_the_match = Scenes::Root();
   co_await NextFrame();
   const bool leaving = !scene_of_the_match || AddressableSceneLoader::Instance->Leaving();
@@ -135,7 +137,7 @@ Routine GameManager::HandOff(EndGamePopUpType type, int score, int hiScore, bool
                        DoublerArmedFor(_actualGame->Game);
   EndGamePopUp& pop_up = CreateEndGamePopUp({type, challenge, doubled});
   Prefs().AddAndSave(PP_GAMESPLAYED);
-  pop_up.SetScore(score, hiScore, newHiScore);
+  pop_up.SetScore(score, hiScore, newHiScore, times);
 }
 
 std::vector<const SO_Game*> GameManager::GetUnlockedGames() const {

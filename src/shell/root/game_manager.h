@@ -58,7 +58,8 @@ class GameManager : public Component {
   void GoToGame(const SO_Game& game);
   // The hand-off at the end of a match; the pop-up comes a frame later, and only once. A `score` or
   // `hiScore` below 0 hides that line.
-  void ShowEndGamePanel(EndGamePopUpType type, int score, int hiScore, bool newHiScore);
+  void ShowEndGamePanel(EndGamePopUpType type, int score, int hiScore, bool newHiScore,
+                        TimesShown times = {});
 
   const SO_Game* GetActualGame() const { return _actualGame; }
   // Those that the crowns held pay for, in catalogue order.
@@ -121,7 +122,7 @@ class GameManager : public Component {
   void BuildOverlays();
   void LoadSettings();
   void CopyCrownCosts();
-  Routine HandOff(EndGamePopUpType type, int score, int hiScore, bool newHiScore);
+  Routine HandOff(EndGamePopUpType type, int score, int hiScore, bool newHiScore, TimesShown times);
   void ChangeScene(GameAction action);
   static void OpenOutside(const std::string& link);
 

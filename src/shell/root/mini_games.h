@@ -41,6 +41,12 @@ inline constexpr int kMiniGameCount = static_cast<int>(MiniGames::RUMY) + 1;
 
 enum class EndGamePopUpType { draw, win, lose };
 
+// Which of the end pop-up's figures are times in seconds, shown as a clock.
+struct TimesShown {
+  bool score = false;
+  bool best = false;
+};
+
 // What the player last asked the root for.
 enum class GameAction {
   OpenSettings,

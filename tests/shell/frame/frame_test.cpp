@@ -11,6 +11,7 @@
 #include "shell/frame/end_game_pop_up.h"
 #include "shell/frame/game_screen.h"
 #include "shell/frame/keep_playing_rewarded_panel.h"
+#include "shell/frame/match_end.h"
 #include "shell/frame/pause_menu.h"
 #include "shell/root/catalogue.h"
 #include "shell/root/crown_store.h"
@@ -122,6 +123,15 @@ TEST_F(Frame, AFinishedMatchIsCountedAndPaidOnceAndDoesNotResume) {
   EXPECT_EQ(Prefs().GetInt(GameManager::PP_GAMESPLAYED), 1);
   EXPECT_EQ(Scenes::Find("Score")->GetInChildren<Label>()->Text(), "SCORE: 7");
   EXPECT_EQ(Scenes::Find("Record")->GetInChildren<Label>()->Text(), "RECORD: 9");
+}
+
+// A sudoku's points beside its best time, which reads as a clock and not as a second score.
+TEST_F(Frame, OnlyAFigureThatIsATimeIsShownAsAClock) {
+  Play();
+  FinishMatch({.result = Result::win, .score = 100, .best = 75, .times = {.best = true}});
+  session->Wait(1);
+  EXPECT_EQ(Scenes::Find("Score")->GetInChildren<Label>()->Text(), "SCORE: 100");
+  EXPECT_EQ(Scenes::Find("Record")->GetInChildren<Label>()->Text(), "RECORD: 01:15");
 }
 
 TEST_F(Frame, AMatchThatEndsWhileLeavingIsNotCounted) {

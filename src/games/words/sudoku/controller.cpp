@@ -280,6 +280,7 @@ Routine SU_GameManager::WinSweep(int seconds, int best) {
                .score = kWinScore,
                .best = best,
                .new_best = false,
+               .times = {.best = true},
                .challenge = {this, [this, seconds](int) { ComprobarRetos(seconds); }}});
 }
 
