@@ -12,7 +12,7 @@ namespace {
 
 constexpr float kMeldRaise = 16;
 constexpr float kRaiseSeconds = 0.3f;
-constexpr float kLiftScale = 1.2f;
+constexpr float kLiftScale = 1.5f;
 // Cream with a touch of gold, so that melded cards read as one group.
 constexpr Color kMatchTint = Color::Hex(0xFFE3A0);
 

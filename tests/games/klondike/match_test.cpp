@@ -9,6 +9,7 @@
 #include "games/klondike/statistic_record.h"
 #include "games/klondike/table_view.h"
 #include "support/app_test.h"
+#include "support/challenge_test.h"
 
 namespace merivalo::klondike {
 namespace {
@@ -154,6 +155,20 @@ TEST_F(SolitaireMatch, TheChosenBackIsKept) {
   Prefs().SaveString(CardShirtManager::CURRENT_SHIRT, "no such back");
   ASSERT_TRUE(StartGame("Solitaire"));
   EXPECT_EQ(back_shown(), first);
+}
+
+class SolitaireChallenge : public ChallengeTest {};
+
+// A time challenge is met by a win within its seconds, and a limit of 0 is none.
+TEST_F(SolitaireChallenge, IsMetByAWinWithinItsTime) {
+  for (const auto& [limit, met] : {std::pair{0, true}, {100000, true}, {1, false}}) {
+    StartWithChallenge(MiniGames::SOLITAIRE, Reto::etipoReto::solitario_tiempo, limit);
+    const int before = RetosManager::Instance->CompletedToday();
+    Match match(*session, "Solitaire");
+    ASSERT_EQ(match.Finish(), Outcome::Win);
+    ASSERT_GT(GameManagerSolitaire::Instance->TimeCount(), 1);
+    EXPECT_EQ(RetosManager::Instance->CompletedToday() - before, met ? 1 : 0) << limit;
+  }
 }
 
 }  // namespace
