@@ -11,6 +11,7 @@
 #include "engine/render/shape.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
+#include "shell/kit/cell_board.h"
 #include "shell/kit/slab.h"
 
 namespace merivalo {
@@ -94,6 +95,7 @@ class Inspection {
         if (auto* label = dynamic_cast<const Label*>(component)) Check(*placed, *label);
         if (auto* image = dynamic_cast<const Image*>(component)) Check(*placed, *image);
         if (auto* button = dynamic_cast<const Button*>(component)) Check(*placed, *button);
+        if (auto* board = dynamic_cast<const CellBoard*>(component)) Check(*placed, *board);
       }
       if (!IsCover(*placed)) continue;
       (placed->layer == theme::layer::kBanner ? banner_ : covers_).push_back(&*placed);
@@ -209,6 +211,12 @@ class Inspection {
     }
     if (button.Responds()) CheckCover(placed, rect, "");
     CheckPlace(placed, rect);
+  }
+
+  // A board of squares takes taps on the whole of its rectangle, which its squares should fill:
+  // one that reaches past the canvas has been sized apart from what it shows.
+  void Check(const Placed& placed, const CellBoard& board) {
+    if (board.Interactable()) CheckPlace(placed, placed.WorldRect());
   }
 
   DrawOrder order_;

@@ -246,6 +246,8 @@ void KNB_GameManager::Settle(bool player, int column, int place, DieView& die) {
   const int side = player ? kHuman : kComputer;
   const int other = 1 - side;
   die.object().SetParent(View(player).Column(column));
+  // The die now covers part of its column, so a tap on it is a tap on the column.
+  if (player) die.OnTapped.Add(this, [this, column] { TapColumn(column); });
   dice_[side][column][place] = {&die, Repeats::Single};
   Recolour(player, column);
   for (const int freed : boards_[other][column].DestroyDices(FaceOf(rolled_))) {

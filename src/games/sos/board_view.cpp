@@ -62,7 +62,8 @@ void Ctrl_Casilla::Show() {
 
 void BoardView::OnCreate() {
   object().Sized(kSize).Add<Slab>(kSea, 24.f, kBoardLip);
-  Object& grid = object().Child("Squares").Stretch(Insets::All(kBoardInset)).At(0, kBoardLip / 2);
+  // Centred and only as large as the squares, so that the taps stretched over it fall on them.
+  Object& grid = object().Child("Squares").At(0, kBoardLip / 2);
   const Vec2 room = kSize - Vec2{2 * kBoardInset, 2 * kBoardInset};
   pitch_ = std::min(room.x / static_cast<float>(shape_.columns),
                     room.y / static_cast<float>(shape_.rows));

@@ -85,6 +85,17 @@ TEST_F(KnucklebonesMatch, ADragOrATapPlacesTheDieOnceAndThePauseHoldsTheComputer
   EXPECT_LE(Placed(), 2) << "a second tap places nothing";
 }
 
+TEST_F(KnucklebonesMatch, ATapOnTheDiceOfAColumnPlacesInIt) {
+  ASSERT_TRUE(StartGame("Knucklebones"));
+  PlaceBy(true, 0);
+  for (int turn = 2; turn <= 3; ++turn) {
+    ASSERT_TRUE(session->WaitUntil([] { return Game().MayPlace(); }, 20));
+    if (Game().Board(true)[0].At(0).pips == 0) GTEST_SKIP() << "the computer broke the first die";
+    session->Tap(Game().View(true).PlaceWorld(0, 0));
+    ASSERT_TRUE(session->WaitUntil([] { return Game().Turn() == 1; }, 2)) << "turn " << turn;
+  }
+}
+
 TEST_F(KnucklebonesMatch, TheMatchEndsWhenTheMoversBoardIsFull) {
   StartWithChallenge(MiniGames::KNUCKLEBONES, Reto::etipoReto::knucklebones_points, 1);
   while (!EndPopUp() && !HasFatalFailure()) {

@@ -35,6 +35,16 @@ TEST_F(SosMatch, ThePauseHoldsTheClockAndTheComputer) {
   ASSERT_TRUE(session->WaitUntil([] { return Written() == 2; }, 5));
 }
 
+TEST_F(SosMatch, ATapWritesTheSquareUnderIt) {
+  Open();
+  for (const Cell corner : {Cell{0, 0}, Cell{6, 6}, Cell{6, 0}, Cell{0, 6}}) {
+    ASSERT_TRUE(session->WaitUntil([] { return Game().MayWrite(); }, 5));
+    if (Game().Tablero()[corner] != Letter::None) continue;
+    WriteAlone(corner);
+    EXPECT_NE(Game().Tablero()[corner], Letter::None) << corner.column << "," << corner.row;
+  }
+}
+
 TEST_F(SosMatch, ATapOnAWrittenSquareIsRefused) {
   Open();
   WriteAlone({0, 0});

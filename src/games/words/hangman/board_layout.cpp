@@ -28,7 +28,8 @@ constexpr float kPlateMargin = 6;
 void BoardLayout::OnCreate() {
   sky_ = &object().Child("Sky");
   sky_->Add<Slab>(kSkyColor, 22.f, 5.f);
-  Object& fit = sky_->Child("Fit");
+  // The room that Arrange leaves beside or below the plates; the gallows fits inside it.
+  Object& fit = sky_->Child("Fit").Child("Box");
   fit.Add<FitBox>(GallowsView::kSize);
   gallows_ = &fit.Child("Gallows").Add<GallowsView>();
 

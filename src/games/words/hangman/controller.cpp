@@ -274,7 +274,8 @@ void HM_GameManager::YouFailed() {
   parts_.clueButton.SetShown(false);
   AdvanceTutorial();
 
-  // The pop-up tells of the streak that has just ended.
+  // The pop-up tells of the streak that has just ended, a record when it equals one: a streak of
+  // nothing is none.
   const int streak = SecurePrefs().GetCount(TodaysWinStreakKey());
   const int record = Prefs().GetCount(GameManager::PP_Hangman_maxScore);
   SecurePrefs().SetInt(TodaysWinStreakKey(), 0);
@@ -283,7 +284,7 @@ void HM_GameManager::YouFailed() {
   ending_ = StartRoutine(EndOfWord(false, {.result = EndGamePopUpType::lose,
                                            .score = streak,
                                            .best = record,
-                                           .new_best = streak == record,
+                                           .new_best = streak > 0 && streak == record,
                                            .event = game_result::kLose}));
 }
 

@@ -143,6 +143,14 @@ TEST_F(HangmanMatch, TodaysStreakIsStoredAndALossShowsTheOneThatEnded) {
   EXPECT_EQ(Game().CurrentScore(), 0);
 }
 
+TEST_F(HangmanMatch, AWordLostWithoutAStreakIsNoRecord) {
+  StartPastTheTutorial();
+  Lose();
+  AwaitPopUp();
+  const Object* new_record = Scenes::Root().FindDescendant("NewRecord");
+  EXPECT_FALSE(new_record && new_record->Active());
+}
+
 TEST_F(HangmanMatch, ARestartStartsTheStreakFromNothing) {
   StartPastTheTutorial();
   Solve();
