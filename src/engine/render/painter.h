@@ -57,6 +57,8 @@ class Painter {
   // With round caps and joins.
   void StrokeLine(std::span<const Vec2> points, float width, Color color);
   void DrawSprite(Sprite sprite, Rect rect, const SpriteOptions& options = {});
+  // Draws nothing, but has `sprite` ready for when it is drawn in `rect`.
+  void PrepareSprite(Sprite sprite, Rect rect, bool grey = false);
   void DrawText(std::string_view text, Rect rect, const TextStyle& style);
   // `layout` was made for the size of `rect`.
   void DrawText(const TextLayout& layout, Rect rect, const TextStyle& style);

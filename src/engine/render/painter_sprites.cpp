@@ -53,6 +53,16 @@ HalfPlane FilledPart(Vec2 size, FillFrom from, float fill) {
 
 }  // namespace
 
+void Painter::PrepareSprite(Sprite sprite, Rect rect, bool grey) {
+  if (!sprite || !(rect.Width() > 0 && rect.Height() > 0)) return;
+  if (!renderer_.list.Shows(to_pixels_.Bounds(rect))) return;
+  const Picture* picture = renderer_.sprites.Source(sprite);
+  if (!picture) return;
+  const Vec2 natural = picture->NaturalSize();
+  const Vec2 size = natural * std::min(rect.Width() / natural.x, rect.Height() / natural.y);
+  renderer_.sprites.Prepare(sprite, grey, size * to_pixels_.Scale());
+}
+
 void Painter::DrawSprite(Sprite sprite, Rect rect, const SpriteOptions& options) {
   if (!sprite || options.fill <= 0 || !(rect.Width() > 0 && rect.Height() > 0)) return;
   Transform frame = to_pixels_ * Transform::From(rect.Center(), options.rotation, {1, 1});

@@ -138,6 +138,13 @@ const Raster& SpriteCache::Find(Sprite sprite, bool grey, Vec2 pixels) {
   return *best;
 }
 
+void SpriteCache::Prepare(Sprite sprite, bool grey, Vec2 pixels) {
+  Entry& entry = entries_[sprite.id_];
+  std::list<Raster>& rasters = entry.rasters[grey];
+  if (rasters.empty()) Order(entry, grey, ExactSize(pixels));
+  for (Raster& raster : rasters) raster.last_used = frame_;
+}
+
 void SpriteCache::Await(Raster& raster) {
   // Nothing stands in for it. A complete frame waits as long as it takes, and others a little,
   // all of them together, but only in the first frame that wants it: a large picture then shows a

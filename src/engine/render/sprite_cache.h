@@ -62,6 +62,9 @@ class SpriteCache {
   // The best there is for showing an existing `sprite` at `pixels`; it lasts for this frame. When
   // nothing can stand in for it yet, it waits a little for the pixels.
   const Raster& Find(Sprite sprite, bool grey, Vec2 pixels);
+  // Has a picture that is about to be shown made ready at about `pixels`, and keeps it, without
+  // waiting for it. Source must have been called for it.
+  void Prepare(Sprite sprite, bool grey, Vec2 pixels);
   // Takes in finished work. Pictures that this frame would otherwise lack were waited for briefly
   // as they were found.
   void Finish();

@@ -162,6 +162,28 @@ TEST_F(ImageTest, AGrowingPictureUsesFewSizesAndSharpensAtRest) {
   while (show(150) != 150) ASSERT_LT(std::chrono::steady_clock::now(), deadline);
 }
 
+// As the face of a card is while its back shows.
+TEST_F(ImageTest, APictureThatIsToComeIsMadeReadyAtTheSizeShownAndKept) {
+  SpriteCache& cache = Engine::Get<Renderer>().sprites;
+  const Sprite face = Svg("test/face", R"(<rect width="20" height="20" fill="#00f"/>)");
+  image.next = face;
+  const size_t shown = cache.Bytes();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (cache.Bytes() < 2 * shown) {
+    Screen::BuildFrame();
+    ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+  }
+  // Longer than a picture that is not drawn is kept.
+  for (int frame = 0; frame < 2 * 60 * 60; ++frame) Screen::BuildFrame();
+
+  cache.BeginFrame(false);
+  cache.Source(face);
+  const Raster& raster = cache.Find(face, false, {100, 100});
+  EXPECT_TRUE(raster.Ready());
+  EXPECT_EQ(raster.size.width, 100);
+  cache.Finish();
+}
+
 TEST_F(ImageTest, PicturesThatAreNoLongerShownAreDropped) {
   Screen::Capture();
   const SpriteCache& cache = Engine::Get<Renderer>().sprites;

@@ -40,10 +40,15 @@ void Ctrl_CartaPoker::SetCarta(Carta card, bool face_up) {
   carta = card;
   ver = face_up;
   imgCarta->sprite = ver ? FrenchFaceOf(carta) : CardBack();
+  // The computer's cards are shown once it discards or lays them down.
+  imgCarta->next = ver ? Sprite() : FrenchFaceOf(carta);
   if (drag_) drag_->draggable = ver;
 }
 
-void Ctrl_CartaPoker::MostrarCarta() { imgCarta->sprite = FrenchFaceOf(carta); }
+void Ctrl_CartaPoker::MostrarCarta() {
+  imgCarta->sprite = FrenchFaceOf(carta);
+  imgCarta->next = {};
+}
 
 void Ctrl_CartaPoker::MoverCentro(Vec2 vPosObj, float seconds) {
   Content().draw_order = theme::layer::kDragged;
