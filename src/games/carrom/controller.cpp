@@ -47,7 +47,8 @@ constexpr Color _P1Color = Color::Hex(0x45B4FF);
 
 const Clip _point = "carrom/point";
 const Clip _foul = "carrom/foul";
-const Clip _hit = "carrom/hit";
+// A knock of tokens: one of these at random, so that a run of them does not drone.
+const std::array<Clip, 3> _hit{"carrom/hit", "carrom/hit_low", "carrom/hit_high"};
 const Clip _win = "carrom/win";
 const Clip _lose = "carrom/lose";
 
@@ -81,7 +82,7 @@ void RegularToken::OnCreate() {
   collider.OnCollision.Add(this, [this](const Collision& hit) {
     if (cooldown_ > 0 || hit.speed < 20) return;
     cooldown_ = kHitCooldown;
-    PlaySound(_hit, std::min(1.f, hit.speed / 400));
+    PlaySound(EffectsRandom().Pick(_hit), std::min(1.f, hit.speed / 400));
   });
 }
 
