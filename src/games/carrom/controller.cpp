@@ -169,7 +169,9 @@ void Carrom_Gamemanager::Update() { parts_.world.SetEnabled(!PauseMenu::MatchPau
 void Carrom_Gamemanager::StartMatch() {
   if (_gameActive || ended_) return;
   _gameActive = true;
-  if (Random().Range(0, 2) == 0) {
+  // The first player's turn from the start, so that the human cannot play into the computer's.
+  _currentTurn = Random().Range(0, 2);
+  if (_currentTurn == 0) {
     StartRoutine(PlayerTurn(true));
   } else {
     StartRoutine(ComputerTurn(true));
@@ -203,10 +205,14 @@ bool Carrom_Gamemanager::HumanToPlay() const {
 
 void Carrom_Gamemanager::SetState(TurnState state) {
   state_ = state;
-  tween::KillAll(parts_._zone0Image);
-  parts_._zone0Image.color = parts_._zone0Image.color.WithAlpha(0);
+  // The human's zone glows while the striker waits to be placed, and fades out on any change.
+  Shape& zone = parts_._zone0Image;
+  tween::KillAll(zone);
   if (state == TurnState::positioningToken && _currentTurn == 0) {
-    tween::Fade(parts_._zone0Image, 0.6f, 0.5f).Loops(kForever, Loop::Yoyo);
+    zone.color = zone.color.WithAlpha(0);
+    tween::Fade(zone, 0.6f, 0.5f).Loops(kForever, Loop::Yoyo);
+  } else {
+    tween::Fade(zone, 0, 0.1f);
   }
 }
 
