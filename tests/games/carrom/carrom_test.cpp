@@ -42,6 +42,12 @@ TEST(CarromTally, TheQueenCountsOnlyWithPointsAndOnlyACoverKeepsIt) {
   const Case cases[] = {
       {"the queen at 0 is a foul", [](Tally& t) { EXPECT_EQ(t.Queen(0), Pot::kQueenFoul); }, -1, 0,
        -1, false},
+      {"below 0 the queen counts",
+       [](Tally& t) {
+         t.Striker(0);
+         EXPECT_EQ(t.Queen(0), Pot::kQueenScored);
+       },
+       0, 0, 0, false},
       {"queen, then an own token in the same shot covers it",
        [](Tally& t) {
          t.Token(0, 0);
