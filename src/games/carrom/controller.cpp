@@ -47,7 +47,8 @@ constexpr Color _P1Color = Color::Hex(0x45B4FF);
 
 const Clip _point = "carrom/point";
 const Clip _foul = "carrom/foul";
-const Clip _hit = "carrom/hit";
+// A knock of tokens: one of these at random, so that a run of them does not drone.
+const std::array<Clip, 3> _hit{"carrom/hit", "carrom/hit_low", "carrom/hit_high"};
 const Clip _win = "carrom/win";
 const Clip _lose = "carrom/lose";
 
@@ -81,7 +82,7 @@ void RegularToken::OnCreate() {
   collider.OnCollision.Add(this, [this](const Collision& hit) {
     if (cooldown_ > 0 || hit.speed < 20) return;
     cooldown_ = kHitCooldown;
-    PlaySound(_hit, std::min(1.f, hit.speed / 400));
+    PlaySound(EffectsRandom().Pick(_hit), std::min(1.f, hit.speed / 400));
   });
 }
 
@@ -145,6 +146,16 @@ RegularToken& Carrom_Gamemanager::AddToken(TokenColor color, Vec2 at) {
 void Carrom_Gamemanager::Start() {
   parts_.turns.Human().Name().SetText(Translate("FC_jugador") + " 1");
   parts_.turns.Computer().Name().SetText(Translate("FC_jugador") + " 2");
+  for (int side = 0; side < 2; ++side) {
+    queen_marks_.at(side) = &parts_.turns.Seat(side)
+                                 .Piece()
+                                 .Child("Queen")
+                                 .Pin({1, 0})
+                                 .At(-2, 2)
+                                 .Sized(16, 16)
+                                 .Inactive()
+                                 .Add<Image>(SpriteOf(TokenColor::Queen));
+  }
   ShowPoints();
   PauseMenu::instance->SetTutorialActions({this, &Carrom_Gamemanager::StartMatch}, false);
   ads::ShowBanner();
@@ -158,7 +169,9 @@ void Carrom_Gamemanager::Update() { parts_.world.SetEnabled(!PauseMenu::MatchPau
 void Carrom_Gamemanager::StartMatch() {
   if (_gameActive || ended_) return;
   _gameActive = true;
-  if (Random().Range(0, 2) == 0) {
+  // The first player's turn from the start, so that the human cannot play into the computer's.
+  _currentTurn = Random().Range(0, 2);
+  if (_currentTurn == 0) {
     StartRoutine(PlayerTurn(true));
   } else {
     StartRoutine(ComputerTurn(true));
@@ -192,10 +205,14 @@ bool Carrom_Gamemanager::HumanToPlay() const {
 
 void Carrom_Gamemanager::SetState(TurnState state) {
   state_ = state;
-  tween::KillAll(parts_._zone0Image);
-  parts_._zone0Image.color = parts_._zone0Image.color.WithAlpha(0);
+  // The human's zone glows while the striker waits to be placed, and fades out on any change.
+  Shape& zone = parts_._zone0Image;
+  tween::KillAll(zone);
   if (state == TurnState::positioningToken && _currentTurn == 0) {
-    tween::Fade(parts_._zone0Image, 0.6f, 0.5f).Loops(kForever, Loop::Yoyo);
+    zone.color = zone.color.WithAlpha(0);
+    tween::Fade(zone, 0.6f, 0.5f).Loops(kForever, Loop::Yoyo);
+  } else {
+    tween::Fade(zone, 0, 0.1f);
   }
 }
 
@@ -340,57 +357,60 @@ void Carrom_Gamemanager::Pocketed(Collider& collider) {
 
 void Carrom_Gamemanager::Point(int player) {
   if (!_gameActive) return;
-  if (player == _currentTurn) _scored = true;
   PlaySound(_point);
-  if (_scoredQueen == _currentTurn) {
-    // The token covers the queen, or, if it was the other side's, the queen is lost.
-    if (player == _currentTurn) {
-      _queenCovered = true;
-      (_currentTurn == 0 ? _P0points : _P1points) += 3;
+  switch (tally_.Token(player, _currentTurn)) {
+    case Pot::kCover:
+      covered_by_ = _currentTurn;
       SetText(_currentTurn, "carromQueenCovered");
       if (_currentTurn == 0) MeetChallenge(Reto::etipoReto::carrom_scoreQueen);
-      _scoredQueen = -1;
-    } else {
+      ShowQueenMarks();
+      break;
+    case Pot::kQueenFoul:
       FoulQueen();
-    }
-  } else {
-    (player == 0 ? _P0points : _P1points) += 1;
+      break;
+    default:
+      break;
   }
   ShowPoints();
   if (CheckCompleted()) striker_->SetEnabled(false);
 }
 
-// The queen counts only for a side with points: at exactly 0 it is a foul.
 void Carrom_Gamemanager::QueenScored() {
   if (!_gameActive) return;
-  int& score = _currentTurn == 0 ? _P0points : _P1points;
-  if (score == 0) return FoulQueen();
-  _scored = true;
+  if (tally_.Queen(_currentTurn) == Pot::kQueenFoul) return FoulQueen();
   PlaySound(_point);
-  _scoredQueen = _currentTurn;
   SetText(_currentTurn, "carromQueenScored");
-  score += 1;
+  ShowQueenMarks();
   ShowPoints();
 }
 
+// The tally has taken its point; the queen comes back to the board.
 void Carrom_Gamemanager::FoulQueen() {
-  _scoredQueen = -1;
-  _scored = false;
-  (_currentTurn == 0 ? _P0points : _P1points) -= 1;
   SetText(_currentTurn, "carromQueenFoul");
   AddToken(TokenColor::Queen, GetValidSpawnPosition());
   PlaySound(_foul);
+  ShowQueenMarks();
   ShowPoints();
 }
 
 void Carrom_Gamemanager::FoulWhite() {
   if (!_gameActive) return;
-  (_currentTurn == 0 ? _P0points : _P1points) -= 1;
+  tally_.Striker(_currentTurn);
   AddToken(_currentTurn == 0 ? TokenColor::Orange : TokenColor::Blue, GetValidSpawnPosition());
-  _whiteScored = true;
   SetText(_currentTurn, "carromStrikerFoul");
   PlaySound(_foul);
   ShowPoints();
+}
+
+void Carrom_Gamemanager::ShowQueenMarks() {
+  for (int side = 0; side < 2; ++side) {
+    Image* mark = queen_marks_.at(side);
+    if (!mark) continue;
+    const bool covered = covered_by_ == side;
+    const bool waiting = tally_.QueenWaiting() == side;
+    mark->object().SetActive(covered || waiting);
+    mark->color = kWhite.WithAlpha(covered ? 1 : 0.55f);
+  }
 }
 
 Vec2 Carrom_Gamemanager::GetValidSpawnPosition() {
@@ -415,23 +435,13 @@ Vec2 Carrom_Gamemanager::GetValidSpawnPosition() {
 // gets one back and loses a point.
 bool Carrom_Gamemanager::CheckCompleted() {
   if (ended_) return true;
-  const int orange = TokensLeft(TokenColor::Orange);
-  const int blue = TokensLeft(TokenColor::Blue);
-  if (!_queenCovered) {
-    if (blue == 0) {
-      AddToken(TokenColor::Blue, GetValidSpawnPosition());
-      --_P1points;
-    }
-    if (orange == 0) {
-      AddToken(TokenColor::Orange, GetValidSpawnPosition());
-      --_P0points;
-    }
-    ShowPoints();
-    return false;
-  }
-  if (orange > 0 && blue > 0) return false;
-  Endgame();
-  return true;
+  const Tally::Completion completion =
+      tally_.Check(TokensLeft(TokenColor::Orange), TokensLeft(TokenColor::Blue));
+  if (completion.refill[0]) AddToken(TokenColor::Orange, GetValidSpawnPosition());
+  if (completion.refill[1]) AddToken(TokenColor::Blue, GetValidSpawnPosition());
+  ShowPoints();
+  if (completion.over) Endgame();
+  return completion.over;
 }
 
 Routine Carrom_Gamemanager::ResolveTurn() {
@@ -439,14 +449,13 @@ Routine Carrom_Gamemanager::ResolveTurn() {
   co_await Until([this] { return AllStopped(); });
   co_await UntilUnpaused();
   if (CheckCompleted()) co_return;
-  const bool again = _scored && !_whiteScored;
-  if (!again && _scoredQueen == _currentTurn) FoulQueen();
-  _scored = _whiteScored = false;
-  const int next = again ? _currentTurn : 1 - _currentTurn;
+  const Tally::ShotEnd end = tally_.EndShot(_currentTurn);
+  if (end.queen_lost) FoulQueen();
+  const int next = end.again ? _currentTurn : 1 - _currentTurn;
   if (next == 0) {
-    StartRoutine(PlayerTurn(!again));
+    StartRoutine(PlayerTurn(!end.again));
   } else {
-    StartRoutine(ComputerTurn(!again));
+    StartRoutine(ComputerTurn(!end.again));
   }
 }
 
@@ -454,7 +463,7 @@ void Carrom_Gamemanager::Endgame() {
   if (ended_) return;
   ended_ = true;
   _gameActive = false;
-  const int mine = _P0points, theirs = _P1points;
+  const int mine = tally_.Points(0), theirs = tally_.Points(1);
   parts_.turns.ShowNoTurn();
   const EndGamePopUpType result = ResultOfPoints(mine, theirs);
   FinishMatch({.result = result,
@@ -475,8 +484,8 @@ void Carrom_Gamemanager::SetText(int player, const char* code) {
 }
 
 void Carrom_Gamemanager::ShowPoints() {
-  parts_.turns.Human().ShowScore(_P0points);
-  parts_.turns.Computer().ShowScore(_P1points);
+  parts_.turns.Human().ShowScore(tally_.Points(0));
+  parts_.turns.Computer().ShowScore(tally_.Points(1));
 }
 
 void Carrom_Gamemanager::ClickHome() { GoHomeAtOnce(); }

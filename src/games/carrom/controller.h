@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -10,6 +11,7 @@ namespace merivalo {
 class Body;
 class CircleCollider;
 class Collider;
+class Image;
 class Label;
 class Line;
 class PhysicsWorld;
@@ -66,7 +68,8 @@ class Carrom_Gamemanager : public Component {
   int CurrentTurn() const { return _currentTurn; }
   TurnState CurrentTurnState() const { return state_; }
   bool GameActive() const { return _gameActive; }
-  int Points(int player) const { return player == 0 ? _P0points : _P1points; }
+  int Points(int player) const { return tally_.Points(player); }
+  const Tally& Score() const { return tally_; }
   int TokensLeft(TokenColor color) const;
   bool AllStopped() const;
   // The human may place or shoot now.
@@ -102,6 +105,8 @@ class Carrom_Gamemanager : public Component {
   void QueenScored();
   void FoulQueen();
   void FoulWhite();
+  // The queen beside the plate of the side that pocketed it: faint while it waits for its cover.
+  void ShowQueenMarks();
   Vec2 GetValidSpawnPosition();
   bool CheckCompleted();
   void Endgame();
@@ -116,12 +121,9 @@ class Carrom_Gamemanager : public Component {
   Vec2 _releasePos;
   int _currentTurn = 0;
   TurnState state_ = TurnState::positioningToken;
-  int _P0points = 0;
-  int _P1points = 0;
-  bool _scored = false;
-  bool _whiteScored = false;
-  int _scoredQueen = -1;
-  bool _queenCovered = false;
+  Tally tally_;
+  std::array<Image*, 2> queen_marks_{};
+  int covered_by_ = -1;
   bool _gameActive = false;
   bool ended_ = false;
   bool gesture_open_ = false;

@@ -38,4 +38,66 @@ Vec2 ShotImpulse(Vec2 striker, Vec2 aim, float strength, float limit) {
   return pull.Normalized() * std::min(length, limit);
 }
 
+Pot Tally::Token(int owner, int shooter) {
+  if (owner == shooter) _scored = true;
+  if (_scoredQueen != shooter) {
+    points_.at(owner) += 1;
+    return Pot::kPoint;
+  }
+  if (owner != shooter) {
+    QueenFoul(shooter);
+    return Pot::kQueenFoul;
+  }
+  _scoredQueen = -1;
+  _queenCovered = true;
+  points_.at(shooter) += 3;
+  return Pot::kCover;
+}
+
+Pot Tally::Queen(int shooter) {
+  if (points_.at(shooter) == 0) {
+    QueenFoul(shooter);
+    return Pot::kQueenFoul;
+  }
+  _scored = true;
+  _scoredQueen = shooter;
+  points_.at(shooter) += 1;
+  return Pot::kQueenScored;
+}
+
+Pot Tally::Striker(int shooter) {
+  points_.at(shooter) -= 1;
+  _whiteScored = true;
+  return Pot::kStrikerFoul;
+}
+
+void Tally::QueenFoul(int shooter) {
+  _scoredQueen = -1;
+  _scored = false;
+  points_.at(shooter) -= 1;
+}
+
+Tally::ShotEnd Tally::EndShot(int shooter) {
+  ShotEnd end{.again = _scored && !_whiteScored};
+  if (!end.again && _scoredQueen == shooter) {
+    QueenFoul(shooter);
+    end.queen_lost = true;
+  }
+  _scored = _whiteScored = false;
+  return end;
+}
+
+Tally::Completion Tally::Check(int orange, int blue) {
+  Completion completion;
+  if (_queenCovered) {
+    completion.over = orange == 0 || blue == 0;
+    return completion;
+  }
+  completion.refill = {orange == 0, blue == 0};
+  for (int side = 0; side < 2; ++side) {
+    if (completion.refill.at(side)) points_.at(side) -= 1;
+  }
+  return completion;
+}
+
 }  // namespace merivalo::carrom
