@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <malloc.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string_view>
 #include <type_traits>
@@ -65,6 +66,14 @@ bool Reaches(const Vertex* vertices, const int* indices, Rect area) {
          std::max({a.y, b.y, c.y}) > area.min.y && std::min({a.y, b.y, c.y}) < area.max.y;
 }
 
+// Software OpenGL wakes a thread for each core to draw every frame. Past four, waking them costs
+// more than they save on frames of this size: the processor's time at rest grows, and the costliest
+// frames gain least. A value that the user set stands.
+void LimitSoftwareThreads() {
+  constexpr const char* kSoftwareThreads = "LP_NUM_THREADS";
+  setenv(kSoftwareThreads, "4", 0);
+}
+
 }  // namespace
 
 // With OpenGL on X11, a part of the window's back buffer can be shown alone; the buffers are then
@@ -120,6 +129,7 @@ Display::~Display() {
 bool Display::Adopt(SDL_Window* window) {
   if (!window) return false;
   KeepFreedMemory();
+  LimitSoftwareThreads();
   window_ = window;
   const Uint32 pacing = offscreen_ ? 0 : SDL_RENDERER_PRESENTVSYNC;
   backend_ = SDL_CreateRenderer(window, -1, pacing | SDL_RENDERER_TARGETTEXTURE);
