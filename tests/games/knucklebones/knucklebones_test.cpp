@@ -1,9 +1,11 @@
 #include <map>
 
 #include "engine/audio/audio_system.h"
+#include "engine/core/scenes.h"
 #include "engine/prefs/prefs.h"
 #include "games/knucklebones/board_view.h"
 #include "games/knucklebones/controller.h"
+#include "games/knucklebones/end_game_up.h"
 #include "games/knucklebones/rules.h"
 #include "shell/kit/die_view.h"
 #include "support/challenge_test.h"
@@ -125,6 +127,21 @@ TEST_F(KnucklebonesMatch, TheMatchEndsWhenTheMoversBoardIsFull) {
   EXPECT_TRUE(BoardFull(Game().Board(true)) || BoardFull(Game().Board(false)));
   EXPECT_EQ(RetosManager::Instance->CompletedToday(), 1);
   EXPECT_GE(Prefs().GetInt("KnuckleBonesRecord"), BoardValue(Game().Board(true)));
+}
+
+TEST_F(KnucklebonesMatch, TheSlideInPanelRisesAndKeepsTheScenesBestScore) {
+  ASSERT_TRUE(StartGame("Knucklebones"));
+  Prefs().SaveInt("Knucklebones", 50);
+  Object& panel = Scenes::Root().Child("EndGameUp").At(0, -400).Sized(300, 160);
+  EndGameUp& up = panel.Add<EndGameUp>(0.f);
+  up.SetScore(40);
+  EXPECT_FALSE(up.NewScoreShown());
+  EXPECT_EQ(Prefs().GetInt("Knucklebones"), 50);
+  up.SetScore(61);
+  EXPECT_TRUE(up.NewScoreShown());
+  EXPECT_EQ(Prefs().GetInt("Knucklebones"), 61);
+  session->Wait(EndGameUp::kSlideSeconds + 0.1f);
+  EXPECT_NEAR(panel.position.y, 0, 0.01f);
 }
 
 // A triple that stands through several of the human's moves completes the challenge once.
