@@ -248,7 +248,7 @@ void KNB_GameManager::Settle(bool player, int column, int place, DieView& die) {
   die.object().SetParent(View(player).Column(column));
   // The die now covers part of its column, so a tap on it is a tap on the column.
   if (player) die.OnTapped.Add(this, [this, column] { TapColumn(column); });
-  dice_[side][column][place] = {&die, Repeats::Single};
+  dice_[side][column][place] = {&die, std::nullopt};
   Recolour(player, column);
   for (const int freed : boards_[other][column].DestroyDices(FaceOf(rolled_))) {
     Ref<DieView>& gone = dice_[other][column][freed].view;
@@ -277,6 +277,7 @@ void KNB_GameManager::Recolour(bool player, int column) {
     if (placed.shown == repeats) continue;
     placed.shown = repeats;
     ColourDie(*placed.view, repeats, kRecolourSeconds);
+    if (repeats == Repeats::Single) PlayClick();
     if (repeats == Repeats::Twice) PlaySound(_double, 0.5f);
     if (repeats == Repeats::Thrice) PlaySound(_triple, 0.5f);
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/core/component.h"
 #include "games/knucklebones/board_view.h"
@@ -73,10 +74,11 @@ class KNB_GameManager : public Component {
   TurnFlow turns_;
   RewardedAid refresh_aid_{"Knucklebones_rewarded"};
   DiceBoard boards_[2];
-  // A die and the colours it shows, so that a colour and its sound come only with a change.
+  // A die and the colours it shows, so that a colour and its sound come only with a change; a die
+  // just put down shows none yet.
   struct PlacedDie {
     Ref<DieView> view;
-    Repeats shown = Repeats::Single;
+    std::optional<Repeats> shown;
   };
   std::array<std::array<PlacedDie, kPlaces>, kColumns> dice_[2];
   DieView* _playerDice = nullptr;

@@ -1,6 +1,8 @@
 #include "games/ludo/controller.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 
 #include "engine/anim/tween.h"
@@ -327,6 +329,19 @@ void LudoGameManager::LayOut() {
       here[i]->object().Scaled(count == 1 ? 1 : std::min(0.8f, share * 1.3f));
     }
   }
+  KeepDrawingOrder();
+}
+
+// A pawn lower on the board is drawn over, and takes taps before, the ones above it.
+void LudoGameManager::KeepDrawingOrder() {
+  std::vector<LudoPawn*> all;
+  for (const auto& pawns : pawns_) all.insert(all.end(), pawns.begin(), pawns.end());
+  int first = std::numeric_limits<int>::max();
+  for (const LudoPawn* pawn : all) first = std::min(first, pawn->object().SiblingIndex());
+  std::ranges::stable_sort(all, std::greater{},
+                           [](const LudoPawn* pawn) { return pawn->object().WorldPosition().y; });
+  for (int i = 0; i < static_cast<int>(all.size()); ++i)
+    all[i]->object().SetSiblingIndex(first + i);
 }
 
 void LudoGameManager::EndGame() {

@@ -91,6 +91,7 @@ class LudoGameManager : public Component {
   Routine MovePawn(int slot, int pawn, int roll);
   void NextTurn(bool skipTurn, bool pawnCompleted);
   void LayOut();
+  void KeepDrawingOrder();
   Vec2 YardPlace(int slot, int pawn) const;
   Vec2 WorldOf(Vec2 board) const;
   void EndGame();

@@ -1,8 +1,11 @@
 #include <map>
 
+#include "engine/audio/audio_system.h"
+#include "engine/core/scenes.h"
 #include "engine/prefs/prefs.h"
 #include "games/knucklebones/board_view.h"
 #include "games/knucklebones/controller.h"
+#include "games/knucklebones/end_game_up.h"
 #include "games/knucklebones/rules.h"
 #include "shell/kit/die_view.h"
 #include "support/challenge_test.h"
@@ -96,6 +99,18 @@ TEST_F(KnucklebonesMatch, ATapOnTheDiceOfAColumnPlacesInIt) {
   }
 }
 
+TEST_F(KnucklebonesMatch, ADiePutDownAloneInItsColumnIsHeard) {
+  ASSERT_TRUE(StartGame("Knucklebones"));
+  PlaceBy(true, 0);
+  const auto clicking = [] {
+    for (const AudioSystem::Voice& voice : Engine::Get<AudioSystem>().Voices()) {
+      if (voice.clip.Name() == "shell/click") return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(session->WaitUntil(clicking, 0.5f));
+}
+
 TEST_F(KnucklebonesMatch, TheMatchEndsWhenTheMoversBoardIsFull) {
   StartWithChallenge(MiniGames::KNUCKLEBONES, Reto::etipoReto::knucklebones_points, 1);
   while (!EndPopUp() && !HasFatalFailure()) {
@@ -112,6 +127,61 @@ TEST_F(KnucklebonesMatch, TheMatchEndsWhenTheMoversBoardIsFull) {
   EXPECT_TRUE(BoardFull(Game().Board(true)) || BoardFull(Game().Board(false)));
   EXPECT_EQ(RetosManager::Instance->CompletedToday(), 1);
   EXPECT_GE(Prefs().GetInt("KnuckleBonesRecord"), BoardValue(Game().Board(true)));
+}
+
+TEST_F(KnucklebonesMatch, TheSlideInPanelRisesAndKeepsTheScenesBestScore) {
+  ASSERT_TRUE(StartGame("Knucklebones"));
+  Prefs().SaveInt("Knucklebones", 50);
+  Object& panel = Scenes::Root().Child("EndGameUp").At(0, -400).Sized(300, 160);
+  EndGameUp& up = panel.Add<EndGameUp>(0.f);
+  up.SetScore(40);
+  EXPECT_FALSE(up.NewScoreShown());
+  EXPECT_EQ(Prefs().GetInt("Knucklebones"), 50);
+  up.SetScore(61);
+  EXPECT_TRUE(up.NewScoreShown());
+  EXPECT_EQ(Prefs().GetInt("Knucklebones"), 61);
+  session->Wait(EndGameUp::kSlideSeconds + 0.1f);
+  EXPECT_NEAR(panel.position.y, 0, 0.01f);
+}
+
+// A triple that stands through several of the human's moves completes the challenge once.
+TEST_F(KnucklebonesMatch, ATripleCountsOnceAMatch) {
+  StartWithChallenge(MiniGames::KNUCKLEBONES, Reto::etipoReto::knucklebones_triple, 0);
+  // Triples are rare: play on until a match has one that stands.
+  for (int match = 0; match < 12 && !HasFatalFailure(); ++match) {
+    const int completed = RetosManager::Instance->CompletedToday();
+    int moves_with_a_triple = 0;
+    while (!EndPopUp() && !HasFatalFailure()) {
+      if (Game().MayPlace()) {
+        // Its face's column if that has room, so that triples come.
+        const Face face{Game().PlayerDice()->Face()};
+        int target = -1;
+        for (int column = 0; column < kColumns; ++column) {
+          const DiceColumn& dice = Game().Board(true)[column];
+          if (!dice.PositionAvailable()) continue;
+          if (target < 0 || dice.Count(face) > Game().Board(true)[target].Count(face)) {
+            target = column;
+          }
+        }
+        PlaceBy(true, target);
+        ASSERT_TRUE(session->WaitUntil([] { return !Game().MayPlace(); }));
+        session->Wait(0.5f);
+        moves_with_a_triple += HasTriple(Game().Board(true));
+      }
+      session->Wait(0.2f);
+    }
+    if (moves_with_a_triple >= 2) {
+      EXPECT_EQ(RetosManager::Instance->CompletedToday(), completed + 1);
+      return;
+    }
+    ASSERT_TRUE(session->TapWhenReady("PlayAgain", 30));
+    // Past the interstitial.
+    ASSERT_TRUE(session->WaitUntil([this] {
+      if (session->CanTap("Close")) session->Tap("Close");
+      return KNB_GameManager::instance && Game().GameActive();
+    }));
+  }
+  FAIL() << "no match had a triple that stood";
 }
 
 }  // namespace

@@ -128,6 +128,25 @@ TEST_F(LudoMatch, ATapOnPawnsThatShareACellReachesTheOneThatMayMove) {
   EXPECT_EQ(movable(), -1) << "the move has begun";
 }
 
+TEST_F(LudoMatch, PawnsLowerOnTheBoardAreDrawnOverHigherOnes) {
+  ASSERT_TRUE(StartGame("Ludo"));
+  ASSERT_TRUE(session->WaitUntil([] { return Game().Choosing(); }));
+  for (int slot = 0; slot < kColors; ++slot) {
+    for (int pawn = 0; pawn < kPawns; ++pawn) {
+      const Object& one = Game().Pawn(slot, pawn).object();
+      for (int other_slot = 0; other_slot < kColors; ++other_slot) {
+        for (int other = 0; other < kPawns; ++other) {
+          const Object& two = Game().Pawn(other_slot, other).object();
+          if (one.WorldPosition().y < two.WorldPosition().y) {
+            EXPECT_GT(one.SiblingIndex(), two.SiblingIndex())
+                << slot << pawn << other_slot << other;
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST_F(LudoMatch, ThePauseHoldsTheComputers) {
   ASSERT_TRUE(StartGame("Ludo"));
   ASSERT_TRUE(session->WaitUntil([] { return Game().Choosing(); }));
