@@ -90,9 +90,11 @@ void Window::Run() {
     Screen::BuildFrame();
     // A frame that would look as the last one did is neither drawn nor presented; its logic runs
     // all the same, so that clocks and routines keep their time.
-    Screen::PresentFrame();
-    // Presenting waits for the display where it can, and then there is nothing left to sleep.
-    std::this_thread::sleep_until(now + Duration(kShareOfPeriod / Device::TargetFrameRate()));
+    const bool presented = Screen::PresentFrame();
+    // Presenting waits for the display where it can, and then there is nothing left to sleep; a
+    // frame that was not presented sleeps its whole period.
+    const double share = presented ? kShareOfPeriod : 1;
+    std::this_thread::sleep_until(now + Duration(share / Device::TargetFrameRate()));
   }
 }
 
