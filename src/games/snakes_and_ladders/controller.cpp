@@ -2,11 +2,11 @@
 
 #include "engine/anim/ease.h"
 #include "engine/anim/tween.h"
-#include "engine/core/dice.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/render/image.h"
 #include "games/snakes_and_ladders/board_view.h"
+#include "games/snakes_and_ladders/end_window.h"
 #include "services/analytics/firebase_events_launcher.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/challenges/retos_manager.h"
@@ -22,14 +22,22 @@ namespace {
 
 constexpr char kRecordKey[] = "Record_SnakesLadders";
 constexpr float kRollSeconds = 2;
+// A face shows this long at the start of a roll, and kSlowingDown longer by its end.
+constexpr float kFirstFace = 0.05f;
+constexpr float kSlowingDown = 0.2f;
+constexpr float kTiltDegrees = 18;
 constexpr float kBeforeMove = 0.5f;
 constexpr float kStepSeconds = 0.2f;
 constexpr float kJumpSeconds = 1;
+constexpr float kEndWindowSeconds = 0.5f;
 
+const Clip diceClip_ = "snakes_and_ladders/dice";
 const Clip pawnClip_ = "snakes_and_ladders/pawn";
 const Clip snakeClip_ = "snakes_and_ladders/snake";
 const Clip ladderClip_ = "snakes_and_ladders/ladder";
 const Clip failDiceClip_ = "snakes_and_ladders/fail";
+const Clip WinClip_ = "snakes_and_ladders/win";
+const Clip LoseClip_ = "snakes_and_ladders/lose";
 
 }  // namespace
 
@@ -45,18 +53,26 @@ void SS_TurnBar::Place(float c, bool towards_human) {
 
 void SS_TurnBar::InitialTurn(bool human) { Place(1, human); }
 
-Routine SS_TurnBar::SetTurn(bool human) {
+RoutineHandle SS_TurnBar::SetTurn(bool isPlayer) {
+  slide_.Stop();
+  slide_ = StartRoutine(Slide(isPlayer));
+  return slide_;
+}
+
+Routine SS_TurnBar::Slide(bool towards_human) {
   for (float elapsed = 0; elapsed < movementDuration;) {
     co_await NextFrame();
     co_await UntilUnpaused();
     elapsed += Time::RealDelta();
-    Place(Evaluate(Ease::InOutSine, std::min(elapsed / movementDuration, 1.f)), human);
+    Place(Evaluate(Ease::InOutSine, std::min(elapsed / movementDuration, 1.f)), towards_human);
   }
 }
 
 void SS_GameManager::OnCreate() {
   Instance = this;
   parts_.dice.OnTapped.Add(this, &SS_GameManager::PressDice);
+  parts_.endWindow.OnHome.Add(this, &SS_GameManager::ClickMenu);
+  parts_.endWindow.OnReplay.Add(this, &SS_GameManager::ClickReiniciar);
 }
 
 void SS_GameManager::Start() {
@@ -90,12 +106,23 @@ void SS_GameManager::PressDice() {
   StartRoutine(ThrowDice(true));
 }
 
+// The die tumbles through faces, each unlike the one before, more and more slowly, and the last
+// one counts.
 Routine SS_GameManager::ThrowDice(bool human) {
-  co_await UntilUnpaused();
-  const int face = RollDie(Random());
-  parts_.dice.Roll(face, kRollSeconds);
-  // The die itself waits out a pause.
-  co_await Until([this] { return !parts_.dice.Rolling(); });
+  Object& die = parts_.dice.object();
+  int face = 0;
+  for (float elapsed = 0; elapsed < kRollSeconds;) {
+    co_await UntilUnpaused();
+    face = face == 0 ? Random().Range(1, 7) : (face + Random().Range(0, 5)) % 6 + 1;
+    parts_.dice.SetFace(face);
+    die.rotation = EffectsRandom().Range(-kTiltDegrees, kTiltDegrees);
+    PlaySound(diceClip_);
+    const float shown = kFirstFace + kSlowingDown * elapsed / kRollSeconds;
+    co_await RealSeconds(shown);
+    elapsed += shown;
+  }
+  die.rotation = 0;
+  tween::PunchScale(die, 0.18f, 0.25f);
   co_await UntilUnpaused();
   const int biased = BiasedFace(face, human, Position(human), Random());
   if (biased != face) {
@@ -116,7 +143,7 @@ Routine SS_GameManager::Move(int quantity, bool human) {
   };
   if (landing.lost) {
     PlaySound(failDiceClip_);
-    co_await PassTurn(!human);
+    co_await CR_MoveBar(!human);
     co_return;
   }
   for (int step = 0; step < landing.stepped; ++step) {
@@ -141,15 +168,15 @@ Routine SS_GameManager::Move(int quantity, bool human) {
     EndAnimation(human);
     co_return;
   }
-  co_await PassTurn(!human);
+  co_await CR_MoveBar(!human);
 }
 
-Routine SS_GameManager::PassTurn(bool to_human) {
-  turns_.GiveTurnTo(to_human ? kHumanSeat : kComputerSeat);
+Routine SS_GameManager::CR_MoveBar(bool toPlayer) {
+  turns_.GiveTurnTo(toPlayer ? kHumanSeat : kComputerSeat);
   parts_.turns.ShowSeat(turns_.Current());
-  co_await parts_.turnBar.SetTurn(to_human);
+  co_await parts_.turnBar.SetTurn(toPlayer);
   co_await UntilUnpaused();
-  OpenTurn(to_human);
+  OpenTurn(toPlayer);
 }
 
 // The human's turn waits for a tap on the die; the computer's throws at once.
@@ -186,10 +213,24 @@ void SS_GameManager::ShowPositions() {
   parts_.turns.Computer().SetStatus(text(aiPosition), text(aiPosition));
 }
 
-// Home always sends "abandon".
+Routine SS_GameManager::CR_EndAnimation(bool win) {
+  PlaySound(win ? WinClip_ : LoseClip_);
+  ReportEndGame(win ? game_result::kWin : game_result::kLose);
+  Object& window = parts_.endWindow.object();
+  window.SetActive(true);
+  for (float elapsed = 0; elapsed < kEndWindowSeconds;) {
+    co_await NextFrame();
+    elapsed += Time::RealDelta();
+    const float c = Evaluate(endWindowCurve, std::min(elapsed / kEndWindowSeconds, 1.f));
+    window.At(window.position.x,
+              Lerp(endWindowPositions.y, endWindowPositions.x, std::clamp(c, 0.f, 1.f)));
+  }
+}
+
+// Home always sends "abandon", after the tap.
 void SS_GameManager::ClickMenu() {
-  ReportEndGame(game_result::kAbandon);
   GoHomeAtOnce();
+  ReportEndGame(game_result::kAbandon);
 }
 
 void SS_GameManager::ClickReiniciar() { ReplayAtOnce(); }

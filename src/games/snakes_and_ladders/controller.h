@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/anim/ease.h"
 #include "engine/core/component.h"
 #include "games/snakes_and_ladders/rules.h"
 #include "shell/frame/turn_flow.h"
@@ -13,6 +14,7 @@ class Image;
 namespace merivalo::snakes_and_ladders {
 
 class BoardView;
+class SS_EndWindow;
 
 inline constexpr int kHumanSeat = 0;
 inline constexpr int kComputerSeat = 1;
@@ -26,16 +28,18 @@ class SS_TurnBar : public Component {
   SS_TurnBar(Color myColor, Color iaColor) : myColor(myColor), iaColor(iaColor) {}
 
   void InitialTurn(bool human);
-  // Slides over in `movementDuration`; the routine ends when it is there.
-  Routine SetTurn(bool human);
+  // Starts the slide over, which takes `movementDuration`; the handle ends when it is there.
+  RoutineHandle SetTurn(bool isPlayer);
 
  private:
   void OnCreate() override;
+  Routine Slide(bool towards_human);
   void Place(float c, bool towards_human);
 
   Color myColor;
   Color iaColor;
   Image* barImg = nullptr;
+  RoutineHandle slide_;
 };
 
 // Runs a race: the throws, the steps, the ladders and snakes, and the hand-off to the shell.
@@ -47,8 +51,13 @@ class SS_GameManager : public Component {
     Object& aiPoint;
     DieView& dice;
     SS_TurnBar& turnBar;
+    SS_EndWindow& endWindow;
     TurnMarks turns;
   };
+
+  // The end window's height when shown (x), and while it waits below any screen (y).
+  static constexpr Vec2 endWindowPositions{0, -900};
+  static constexpr Ease endWindowCurve = Ease::OutCubic;
 
   static inline Ref<SS_GameManager> Instance;
 
@@ -62,6 +71,8 @@ class SS_GameManager : public Component {
   void PressDice();
   void ClickMenu();
   void ClickReiniciar();
+  // Plays the result's clip, reports the result and slides the end window in.
+  Routine CR_EndAnimation(bool win);
 
  private:
   void OnCreate() override;
@@ -70,7 +81,7 @@ class SS_GameManager : public Component {
   void StartMatch();
   Routine ThrowDice(bool human);
   Routine Move(int quantity, bool human);
-  Routine PassTurn(bool to_human);
+  Routine CR_MoveBar(bool toPlayer);
   void OpenTurn(bool human);
   void EndAnimation(bool human_won);
   void ShowPositions();

@@ -3,6 +3,7 @@
 #include "engine/render/image.h"
 #include "games/snakes_and_ladders/board_view.h"
 #include "games/snakes_and_ladders/controller.h"
+#include "games/snakes_and_ladders/end_window.h"
 #include "shell/frame/game_screen.h"
 #include "shell/kit/die_view.h"
 
@@ -64,6 +65,10 @@ void BuildScene(Object& root) {
       .aiPoint = AddToken(board, "AiToken", kTheirs),
       .dice = dice,
       .turnBar = bar,
+      .endWindow = root.Child("EndWindow")
+                       .At(0, SS_GameManager::endWindowPositions.y)
+                       .Inactive()
+                       .Add<SS_EndWindow>(),
       .turns = TurnMarks(screen.Status(), "snakes_and_ladders/pawn", "snakes_and_ladders/pawn")});
   screen.AddHomeButton({&game, &SS_GameManager::ClickMenu});
   screen.AddRestartButton({&game, &SS_GameManager::ClickReiniciar});
