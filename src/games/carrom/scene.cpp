@@ -28,13 +28,16 @@ constexpr float kMiddleScale = 1.5f;
 // below the picture's middle.
 constexpr float kEndCentreY = kBaseline * kEndScale - 20;
 constexpr Vec2 kEndCentre{0, kEndCentreY};
+constexpr Vec2 kTableInset{12, 12};
 
 // A point of the board in a picture of the player's end.
 Vec2 AtEnd(Vec2 on_board) { return kEndCentre + on_board * kEndScale; }
 
 Object& AddTable(Object& picture, Vec2 centre, float scale) {
-  Object& window = picture.Child("Table").Sized(TutorialPage::kPictureSize);
-  window.Add<Mask>(18.f);
+  // Square, and inside the picture's round corners: a round mask would cut each of the board's
+  // triangles along it in every frame.
+  Object& window = picture.Child("Table").Sized(TutorialPage::kPictureSize - kTableInset);
+  window.Add<Mask>();
   Object& board = window.Child("Board").At(centre).Scaled(scale).Sized(2 * kHalf, 2 * kHalf);
   board.Add<BoardView>();
   return board;
