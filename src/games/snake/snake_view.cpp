@@ -23,6 +23,8 @@ constexpr float kBulgeSwell = 13;
 // In cells.
 constexpr float kTaperLength = 2;
 constexpr float kCurveStep = 0.125f;
+// The narrowing tail in pieces: each of them is a stroke of its own, with its round ends.
+constexpr float kTaperStep = 0.25f;
 
 // The part of a turn that the head makes in a frame.
 constexpr float kTurnFraction = 0.4f;
@@ -82,8 +84,8 @@ void SnakeView::DrawLayer(Painter& painter, Color color, float grow, Vec2 offset
   line.push_back(point_at(taper));
   painter.StrokeLine(line, kBodyWidth + grow, color);
 
-  for (int step = 0; step < static_cast<int>(kTaperLength / kCurveStep); ++step) {
-    const float from = taper + static_cast<float>(step) * kCurveStep, to = from + kCurveStep;
+  for (int step = 0; step < static_cast<int>(kTaperLength / kTaperStep); ++step) {
+    const float from = taper + static_cast<float>(step) * kTaperStep, to = from + kTaperStep;
     painter.StrokeLine(std::array{point_at(from), point_at(to)}, WidthAt(to) + grow, color);
   }
   for (const auto& [along, scale] : snake.Bulges()) {
