@@ -265,9 +265,9 @@ void Display::KeepBackdrop(const DrawList& list, Color background, std::span<con
   // under cards that fly it changes often. Parts, which draw only a little of it, ask that it has
   // stayed for twice as long as whole frames do.
   const bool whole = parts.size() == 1 && parts[0] == Rect{{}, surface_size_};
-  // What stays of a frame in which everything was new, as a scene that appears under a curtain that
-  // lifts, is kept at once: it is all of the scene but for what opens over it.
-  const bool revealed = whole && recent_stills_.end()[-2] == 0;
+  // What stays of a frame in which (nearly) everything was new, as a scene that appears under a
+  // curtain that lifts, is kept at once: it is all of the scene but for what opens over it.
+  const bool revealed = whole && recent_stills_.end()[-2] < kBackdropTriangles;
   const int frames = revealed ? 1
                               : std::min<int>(whole ? steady_frames_ : 2 * steady_frames_,
                                               static_cast<int>(recent_stills_.size()));
