@@ -15,6 +15,8 @@ constexpr float kBoardLip = 6;
 constexpr float kBoardInset = 10;
 constexpr float kCellShare = 0.88f;
 constexpr float kLetterShare = 0.62f;
+constexpr float kCellRadius = 10;
+constexpr float kCellLip = 3;
 constexpr float kStrokeWidth = 7;
 constexpr float kWriteSeconds = 0.22f;
 constexpr float kStrokeSeconds = 0.25f;
@@ -35,7 +37,11 @@ Sprite SpriteOf(Letter letter) {
 }
 
 void Ctrl_Casilla::OnCreate() {
-  imgFondo = &object().Add<Slab>(theme::kCream, 10.f, 3.f);
+  // An empty square is one picture that all share; the last one written is lit in its colour.
+  plain_ = &object().Add<Image>(SlabPicture(object().Size(), theme::kCream, kCellRadius, kCellLip));
+  plain_->options.keep_aspect = false;
+  imgFondo = &object().Add<Slab>(theme::kCream, kCellRadius, kCellLip);
+  imgFondo->SetEnabled(false);
   Object& letter =
       object().Child("Letter").Stretch(Insets::All(object().Size().x * (1 - kLetterShare) / 2));
   imgRelleno = &letter.Add<Image>();
@@ -57,7 +63,9 @@ void Ctrl_Casilla::Show() {
   imgRelleno->sprite = SpriteOf(letra);
   const bool lit = last_ && letra != Letter::None;
   imgRelleno->color = lit ? kWhite : colorLetra;
-  imgFondo->face = lit ? colorLetra : theme::kCream;
+  imgFondo->face = colorLetra;
+  imgFondo->SetEnabled(lit);
+  plain_->SetEnabled(!lit);
 }
 
 void BoardView::OnCreate() {

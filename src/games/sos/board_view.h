@@ -35,6 +35,8 @@ class Ctrl_Casilla : public Component {
   bool last_ = false;
   Slab* imgFondo = nullptr;
   Image* imgRelleno = nullptr;
+  // The square while it is not lit.
+  Image* plain_ = nullptr;
 };
 
 // The squares on their slab, the strokes through lines that read SOS, and the taps on squares.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/graphic.h"
+#include "engine/render/sprite.h"
 #include "shell/kit/theme.h"
 
 namespace merivalo {
@@ -22,5 +23,9 @@ class Slab : public Graphic {
 
 // The same, for graphics that draw many slabs themselves.
 void DrawSlab(Painter& painter, Rect rect, Color face, float radius, float lip);
+
+// A slab of `size` as one picture, for a board of many alike: an Image draws it in two triangles
+// rather than thirty-six. Alike slabs share it.
+Sprite SlabPicture(Vec2 size, Color face, float radius, float lip);
 
 }  // namespace merivalo
