@@ -40,7 +40,11 @@ void Ctrl_Carton::OnCreate() {
     Object& place = grid.Child("Cell")
                         .At(kCard.CenterOf(cell, 1) * Vec2{kCellWidth, kCellHeight})
                         .Sized(kCellWidth - 4, kCellHeight - 4);
-    place.Add<Slab>(cell == kFreeCell ? theme::kGold : theme::kPaleLilac, 12.f, 2.f);
+    // One picture that all the plain squares share.
+    place
+        .Add<Image>(
+            SlabPicture(place.Size(), cell == kFreeCell ? theme::kGold : theme::kPaleLilac, 12, 2))
+        .options.keep_aspect = false;
     daubs_[index] = &place.Child("Daub").Sized(38, 38).At(0, 1).Inactive().Add<Image>("bingo/daub",
                                                                                       kDaubColour);
     if (cell == kFreeCell) {

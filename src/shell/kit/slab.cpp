@@ -23,8 +23,8 @@ Sprite SlabPicture(Vec2 size, Color face, float radius, float lip) {
     const Rgba rgba = Rgba::From(color);
     return fmt::format("#{:02x}{:02x}{:02x}", rgba.r, rgba.g, rgba.b);
   };
-  const std::string name = fmt::format("kit/slab-{}x{}-{}-{}-{}", size.x, size.y, hex(face),
-                                       radius, lip);
+  const std::string name =
+      fmt::format("kit/slab-{}x{}-{}-{}-{}", size.x, size.y, hex(face), radius, lip);
   if (const Sprite known(name); known.Exists()) return known;
   // As DrawSlab draws it, with y downwards: the lip shows below the face.
   const float body = size.y - lip;
