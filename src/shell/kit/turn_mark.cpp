@@ -51,7 +51,7 @@ void TurnMark::ShowScore(int score) {
                   .Anchor(anchor::kRight)
                   .At(-6, 0)
                   .Sized(kScoreWidth, kHeight - 8)
-                  .Add<Label>("", theme::Bold(24));
+                  .Add<Label>("", theme::Bold(24, kWhite, Align::Right));
     status_->object().Span({0, 0.13}, {1, 0.47}, Margin());
     Refresh();
   }
