@@ -2,6 +2,7 @@
 # from outside the engine. Run as a script: cmake -DSOURCE_DIR=<src> -P check_layers.cmake
 #   app -> games/<name> -> shell -> services -> platform -> engine
 set(layers engine platform services shell games app)
+get_filename_component(SOURCE_DIR ${SOURCE_DIR} ABSOLUTE)
 file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
 set(faults "")
 foreach(file IN LISTS files)
@@ -21,9 +22,16 @@ foreach(file IN LISTS files)
       set(allowed "games/common/" "${first}/")
     endif()
   endif()
+  get_filename_component(folder ${SOURCE_DIR}/${file} DIRECTORY)
   file(STRINGS ${SOURCE_DIR}/${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
   foreach(line IN LISTS includes)
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"].*" "\\1" target "${line}")
+    # A quoted include is looked for beside the file first, as the compiler does, so
+    # "../../shell/x.h" is read as the path that it reaches.
+    if(line MATCHES "include[ \t]*\"" AND EXISTS ${folder}/${target})
+      get_filename_component(reached ${folder}/${target} ABSOLUTE)
+      file(RELATIVE_PATH target ${SOURCE_DIR} ${reached})
+    endif()
     if(target MATCHES "^(SDL|box2d)" AND NOT layer STREQUAL "engine")
       list(APPEND faults "${file}: ${target} belongs to the engine alone")
       continue()

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "../common/deck.h"
+#include "games/cards/common/deck.h"
