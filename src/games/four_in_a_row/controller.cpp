@@ -110,7 +110,7 @@ void FC_Ctrl_Game::ShowSelection() {
 bool FC_Ctrl_Game::Drop(int column, Tipo kind) {
   Caja().Hovering().Snap();
   if (!Caja().CrearFichaColumna(column, Turn(), kind)) return false;
-  iniciado = false;
+  flow_.Hold();
   Caja().HideAim();
   return true;
 }
@@ -137,6 +137,7 @@ Routine FC_Ctrl_Game::Hammer(CtrlFicha* hammer) {
       .Append(tween::Rotate(hammer->object(), -30, kHammerSwing * 0.7f))
       .Append(tween::Rotate(hammer->object(), 40, kHammerSwing * 0.3f).Eased(Ease::InQuad));
   co_await Seconds(kHammerSwing);
+  co_await UntilUnpaused();
   if (hammer->cell.row > 0) {
     Caja().Break(*Caja().TakeOut({hammer->cell.column, hammer->cell.row - 1}));
     hammer->fichaUsada = false;
@@ -145,30 +146,35 @@ Routine FC_Ctrl_Game::Hammer(CtrlFicha* hammer) {
   }
   Caja().Break(*hammer);
   co_await Seconds(kAfterHammer);
+  co_await UntilUnpaused();
   ComprobarEstado();
 }
 
 Routine FC_Ctrl_Game::Bomb(CtrlFicha* bomb) {
   tween::Scale(bomb->object(), 1.35f, kFuseSeconds).Eased(Ease::InBack);
   co_await Seconds(kFuseSeconds);
+  co_await UntilUnpaused();
   Caja().Explode(*bomb);
   co_await Seconds(kAfterBomb);
+  co_await UntilUnpaused();
   ComprobarEstado();
 }
 
 void FC_Ctrl_Game::ClickSacarFicha(int iColumna) {
   if (!TakesInput() || Caja().State()[{iColumna, 0}] == Player::None) return;
-  iniciado = false;
+  flow_.Hold();
   StartRoutine(PopOut(iColumna));
 }
 
 Routine FC_Ctrl_Game::PopOut(int column) {
   co_await Seconds(kPopOutDelay);
+  co_await UntilUnpaused();
   CtrlFicha* bottom = Caja().TakeOut({column, 0});
   bottom->cell.row = -1;
   const float floor = Ctrl_Caja::CenterOf({column, 0}).y;
   bottom->FallTo(Lerp(floor, Ctrl_Caja::CenterOf(bottom->cell).y, 1.5f), CtrlFicha::kSlipSpeed);
   co_await Seconds(kPopOutSeconds);
+  co_await UntilUnpaused();
   Caja().Break(*bottom);
   ComprobarEstado();
 }
@@ -181,16 +187,18 @@ Routine FC_Ctrl_Game::FirstTurn() {
   BeginTurn();
 }
 
+// The disc that ended the turn before holds the turns until the new one takes input.
 Routine FC_Ctrl_Game::CambiarTurno() {
   co_await Seconds(kBetweenTurns);
+  co_await flow_.UntilMoving();
   flow_.HandOver();
   parts_.turns.ShowTurn(Turn() == Player::Human);
-  co_await flow_.UntilMoving();
   tipoSeleccionado = Tipo::Normal;
   BeginTurn();
   if (Turn() == Player::Computer) StartRoutine(EsperarMovIA());
   co_await Seconds(kInputDelay);
-  iniciado = Turn() == Player::Human;
+  co_await flow_.UntilMoving();
+  flow_.Release();
 }
 
 void FC_Ctrl_Game::BeginTurn() {
@@ -207,6 +215,7 @@ Routine FC_Ctrl_Game::EsperarMovIA() {
   Caja().AimAt(column);
   PlaySound(ac_cambiarColumna);
   co_await Seconds(kAimingSeconds);
+  co_await flow_.UntilMoving();
   Drop(column, Tipo::Normal);
 }
 
@@ -218,7 +227,7 @@ void FC_Ctrl_Game::ComprobarEstado() {
     StartRoutine(CambiarTurno());
     return;
   }
-  iniciado = false;
+  flow_.End();
   AudioManager::Instance->StopMusic(true);
   StartRoutine(Caja().Marcar4Raya(std::move(verdict.lFichas4Raya)));
   Conclude();

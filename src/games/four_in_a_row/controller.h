@@ -44,8 +44,8 @@ class FC_Ctrl_Game : public Component, public ICrownRushGame {
   void Start() override;
   void Update() override;
 
-  bool TakesInput() const { return flow_.Moving() && iniciado && Turn() == Player::Human; }
-  bool MayChoose() const { return Turn() == Player::Human && ganador == Result::Playing; }
+  bool TakesInput() const { return flow_.MayAct(); }
+  bool MayChoose() const { return flow_.HumansTurn(); }
   Player Turn() const { return flow_.Current() == 0 ? Player::Human : Player::Computer; }
   void Select(CtrlFicha::Tipo kind);
   void ShowSelection();
@@ -68,9 +68,8 @@ class FC_Ctrl_Game : public Component, public ICrownRushGame {
   Ctrl_IA4Raya opponent_;
   CtrlFicha::Tipo tipoSeleccionado = CtrlFicha::Tipo::Normal;
   Result ganador = Result::Playing;
-  // No disc is under way, so the human may drop one.
-  bool iniciado = true;
-  // The human's seat is 0. It runs from the first start action, and holds while paused.
+  // The human's seat is 0. It runs from the first start action; a disc under way holds it until
+  // the next turn takes input, and the match's end ends it.
   TurnFlow flow_;
   bool modoCrownRush = false;
   // The press under way began in play; one that closes a window must not drop a disc.

@@ -1,5 +1,6 @@
 #include "games/four_in_a_row/disc_view.h"
 
+#include "engine/core/match_hold.h"
 #include "engine/core/time.h"
 #include "engine/render/image.h"
 #include "games/four_in_a_row/marker_view.h"
@@ -37,8 +38,9 @@ void CtrlFicha::FallTo(float y, float speed) {
   moviendo = true;
 }
 
+// A disc in the air stops with the match.
 void CtrlFicha::Update() {
-  if (!moviendo) return;
+  if (!moviendo || MatchHeld()) return;
   Vec2& position = object().position;
   position = MoveTowards(position, {position.x, posYObj}, velMov * Time::Delta());
   if (position.y != posYObj) return;
@@ -72,6 +74,7 @@ void Ctrl_FichaActual::OnDisable() {
 }
 
 void Ctrl_FichaActual::Update() {
+  if (MatchHeld()) return;
   Vec2& position = object().position;
   position = MoveTowards(position, {posXObj, position.y}, kHoverSpeed * Time::Delta());
 }

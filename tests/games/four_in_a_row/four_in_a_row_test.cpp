@@ -180,6 +180,35 @@ TEST_F(FourInARowMatch, InCrownRushALossKeepsTheLevelAndAWinShowsItsFourAndRaise
   EXPECT_EQ(Prefs().GetInt("IA_nivel"), 5);
 }
 
+// Paused at each step of the computer's turn: the hand-over, its thinking, its aim and its falling
+// disc. None of it goes on while the menu is open.
+TEST_F(FourInARowMatch, TheComputersTurnWaitsOutThePause) {
+  const auto discs = [] {
+    std::vector<Vec2> at;
+    for (const Object* disc : FindAll("Landed/Disc")) at.push_back(disc->position);
+    return at;
+  };
+  for (const float after_drop : {0.5f, 1.8f, 2.8f, 4.2f}) {
+    Arrange({});
+    Drop(0);
+    session->Wait(after_drop);
+    const Board board = Game().Caja().State();
+    const std::vector<Vec2> before = discs();
+    ASSERT_TRUE(session->Tap("Pause"));
+    session->Wait(6);
+    EXPECT_EQ(Game().Caja().State(), board) << after_drop;
+    EXPECT_EQ(discs(), before) << after_drop;
+    EXPECT_FALSE(Game().AwaitsDrop()) << after_drop;
+    ASSERT_TRUE(session->TapWhenReady("Resume"));
+    ASSERT_TRUE(session->WaitUntil([] { return Game().AwaitsDrop(); }, 8)) << after_drop;
+    EXPECT_EQ(
+        std::ranges::count_if(
+            kBoard.Cells(), [](Cell cell) { return Game().Caja().State()[cell] != Player::None; }),
+        2)
+        << after_drop;
+  }
+}
+
 TEST_F(FourInARowMatch, TheTapThatClosesTheTutorialDropsNothing) {
   Arrange({});
   ASSERT_TRUE(session->Tap("Pause"));
