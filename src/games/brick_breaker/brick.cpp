@@ -39,6 +39,8 @@ void Brick::OnCreate() {
 
 void Brick::OnEnable() {
   Events().BringAllBrickDown.Add(this, &Brick::MoveDown);
+  Events().Pause.Add(this, [this] { descent_.Pause(); });
+  Events().Unpause.Add(this, [this] { descent_.Play(); });
   Events().AddGameOver({this, &Brick::GameOver});
 }
 
@@ -106,12 +108,13 @@ void Brick::Break() {
 void Brick::MoveDown() {
   if (State().Static) return;
   const int row = Row();
-  tween::MoveY(object(), CellCenter(0, row - 1).y, Game().tuning.GoingDownAnimationTime())
-      .Delay(std::max(row, 0) * kStepDelayPerRow)
-      .Eased(Ease::InCirc)
-      .OnComplete({this, [this] {
-                     if (Row() <= Game().tuning.gameOverHeight) Events().BrickArrivedDown();
-                   }});
+  descent_ =
+      tween::MoveY(object(), CellCenter(0, row - 1).y, Game().tuning.GoingDownAnimationTime())
+          .Delay(std::max(row, 0) * kStepDelayPerRow)
+          .Eased(Ease::InCirc)
+          .OnComplete({this, [this] {
+                         if (Row() <= Game().tuning.gameOverHeight) Events().BrickArrivedDown();
+                       }});
 }
 
 void Brick::GameOver() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/anim/tween.h"
 #include "games/brick_breaker/brick_records.h"
 #include "games/brick_breaker/events.h"
 #include "games/brick_breaker/views.h"
@@ -39,6 +40,8 @@ class Brick : public Piece {
   BrickView* view_ = nullptr;
   // Null unless it carries a crown.
   Object* goCorona = nullptr;
+  // Its step down, which stands still in a pause.
+  Tween descent_;
 };
 
 // The top rows set out last, by this much for each row.

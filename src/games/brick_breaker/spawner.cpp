@@ -32,10 +32,10 @@ Routine BrickSpawner::NewSpawnCycle() {
   const int top = tuning.maxHeight - 1;
   for (;;) {
     co_await UntilPlaying();
-    co_await Seconds(Game().RespawnTime());
+    co_await SecondsOfPlay(Game().RespawnTime());
     co_await UntilPlaying();
     Events().BringAllBrickDown();
-    co_await Seconds(tuning.GoingDownAnimationTime() + top * kStepDelayPerRow);
+    co_await SecondsOfPlay(tuning.GoingDownAnimationTime() + top * kStepDelayPerRow);
     SpawnLine(top, records._gameBrick);
   }
 }

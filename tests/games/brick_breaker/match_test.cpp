@@ -154,6 +154,32 @@ TEST_F(BrickBreakerMatch, RepeatedPausesAndResumesLeaveTheBallItsVelocity) {
   EXPECT_GT(velocity.y, 0);
 }
 
+// Neither the wait for the wall's next step nor a step under way goes on in the pause menu.
+TEST_F(BrickBreakerMatch, TheWallStandsStillWhileThePauseMenuIsOpen) {
+  const auto wall = [] {
+    std::vector<Vec2> at;
+    for (const Brick* brick : All<Brick>()) at.push_back(brick->object().position);
+    return at;
+  };
+  const std::vector<Vec2> start = wall();
+  ASSERT_TRUE(session->TapWhenReady("Pause"));
+  session->Wait(Game().RespawnTime() + 5);
+  ASSERT_TRUE(session->TapWhenReady("Resume"));
+  session->Wait(2);
+  EXPECT_EQ(wall(), start) << "the pause counted towards the next step";
+
+  Events().BringAllBrickDown();
+  session->Wait(0.3f);
+  const std::vector<Vec2> stepping = wall();
+  ASSERT_NE(stepping, start);
+  ASSERT_TRUE(session->TapWhenReady("Pause"));
+  session->Wait(3);
+  EXPECT_EQ(wall(), stepping);
+  ASSERT_TRUE(session->TapWhenReady("Resume"));
+  session->Wait(3);
+  EXPECT_EQ(InRow(-1).size(), 9u);
+}
+
 TEST_F(BrickBreakerMatch, ABallThatWasKnockedLevelAndSlowStillComesDown) {
   Serve();
   Throw({0, 0}, {0.1f, 0});
