@@ -109,6 +109,7 @@ Routine TrickGame::NumJugadorTiraCarta(PlayingCard* card) {
   Object& area = *table_.hBazaAct;
   card->MoverCentro(area.WorldPosition() + (lCartasCentro.empty() ? Vec2{} : kAnswerOffset));
   co_await Seconds(kPlaySeconds);
+  co_await WhilePaused();
   card->LandOn(area);
   lCartasCentro.push_back(card);
   lManos[iTurno]->QuitarCarta(card->carta);
@@ -130,11 +131,14 @@ Routine TrickGame::EsperarComprobarGanadorBaza() {
   PlaySound(kSweepSound);
   for (PlayingCard* card : lCartasCentro) {
     co_await Seconds(kBetweenSweptCards);
+    co_await WhilePaused();
     card->SweepTowards(winner);
   }
   co_await Seconds(kSweepSeconds);
+  co_await WhilePaused();
   lPuntos[winner]->AddPuntos(ObtValorCarta(trick[0]) + ObtValorCarta(trick[1]));
   co_await Seconds(rules_.after_scoring);
+  co_await WhilePaused();
 
   TrickTaken(trick, winner);
   table_.hBazaAct->DestroyChildren();

@@ -116,6 +116,7 @@ Routine Escoba::TurnoCPU() {
   co_await Seconds(kLookSeconds);
   co_await WhilePaused();
   co_await Seconds(kThinkingSeconds);
+  co_await WhilePaused();
   const Ctrl_ManoEscoba& hand = HandOf(kComputer);
   const auto play = Ctrl_IaEscoba(hand.ObtListaCartas(), CardsOf(lCartasCentro), Random()).Choose();
   for (const Carta taken : play.lCartasCentro) {
@@ -142,11 +143,13 @@ Routine Escoba::NumJugadorTiraCarta(Ctrl_CartaEscoba* card) {
   if (!takes && !selected.empty()) {
     card->ShowError();
     co_await Seconds(kErrorSeconds);
+    co_await WhilePaused();
   }
   card->centro = true;
   card->MostrarCarta();
   card->MoverCentro(ShowPlace(*card));
   co_await Seconds(kPlaySeconds);
+  co_await WhilePaused();
   if (takes) {
     co_await Take(card);
   } else {
@@ -173,10 +176,12 @@ Routine Escoba::Take(Ctrl_CartaEscoba* card) {
   PlaySound(kSweepSound);
   for (Ctrl_CartaEscoba* on_table : lCartasCentro) {
     co_await Seconds(kBetweenSweptCards);
+    co_await WhilePaused();
     if (on_table->Seleccionado()) on_table->SweepTowards(iTurno);
   }
   card->SweepTowards(iTurno);
   co_await Seconds(kSweepSeconds);
+  co_await WhilePaused();
 
   std::vector<Ctrl_CartaEscoba*> take = Selection();
   take.insert(take.begin(), card);
@@ -195,6 +200,7 @@ Routine Escoba::Take(Ctrl_CartaEscoba* card) {
   ++lEscobas[iTurno];
   parts_.goEscobaHecha.SetActive(true);
   co_await Seconds(kBannerSeconds);
+  co_await WhilePaused();
   parts_.goEscobaHecha.SetActive(false);
 }
 
@@ -231,9 +237,11 @@ void Escoba::ReiniciarCartasSeleccionadas() {
 
 Routine Escoba::Terminar() {
   co_await Seconds(kAroundLeftoversSeconds);
+  co_await WhilePaused();
   // When nobody has taken a card, the table stays as it is.
   while (iUltimoGanadorBaza != kNobody && !lCartasCentro.empty()) {
     co_await Seconds(kPerTableCard);
+    co_await WhilePaused();
     Ctrl_CartaEscoba* leftover = lCartasCentro.front();
     lCartasCentro.erase(lCartasCentro.begin());
     lCartasConseguidasPlayers[iUltimoGanadorBaza].push_back(leftover->carta);
@@ -241,6 +249,7 @@ Routine Escoba::Terminar() {
     leftover->Invoke(Seconds(kLeftoverLifeSeconds), [leftover] { leftover->object().Destroy(); });
   }
   co_await Seconds(kAroundLeftoversSeconds);
+  co_await WhilePaused();
 
   HandScore score = ObtPuntosJugadoresSinEscobas(TakenBy(kHuman), TakenBy(kComputer));
   score.escobas = lEscobas;

@@ -123,6 +123,19 @@ TEST_P(TrickMatch, ThePauseHoldsTheComputer) {
   EXPECT_TRUE(session->WaitUntil([] { return Game().Trick().size() == 2; }, 3));
 }
 
+// Paused as the trick is swept off: its points and the next turn wait for the resume.
+TEST_P(TrickMatch, ThePauseHoldsTheSweep) {
+  ASSERT_TRUE(PlayUntil([] { return Game().Trick().size() == 2; }));
+  session->Wait(1.1f);
+  const std::array<int, 2> scores{Game().Score(kHuman), Game().Score(kComputer)};
+  ASSERT_TRUE(session->Tap("Pause"));
+  session->Wait(5);
+  EXPECT_EQ(Game().Trick().size(), 2);
+  EXPECT_EQ((std::array{Game().Score(kHuman), Game().Score(kComputer)}), scores);
+  ASSERT_TRUE(session->Tap("Resume"));
+  EXPECT_TRUE(session->WaitUntil([] { return Game().Trick().empty(); }, 3));
+}
+
 TEST_P(TrickMatch, ThePauseHoldsTheDeal) {
   const std::size_t full = GetParam() == "Tute" ? 8 : 3;
   ASSERT_TRUE(session->WaitUntil([] { return !OwnCards().empty(); }, 5));

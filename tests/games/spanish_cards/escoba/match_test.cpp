@@ -71,6 +71,28 @@ TEST_F(EscobaMatch, ThePauseHoldsTheDeal) {
   EXPECT_TRUE(session->WaitUntil([] { return Game().TableCards().size() == 4; }, 5));
 }
 
+// Paused at each step from the human's card to the computer's answer: the card landing, the
+// hand-over, the computer's look, its thinking and its choice. None of it goes on in the pause.
+TEST_F(EscobaMatch, ThePauseHoldsEachStepOfATurn) {
+  for (const float after_play : {0.05f, 0.6f, 1.3f, 1.9f}) {
+    ASSERT_TRUE(StartGame("Escoba"));
+    ASSERT_NO_FATAL_FAILURE(WaitForOwnTurnWithoutTakes());
+    ASSERT_TRUE(session->Tap(OwnCards().front()->object()));
+    session->Wait(after_play);
+    const auto state = [] {
+      return std::tuple{Game().Turn(), Game().TableCards().size(),
+                        std::ranges::count_if(Game().TableCards(), &Ctrl_CartaEscoba::Seleccionado),
+                        Game().HandOf(kComputer).lCartas.size()};
+    };
+    const auto before = state();
+    ASSERT_TRUE(session->Tap("Pause"));
+    session->Wait(5);
+    EXPECT_EQ(state(), before) << after_play;
+    ASSERT_TRUE(session->Tap("Resume"));
+    EXPECT_TRUE(session->WaitUntil(MayPlay, 8)) << after_play;
+  }
+}
+
 TEST_F(EscobaMatch, EveryCardEndsWithExactlyOnePlayerAndTheShellGetsTheScore) {
   int best = 0;
   for (int match = 0; match < 4; ++match) {
