@@ -4,6 +4,7 @@
 
 #include "engine/anim/particles.h"
 #include "engine/anim/tween.h"
+#include "engine/core/time.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/label.h"
 #include "engine/ui/canvas_group.h"
@@ -87,11 +88,13 @@ void BubblePuzzleManager::Update() {
   if (!_gameEnded && lowest_row_ >= kDeadRow) Endgame();
 }
 
-// A step that falls due while the game is paused waits for the next one.
+// Only play counts towards a step: its time stands still while the game is paused.
 Routine BubblePuzzleManager::TopDown() {
   for (;;) {
-    co_await Seconds(_topStepTime);
-    if (!_gameActive) continue;
+    for (float waited = 0; waited < _topStepTime;) {
+      co_await NextFrame();
+      if (_gameActive) waited += Time::Delta();
+    }
     co_await tween::Shake(parts_.honeycomb.object(), tuning.shakeSeconds, kShakeStrength,
                           kShakeVibrato)
         .AsWait();

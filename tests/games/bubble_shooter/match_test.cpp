@@ -7,6 +7,7 @@
 #include "games/bubble_shooter/gun.h"
 #include "games/bubble_shooter/views.h"
 #include "shell/frame/ads.h"
+#include "shell/frame/pause_menu.h"
 #include "support/challenge_test.h"
 
 namespace merivalo::bubble_shooter {
@@ -75,19 +76,23 @@ class BubbleShooterMatch : public AppTest {
   }
 };
 
-TEST_F(BubbleShooterMatch, TheRowsComeATenthSoonerEachTimeAndAPauseDelaysAWholeInterval) {
+TEST_F(BubbleShooterMatch, TheRowsComeATenthSoonerEachTimeAndAPauseHoldsTheirTime) {
   const float first = WhenRowsReach(*session, 1);
   EXPECT_FLOAT_EQ(Game().StepInterval(), 9);
   const float second = WhenRowsReach(*session, 2);
   EXPECT_NEAR(second - first, 9 + 0.5f, kSlack);
   EXPECT_FLOAT_EQ(Game().StepInterval(), 8.1f);
 
-  // The step that falls due in the pause waits for the next one.
+  // The menu holds the match from the tap on Pause until it has closed.
+  session->Wait(2);
   ASSERT_TRUE(session->Tap("Pause"));
+  const float paused = Time::Now();
   session->Wait(8.5f);
   EXPECT_TRUE(session->Tap("Resume"));
+  ASSERT_TRUE(session->WaitUntil([] { return !PauseMenu::MatchPaused(); }));
+  const float resumed = Time::Now();
   const float third = WhenRowsReach(*session, 3);
-  EXPECT_NEAR(third - second, 2 * 8.1f + 0.5f, 0.1f);
+  EXPECT_NEAR(third - second, 8.1f + 0.5f + (resumed - paused), 0.1f);
   EXPECT_EQ(Game().Board().RowWidth(0), kNarrow);
 }
 
