@@ -210,6 +210,7 @@ Routine LudoGameManager::WaitDice() {
   const int roll = rolled_;
   if (table_.CountSix(slot, roll)) {
     co_await RealSeconds(kForfeitWait);
+    co_await UntilUnpaused();
     co_return NextTurn(true, false);
   }
   const std::vector<int> movable = table_.Movable(slot, roll);
