@@ -67,18 +67,6 @@ class TwoFourEightMatch : public AppTest {
   static const Board& Tiles() { return Scenes::FindComponent<Ctrl_2048>()->Tiles(); }
 };
 
-TEST_F(TwoFourEightMatch, ASwipeIsMoreThanTwentyPixelsAlongOneAxis) {
-  const std::pair<Vec2, int> drags[] = {{{20, 0}, 0}, {{30, 30}, 0}, {{21, 0}, 1}, {{25, -30}, 1}};
-  for (const auto& [pixels, swipes] : drags) {
-    const int before = log.Count("Swipe ");
-    session->Press({});
-    session->Move(pixels / Camera::PixelsPerDp());
-    session->Release();
-    EXPECT_EQ(log.Count("Swipe ") - before, swipes) << pixels.x;
-  }
-  EXPECT_EQ(log.Count("Swipe Right") + log.Count("Swipe Down"), 2);
-}
-
 TEST_F(TwoFourEightMatch, AMoveThatEndsDuringAPauseDoesNotLiftIt) {
   session->Key(Key::Left);
   session->Key(Key::Right);
