@@ -63,10 +63,10 @@ void FC_Ctrl_Game::Start() {
   ads::ShowBanner();
   StartRoutine(FirstTurn());
 
-  // A reopened tutorial runs this again, and the match goes on where it was.
+  // A reopened tutorial runs this again, and the match goes on where it was, or stays over.
   PauseMenu::instance->SetTutorialActions({this,
                                            [this] {
-                                             if (!flow_.Running()) flow_.Begin(0);
+                                             if (!flow_.Running() && !flow_.Ended()) flow_.Begin(0);
                                            }},
                                           true);
 
