@@ -114,6 +114,20 @@ class ChessBot : public Bot {
     return nearest;
   }
 
+  // What the human leaves to be taken for nothing: ahead, it keeps its pieces, since an ending in
+  // which neither side has the pieces to end the match goes on for ever.
+  static int Hanging(const Board& board) {
+    int worth = 0;
+    for (const int piece : board.PiecesOf(kHuman)) {
+      const Cell at = board[piece].at;
+      if (board[piece].ficha != Ficha::rey && board.Attacked(at, kComputer) &&
+          !board.Attacked(at, kHuman)) {
+        worth += kWorth[static_cast<int>(board[piece].ficha)];
+      }
+    }
+    return worth;
+  }
+
   // Neither side can ever leave the other without a move.
   static bool Dead(const Board& board) {
     const auto bare = [&](int player) {
@@ -184,10 +198,13 @@ class ChessBot : public Bot {
         const Piece& moved = next[move.piece];
         const int advance =
             moved.ficha == Ficha::peon ? 12 * (board[move.piece].at.row - move.to.row) : 0;
-        const int hunt = moved.ficha == Ficha::rey ? -Distance(next, move.to, kComputer) : 0;
+        // The king closes in on what the computer has left besides its king.
+        const int hunt = moved.ficha == Ficha::rey
+                             ? 6 * (Distance(board, board[move.piece].at, kComputer) -
+                                    Distance(next, move.to, kComputer))
+                             : 0;
         score = 10 * taken + (done.promotes ? 80 : 0) + advance + hunt - (Dead(next) ? 10'000 : 0) -
-                static_cast<int>(replies.size()) -
-                (attacked && !next.Attacked(move.to, kHuman) ? 100 : 0) + rng.Range(0, 4);
+                static_cast<int>(replies.size()) - 30 * Hanging(next) + rng.Range(0, 4);
       } else {
         // It takes no piece but a pawn and walks at random, so that it never goes round in a
         // circle, until a square lets the computer end the match with its reply.
@@ -210,9 +227,12 @@ class ChessBot : public Bot {
     const int turns = Ctrl_GameAjedrez::Instance->numTurnos();
     const bool ahead = Ahead(board);
     if (ahead && (to_lose_ || turns > kSteerAfter)) return Steer(board, true);
-    // Well behind, it hurries to lose while the computer still has the pieces to mate with.
+    // Well behind, or past the opening without a clear lead, it hurries to lose while the computer
+    // still has the pieces to mate with: this chess has no draw, and an ending that neither side's
+    // play can win never ends.
     const bool behind = Material(board, kComputer) >= Material(board, kHuman) + kBehind;
-    if (to_lose_ || (behind && Mates(board, kComputer))) return Steer(board, false);
+    if ((to_lose_ || behind || turns > kSteerAfter) && Mates(board, kComputer))
+      return Steer(board, false);
     if (turns > 3 * kSteerAfter) return Steer(board, false);
     const EngineMove found = AlphaBeta(Mirrored(board), kSearchDepth).GetMove();
     const int piece = board.PieceAt({found.from.column, tam - 1 - found.from.row});
