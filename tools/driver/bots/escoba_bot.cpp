@@ -33,7 +33,7 @@ class EscobaBot : public Bot {
   }
 
   bool MidMatch() override {
-    return Moves() >= 4 && Escoba::Instance->Turn() == kHuman &&
+    return Moves() >= 4 && Escoba::Instance->iTurno() == kHuman &&
            std::ranges::any_of(Escoba::Instance->TableCards(), &Ctrl_CartaEscoba::Seleccionado);
   }
 

@@ -31,7 +31,7 @@ class TrickGameBot : public Bot {
   }
 
   bool MidMatch() override {
-    return Moves() >= 3 && Game().Turn() == kHuman && Game().Trick().size() == 1;
+    return Moves() >= 3 && Game().iTurno() == kHuman && Game().Trick().size() == 1;
   }
 
  private:

@@ -24,7 +24,7 @@ void Brisca::OnCreate() {
 }
 
 void Brisca::StartMatch() {
-  iTurno = Random().Range(0, 2);
+  DrawLeader();
   TrickGame::StartMatch();
 }
 

@@ -28,8 +28,7 @@ void ShellGame::Start() {
 }
 
 bool ShellGame::TakesTap(const PlayingCard& card) const {
-  return !flow_.Paused() && iTurno == kHuman && !card.Shaded() && Time::Scale() != 0 &&
-         MayTap(card);
+  return flow_.MayAct() && !card.Shaded() && Time::Scale() != 0 && MayTap(card);
 }
 
 void ShellGame::CardTapped(PlayingCard& card) {
@@ -52,7 +51,7 @@ void ShellGame::ResetScores() {
 }
 
 void ShellGame::ShowTurn() const {
-  iTurno == kNobody ? turns_.ShowNoTurn() : turns_.ShowTurn(iTurno == kHuman);
+  iTurno() == kNobody ? turns_.ShowNoTurn() : turns_.ShowTurn(iTurno() == kHuman);
 }
 
 Wait ShellGame::WhilePaused() const {
@@ -60,6 +59,7 @@ Wait ShellGame::WhilePaused() const {
 }
 
 void ShellGame::EndMatch() {
+  flow_.End();
   turns_.ShowNoTurn();
   const int score = Score(kHuman);
   FinishMatch({.result = score > Score(kComputer) ? EndGamePopUpType::win : EndGamePopUpType::lose,

@@ -15,12 +15,13 @@ inline const Clip kSweepSound = "spanish_cards/sweep";
 class ShellGame : public Juego {
  public:
   bool GameState() const override { return !flow_.Paused(); }
-  // The player to play, or kNobody.
-  int Turn() const { return iTurno; }
+  // The player to play, or kNobody before the first turn. It stays with the last one after the end.
+  int iTurno() const { return flow_.Running() || flow_.Ended() ? flow_.Current() : kNobody; }
   int Score(int player) const { return lPuntos[player]->iPuntos; }
   const Cards& Stock() const { return baraja.lCartasRestantes; }
 
-  // A tap on `card` would play or select it now.
+  // A tap on `card` would play or select it now: the player may act, and the game's own conditions
+  // hold.
   bool TakesTap(const PlayingCard& card) const;
   void CardTapped(PlayingCard& card);
 
@@ -39,7 +40,7 @@ class ShellGame : public Juego {
   void Start() override;
 
   virtual void StartMatch() = 0;
-  // The game's own conditions for a tap in the human's turn, and what the tap then does.
+  // The game's own conditions for a tap when the player may act, and what the tap then does.
   virtual bool MayTap(const PlayingCard& card) const = 0;
   virtual void HumanTaps(PlayingCard& card) = 0;
 
@@ -47,22 +48,22 @@ class ShellGame : public Juego {
   Carta Draw();
   void ResetScores();
   void ShowTurn() const;
-  // For the computer, which waits out a pause.
+  // Waits out a pause. Unlike the flow's UntilMoving it also serves the deal before the first
+  // turn and after the end.
   Wait WhilePaused() const;
   // Hands the result to the shell. A tie is a loss.
   void EndMatch();
 
   std::array<Ctrl_Puntos*, 2> lPuntos;
   Baraja baraja;
-  int iTurno = kNobody;
+  // Whose turn it is, and the gate for the human's taps: held while cards are dealt or played.
+  TurnFlow flow_;
 
  private:
   GameScreen& screen_;
   TurnMarks turns_;
   StockView& stock_;
   HandOff hand_off_;
-  // Holds the pause; whose turn it is stays in iTurno, which the games set.
-  TurnFlow flow_;
 };
 
 }  // namespace merivalo::spanish_cards

@@ -30,11 +30,18 @@ TrickGame::TrickGame(const TrickTable& table, Hands hands, Rules rules)
 
 void TrickGame::OnCreate() {
   ShellGame::OnCreate();
-  table_.swap->OnClick.Add(this, [this] { CambiarCartaCentro(kHuman); });
+  table_.swap->OnClick.Add(this, [this] {
+    if (flow_.MayAct()) CambiarCartaCentro(kHuman);
+  });
 }
 
 void TrickGame::LateUpdate() {
   table_.swap->object().SetActive(MomentToSwap(kHuman) && SwapCardOf(kHuman));
+}
+
+void TrickGame::DrawLeader() {
+  flow_.Begin(Random().Range(0, 2));
+  flow_.Hold();
 }
 
 void TrickGame::StartMatch() {
@@ -64,13 +71,13 @@ Routine TrickGame::Repartir() {
 }
 
 void TrickGame::BeginTurn() {
-  busy_ = false;
+  flow_.Release();
   ActualizarTurno();
-  if (iTurno == kComputer) StartRoutine(TurnoCPU());
+  if (flow_.ComputersTurn()) StartRoutine(TurnoCPU());
 }
 
 void TrickGame::ActualizarTurno() {
-  for (const int player : {kHuman, kComputer}) lManos[player]->ActualizarTurno(player == iTurno);
+  for (const int player : {kHuman, kComputer}) lManos[player]->ActualizarTurno(player == iTurno());
   ShowTurn();
 }
 
@@ -95,13 +102,13 @@ Routine TrickGame::TurnoCPU() {
 }
 
 bool TrickGame::MayTap(const PlayingCard& card) const {
-  return !busy_ && !card.centro && lCartasCentro.size() < 2;
+  return !card.centro && lCartasCentro.size() < 2;
 }
 
 void TrickGame::JugadorTiraCarta(PlayingCard& ctrlCarta) {
   PlaySound(tocarCarta);
   ctrlCarta.centro = true;
-  busy_ = true;
+  flow_.Hold();
   StartRoutine(NumJugadorTiraCarta(&ctrlCarta));
 }
 
@@ -112,11 +119,11 @@ Routine TrickGame::NumJugadorTiraCarta(PlayingCard* card) {
   co_await WhilePaused();
   card->LandOn(area);
   lCartasCentro.push_back(card);
-  lManos[iTurno]->QuitarCarta(card->carta);
+  lManos[iTurno()]->QuitarCarta(card->carta);
   if (lCartasCentro.size() == 2) {
     co_await EsperarComprobarGanadorBaza();
   } else {
-    iTurno = Other(iTurno);
+    flow_.HandOver();
     BeginTurn();
   }
 }
@@ -126,7 +133,7 @@ Routine TrickGame::EsperarComprobarGanadorBaza() {
   co_await WhilePaused();
   const Cards trick = Trick();
   // The turn is still with the player who answered.
-  const int winner = IBazaGanadora(trick, paloPinta) == 1 ? iTurno : Other(iTurno);
+  const int winner = IBazaGanadora(trick, paloPinta) == 1 ? iTurno() : Other(iTurno());
   ganadorUltimaBaza = winner;
   PlaySound(kSweepSound);
   for (PlayingCard* card : lCartasCentro) {
@@ -143,20 +150,20 @@ Routine TrickGame::EsperarComprobarGanadorBaza() {
   TrickTaken(trick, winner);
   table_.hBazaAct->DestroyChildren();
   lCartasCentro.clear();
-  iTurno = winner;
+  flow_.GiveTurnTo(winner);
   DrawAfterTrick();
   lManos[kHuman]->lCartas.empty() ? EndMatch() : BeginTurn();
 }
 
 void TrickGame::DrawAfterTrick() {
   if (Stock().empty()) return;
-  for (const int player : {iTurno, Other(iTurno)}) lManos[player]->AddCarta(Draw());
+  for (const int player : {iTurno(), Other(iTurno())}) lManos[player]->AddCarta(Draw());
   table_.goBaraja->SetActive(!Stock().empty());
   table_.trump_sign->object().Parent()->SetActive(Stock().empty());
 }
 
 bool TrickGame::MomentToSwap(int player) const {
-  return !busy_ && player == ganadorUltimaBaza && lCartasCentro.empty() && !Stock().empty();
+  return !flow_.Held() && player == ganadorUltimaBaza && lCartasCentro.empty() && !Stock().empty();
 }
 
 PlayingCard* TrickGame::SwapCardOf(int player) const {

@@ -36,6 +36,8 @@ class TrickGame : public ShellGame {
   TrickGame(const TrickTable& table, Hands hands, Rules rules);
 
   void OnCreate() override;
+  // The first leader, at random. The turns are held from here until the deal is done.
+  void DrawLeader();
   void StartMatch() override;
 
   virtual const TrickPlayer& Opponent() const = 0;
@@ -68,8 +70,6 @@ class TrickGame : public ShellGame {
   Rules rules_;
   std::vector<PlayingCard*> lCartasCentro;
   int ganadorUltimaBaza = kNobody;
-  // Cards are being dealt, or one is flying to the table.
-  bool busy_ = true;
 };
 
 }  // namespace merivalo::spanish_cards

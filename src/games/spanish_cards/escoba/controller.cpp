@@ -64,8 +64,8 @@ void Escoba::IniciarBaraja() {
   ShuffleNewDeck();
 }
 
+// Before the first turn the flow is not running, so no card takes a tap.
 Routine Escoba::Repartir() {
-  cartaTirada = true;
   Object& table = parts_.gridCentro.object();
   table.DestroyChildren();
   lCartasCentro.clear();
@@ -82,7 +82,7 @@ Routine Escoba::Repartir() {
     parts_.gridCentro.Settle(card.object());
     lCartasCentro.push_back(&card);
   }
-  iTurno = iJugadorInicial;
+  flow_.Begin(iJugadorInicial);
   BeginTurn();
 }
 
@@ -100,14 +100,13 @@ Routine Escoba::DealHands(bool audibly) {
 }
 
 void Escoba::BeginTurn() {
-  cartaTirada = iTurno == kComputer;
   ActualizarTurno();
-  if (iTurno == kComputer) StartRoutine(TurnoCPU());
+  if (flow_.ComputersTurn()) StartRoutine(TurnoCPU());
 }
 
 void Escoba::ActualizarTurno() {
   for (const int player : {kHuman, kComputer}) {
-    parts_.lManos[player]->ActualizarTurno(player == iTurno);
+    parts_.lManos[player]->ActualizarTurno(player == iTurno());
   }
   ShowTurn();
 }
@@ -133,7 +132,7 @@ void Escoba::HumanTaps(PlayingCard& card) {
 }
 
 void Escoba::JugadorTiraCarta(Ctrl_CartaEscoba& carta) {
-  cartaTirada = true;
+  flow_.Hold();
   StartRoutine(NumJugadorTiraCarta(&carta));
 }
 
@@ -157,8 +156,7 @@ Routine Escoba::NumJugadorTiraCarta(Ctrl_CartaEscoba* card) {
   }
   ReiniciarCartasSeleccionadas();
 
-  iTurno = Other(iTurno);
-  if (HandOf(iTurno).lCartas.empty()) {
+  if (HandOf(flow_.HandOver()).lCartas.empty()) {
     if (Stock().empty()) {
       Log("TERMINAR");
       co_await Terminar();
@@ -166,6 +164,7 @@ Routine Escoba::NumJugadorTiraCarta(Ctrl_CartaEscoba* card) {
     }
     co_await DealHands(true);
   }
+  flow_.Release();
   BeginTurn();
 }
 
@@ -177,27 +176,27 @@ Routine Escoba::Take(Ctrl_CartaEscoba* card) {
   for (Ctrl_CartaEscoba* on_table : lCartasCentro) {
     co_await Seconds(kBetweenSweptCards);
     co_await WhilePaused();
-    if (on_table->Seleccionado()) on_table->SweepTowards(iTurno);
+    if (on_table->Seleccionado()) on_table->SweepTowards(iTurno());
   }
-  card->SweepTowards(iTurno);
+  card->SweepTowards(iTurno());
   co_await Seconds(kSweepSeconds);
   co_await WhilePaused();
 
   std::vector<Ctrl_CartaEscoba*> take = Selection();
   take.insert(take.begin(), card);
-  parts_.lManos[iTurno]->QuitarCarta(card->carta);
+  parts_.lManos[iTurno()]->QuitarCarta(card->carta);
   for (Ctrl_CartaEscoba* taken : take) {
-    lCartasConseguidasPlayers[iTurno].push_back(taken->carta);
+    lCartasConseguidasPlayers[iTurno()].push_back(taken->carta);
     std::erase(lCartasCentro, taken);
     taken->object().Destroy();
   }
-  iUltimoGanadorBaza = iTurno;
+  iUltimoGanadorBaza = iTurno();
   if (!lCartasCentro.empty()) {
     PlaySound(feedbackPositivoClip);
     co_return;
   }
   PlaySound(feedbackEscobaClip);
-  ++lEscobas[iTurno];
+  ++lEscobas[iTurno()];
   parts_.goEscobaHecha.SetActive(true);
   co_await Seconds(kBannerSeconds);
   co_await WhilePaused();
@@ -205,7 +204,7 @@ Routine Escoba::Take(Ctrl_CartaEscoba* card) {
 }
 
 void Escoba::Lay(Ctrl_CartaEscoba& card) {
-  parts_.lManos[iTurno]->QuitarCarta(card.carta);
+  parts_.lManos[iTurno()]->QuitarCarta(card.carta);
   lCartasCentro.push_back(&card);
   card.LandOn(parts_.gridCentro.object());
   PlaySound(tocarCarta);
@@ -222,7 +221,7 @@ std::vector<Ctrl_CartaEscoba*> Escoba::Selection() const {
 Vec2 Escoba::ShowPlace(const Ctrl_CartaEscoba& card) const {
   const Vec2 middle = parts_.gridCentro.object().WorldPosition();
   if (lCartasCentro.empty()) return middle;
-  const float side = iTurno == kComputer ? +1 : -1;
+  const float side = iTurno() == kComputer ? +1 : -1;
   float edge = middle.y;
   for (const Ctrl_CartaEscoba* on_table : lCartasCentro) {
     const Rect rect = on_table->object().WorldRect();
@@ -265,7 +264,9 @@ void Escoba::ClickSiguientePartida() {
   if (std::max(Score(kHuman), Score(kComputer)) >= puntosWin) {
     return (Score(kHuman) > Score(kComputer) ? parts_.victory : parts_.defeat).SetActive(true);
   }
-  iTurno = iJugadorInicial = Other(iJugadorInicial);
+  iJugadorInicial = Other(iJugadorInicial);
+  // The flow has ended: this names the starter while the next deal runs, and begins no turn.
+  flow_.GiveTurnTo(iJugadorInicial);
   StartMatch();
 }
 

@@ -38,7 +38,9 @@ class Escoba : public ShellGame {
 
   void OnCreate() override;
   void StartMatch() override;
-  bool MayTap(const PlayingCard&) const override { return !cartaTirada; }
+  // A card is being played, or cards are dealt in the middle of the hand: the turns are held.
+  bool cartaTirada() const { return flow_.Held(); }
+  bool MayTap(const PlayingCard&) const override { return !cartaTirada(); }
   void HumanTaps(PlayingCard& card) override;
 
   void IniciarCartasConseguidas();
@@ -64,8 +66,6 @@ class Escoba : public ShellGame {
   Points lEscobas{};
   int iUltimoGanadorBaza = kNobody;
   int iJugadorInicial = kNobody;
-  // Cards are being dealt or played, and take no taps.
-  bool cartaTirada = false;
 };
 
 }  // namespace merivalo::spanish_cards::escoba

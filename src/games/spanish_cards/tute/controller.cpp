@@ -15,13 +15,14 @@ Tute::Tute(const TrickTable& table, Ctrl_ManoTute& human_hand, Ctrl_ManoTute& co
 void Tute::OnCreate() {
   TrickGame::OnCreate();
   Instance = this;
-  iTurno = Random().Range(0, 2);
+  // Before the tutorial closes: the turn is known, and held, from the opening on.
+  DrawLeader();
 }
 
 void Tute::ActualizarTurno() {
   TrickGame::ActualizarTurno();
   const Cards trick = Trick();
-  if (iTurno == kHuman && !trick.empty()) {
+  if (iTurno() == kHuman && !trick.empty()) {
     human_hand_.ActualizarCartasJugales(trick.front(), paloPinta);
   }
 }

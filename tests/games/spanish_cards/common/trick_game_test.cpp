@@ -43,7 +43,7 @@ TEST_P(TrickMatch, EveryCardIsPlayedOnceByTheRulesAndThePointsMake120) {
     ASSERT_TRUE(PlayUntil([&] {
       const Cards trick = Game().Trick();
       if (trick.size() == 2 && !Holds(played, trick[0])) {
-        const int second = Game().Turn();
+        const int second = Game().iTurno();
         TrickTurn turn = Game().TurnOf(second);
         turn.hand.push_back(trick[1]);
         if (GetParam() == "Tute") {
@@ -71,7 +71,7 @@ TEST_P(TrickMatch, TheLoserOfTheTrickDrawsTheFaceUpTrump) {
   ASSERT_TRUE(PlayUntil([] { return Game().Stock().size() == 2 && Game().Trick().size() == 2; }));
   const Carta face_up = Game().Stock().back();
   ASSERT_TRUE(session->WaitUntil([] { return Game().Stock().empty(); }));
-  EXPECT_NE(Game().HandOf(Other(Game().Turn())).ObtCartaCtrl(face_up), nullptr);
+  EXPECT_NE(Game().HandOf(Other(Game().iTurno())).ObtCartaCtrl(face_up), nullptr);
   EXPECT_EQ(Scenes::Find("Deck"), nullptr);
 }
 
@@ -113,7 +113,7 @@ TEST_P(TrickMatch, WhileACardFliesNeitherAnotherNorASwapIsTaken) {
 
 TEST_P(TrickMatch, ThePauseHoldsTheComputer) {
   ASSERT_TRUE(PlayUntil([] {
-    return Game().Turn() == kComputer && Game().Trick().size() == 1 &&
+    return Game().iTurno() == kComputer && Game().Trick().size() == 1 &&
            OwnCards().size() < Game().HandOf(kComputer).lCartas.size();
   }));
   ASSERT_TRUE(session->Tap("Pause"));

@@ -80,7 +80,7 @@ TEST_F(EscobaMatch, ThePauseHoldsEachStepOfATurn) {
     ASSERT_TRUE(session->Tap(OwnCards().front()->object()));
     session->Wait(after_play);
     const auto state = [] {
-      return std::tuple{Game().Turn(), Game().TableCards().size(),
+      return std::tuple{Game().iTurno(), Game().TableCards().size(),
                         std::ranges::count_if(Game().TableCards(), &Ctrl_CartaEscoba::Seleccionado),
                         Game().HandOf(kComputer).lCartas.size()};
     };
@@ -163,12 +163,12 @@ TEST_F(EscobaMatch, WhenNobodyTakesTheCardsStayOnTheTableAndNobodyScores) {
 }
 
 TEST_F(EscobaMatch, FurtherHandsAlternateTheStarterAndEndAtTwentyOne) {
-  ASSERT_TRUE(session->WaitUntil([] { return Game().Turn() != kNobody; }));
-  const int starter = Game().Turn();
+  ASSERT_TRUE(session->WaitUntil([] { return Game().iTurno() != kNobody; }));
+  const int starter = Game().iTurno();
   ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
   EndPopUp()->object().DestroyAtOnce();
   Game().ClickSiguientePartida();
-  EXPECT_EQ(Game().Turn(), Other(starter));
+  EXPECT_EQ(Game().iTurno(), Other(starter));
   EXPECT_EQ(Scenes::Find("Count"), nullptr);
 
   ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
