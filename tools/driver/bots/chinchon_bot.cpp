@@ -15,7 +15,7 @@ class ChinchonBot : public Bot {
   void Move() override {
     switch (Game().CurrentPhase()) {
       case Chinchon::Phase::Turns:
-        if (Game().Turn() == kHuman) Game().HasDrawn() ? Discard() : Draw();
+        if (Game().iTurno() == kHuman) Game().HasDrawn() ? Discard() : Draw();
         break;
       case Chinchon::Phase::LayingOff:
         LayOff();
@@ -36,7 +36,9 @@ class ChinchonBot : public Bot {
     return panel.goWin->ActiveSelf() ? Outcome::Win : Outcome::Loss;
   }
 
-  bool MidMatch() override { return Moves() >= 6 && Game().Turn() == kHuman && Game().HasDrawn(); }
+  bool MidMatch() override {
+    return Moves() >= 6 && Game().iTurno() == kHuman && Game().HasDrawn();
+  }
 
  private:
   static const Chinchon& Game() { return *Chinchon::Instance; }

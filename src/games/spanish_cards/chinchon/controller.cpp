@@ -1,7 +1,6 @@
 #include "games/spanish_cards/chinchon/controller.h"
 
 #include "engine/core/log.h"
-#include "engine/core/time.h"
 #include "games/spanish_cards/chinchon/melds.h"
 #include "games/spanish_cards/common/flying_card.h"
 #include "shell/audio/audio_manager.h"
@@ -62,21 +61,22 @@ void Chinchon::Start() {
   StartHand(Random().Range(0, 2));
 }
 
-bool Chinchon::GameState() const { return Time::Scale() > 0; }
-
 Points Chinchon::Totals() const {
   return {table_.plates.lPuntos[kHuman]->iPuntos, table_.plates.lPuntos[kComputer]->iPuntos};
 }
 
 void Chinchon::SiguientePartida() {
+  flow_.SetWindowOpen(false);
   StartHand(Other(iJugadorInicial));
   const Points totals = Totals();
-  if (MatchOver(totals)) Terminar(totals[kHuman], totals[kComputer], true);
+  if (MatchOver(totals)) EndMatch(totals[kHuman], totals[kComputer]);
 }
 
 void Chinchon::StartHand(int starter) {
   phase_ = Phase::Dealing;
-  iTurno = iJugadorInicial = starter;
+  iJugadorInicial = starter;
+  flow_.Begin(starter);
+  flow_.Hold();
   iRonda = 1;
   cartaCogida = chinchon = false;
   lJugadorCartaMetida = {};
@@ -95,42 +95,49 @@ Routine Chinchon::Repartir() {
       co_await Seconds(kSecondsPerDealtCard);
     }
   }
+  flow_.Release();
   phase_ = Phase::Turns;
   BeginTurn();
 }
 
 void Chinchon::BeginTurn() {
   ActualizarTurno();
-  if (iTurno == kComputer) StartRoutine(TurnoCPU());
+  if (flow_.ComputersTurn()) StartRoutine(TurnoCPU());
+}
+
+Routine Chinchon::Think() const {
+  co_await Seconds(kThinkingSeconds);
+  co_await flow_.UntilMoving();
 }
 
 Routine Chinchon::TurnoCPU() {
-  co_await Seconds(kThinkingSeconds);
+  co_await Think();
   const Carta top_discard = table_.barajaCentro.Deck().lCartasDescarte.back();
   if (Ctrl_ChnchonIA::DecidirCartaCoger(HandOf(kComputer), top_discard)) {
     JugadorPideUltimaCarta(true);
   } else {
     JugadorPideCartaAleatoria(true);
   }
-  co_await Seconds(kThinkingSeconds);
+  co_await Think();
   const Ctrl_ChnchonIA::Discard choice = ia.ChooseDiscard(HandOf(kComputer), iRonda, Random());
   Log(">>IA Tirando carta para quedarse con puntos: {}", choice.points);
   co_await EsperarIADejarCarta(choice.carta, choice.cerrar);
 }
 
 Routine Chinchon::EsperarIADejarCarta(Carta carta, bool cerrar) {
-  table_.lManos[iTurno]->ObtCartaCtrl(carta)->MoverCentro(
+  table_.lManos[iTurno()]->ObtCartaCtrl(carta)->MoverCentro(
       table_.barajaCentro.Discards().WorldPosition(), kDiscardFlightSeconds);
   co_await Seconds(kDiscardFlightSeconds);
   JugadorDejaCarta(carta, cerrar);
 }
 
 bool Chinchon::MayDraw(bool by_ia) const {
-  return phase_ == Phase::Turns && !cartaCogida && by_ia == (iTurno == kComputer);
+  const bool may_move = by_ia ? flow_.ComputersTurn() : flow_.MayAct();
+  return may_move && phase_ == Phase::Turns && !cartaCogida;
 }
 
 bool Chinchon::HumanMayDiscard() const {
-  return phase_ == Phase::Turns && iTurno == kHuman && cartaCogida;
+  return phase_ == Phase::Turns && iTurno() == kHuman && cartaCogida;
 }
 
 bool Chinchon::HumanMayDiscard(Carta carta) const {
@@ -149,8 +156,8 @@ void Chinchon::TakeCard(Carta carta, bool mostrada) {
   const Ctrl_BarajaChinchon& piles = table_.barajaCentro;
   piles.ReplayEffect(mostrada ? piles.Discards() : piles.Stock());
   cartaCogida = true;
-  table_.lManos[iTurno]->AddCarta(carta, mostrada);
-  if (iTurno == kHuman) {
+  table_.lManos[iTurno()]->AddCarta(carta, mostrada);
+  if (iTurno() == kHuman) {
     for (const Ctrl_CartaPoker* view : table_.lManos[kHuman]->lCartas) {
       if (PuedoCerrarConCarta(*view)) closing_cards_.push_back(view->carta);
     }
@@ -166,11 +173,13 @@ bool Chinchon::PuedoCerrarConCarta(const Ctrl_CartaPoker& view) const {
 }
 
 void Chinchon::ClickCerrar() {
+  if (!flow_.MayAct()) return;
   close_armed_ = !close_armed_ && !closing_cards_.empty();
   ActualizarTurno();
 }
 
 void Chinchon::ClickCarta(Ctrl_CartaPoker& view) {
+  if (!flow_.MayAct()) return;
   if (phase_ == Phase::LayingOff) {
     return LayOff(kHuman, view.carta, table_.melds.MeldFor(view.carta));
   }
@@ -180,7 +189,8 @@ void Chinchon::ClickCarta(Ctrl_CartaPoker& view) {
 bool Chinchon::MiddleTakes(const Draggable& item) const {
   const Ctrl_ManoChinchon& hand = *table_.lManos[kHuman];
   const Vec2 finger = item.PointerPosition();
-  if (!hand.Holds(item) || hand.CardAt(finger) || !table_.middle.WorldRect().Contains(finger)) {
+  if (!flow_.MayAct() || !hand.Holds(item) || hand.CardAt(finger) ||
+      !table_.middle.WorldRect().Contains(finger)) {
     return false;
   }
   const Carta carta = item.object().Get<Ctrl_CartaPoker>()->carta;
@@ -200,7 +210,7 @@ void Chinchon::DropCard(Ctrl_CartaPoker& view, DropTarget& target, Vec2 world) {
 }
 
 void Chinchon::JugadorDejaCarta(Carta carta, bool cerrar) {
-  Ctrl_ManoChinchon& hand = *table_.lManos[iTurno];
+  Ctrl_ManoChinchon& hand = *table_.lManos[iTurno()];
   table_.barajaCentro.Discard(carta, hand.ObtCartaCtrl(carta)->Content());
   hand.QuitarCarta(carta);
   cartaCogida = close_armed_ = false;
@@ -208,12 +218,13 @@ void Chinchon::JugadorDejaCarta(Carta carta, bool cerrar) {
   ++iRonda;
   PlaySound(cerrar ? kCloseClip : kDiscardClip);
   if (!cerrar) {
-    iTurno = Other(iTurno);
+    flow_.HandOver();
     return BeginTurn();
   }
+  flow_.Hold();
   phase_ = Phase::Closed;
-  iJugadorCierra = iTurno;
-  chinchon = TieneChinchon(HandOf(iTurno));
+  iJugadorCierra = iTurno();
+  chinchon = TieneChinchon(HandOf(iJugadorCierra));
   table_.barajaCentro.ShowClosed(true);
   ActualizarTurno();
   StartRoutine(MostrarGruposHechos());
@@ -249,8 +260,11 @@ Routine Chinchon::MostrarGruposHechos() {
     PlaySound(kChinchonClip);
     co_await Seconds(kChinchonSeconds);
     const int humans_points = iJugadorCierra == kHuman ? 0 : kPointLimit;
-    Terminar(humans_points, kPointLimit - humans_points, true);
+    EndMatch(humans_points, kPointLimit - humans_points);
   } else {
+    // The human lays off by hand, so the turn is theirs; the computer lays off on the ticks.
+    flow_.Release();
+    flow_.GiveTurnTo(kHuman);
     PlaySound(kMeldsClip);
     co_await CountDown();
     SetLayingOff(false);
@@ -287,6 +301,10 @@ Routine Chinchon::CountDown() {
   }
 }
 
+void Chinchon::ClickNoEsperarGrupos() {
+  if (flow_.MayAct()) segundosRestanttes = 0;
+}
+
 void Chinchon::LayOff(int player, Carta carta, Ctrl_GrupoHechoChinchon* meld) {
   if (!meld || !meld->PuedoMeterCarta(carta)) return;
   Ctrl_ManoChinchon& hand = *table_.lManos[player];
@@ -307,11 +325,17 @@ Routine Chinchon::MostrarPuntosRonda() {
   const Points unmatched{ValorMinSinEmparejar(HandOf(kHuman)),
                          ValorMinSinEmparejar(HandOf(kComputer))};
   const Points points = HandPoints(unmatched, iJugadorCierra, lJugadorCartaMetida[iJugadorCierra]);
+  flow_.SetWindowOpen(true);
   rondaPuntos.RondaPuntos(Totals(), points);
   for (const int player : {kHuman, kComputer}) {
     table_.plates.lPuntos[player]->AddPuntos(points[player]);
   }
   PlaySound(kScoreClip);
+}
+
+void Chinchon::EndMatch(int humans_points, int computers_points) {
+  flow_.End();
+  Terminar(humans_points, computers_points, true);
 }
 
 // A card from the discard pile has been seen by both players, and so flies face up.
@@ -337,10 +361,12 @@ Ctrl_CartaFake& Chinchon::CrearCartaFake2(Vec2 vPos, Carta carta) {
   return flying;
 }
 
+// The turn is the human's while cards are laid off; after that the closer's cards are lit again.
 void Chinchon::ActualizarTurno() {
   const bool laying_off = phase_ == Phase::LayingOff;
+  const int lit = phase_ == Phase::Scoring ? iJugadorCierra : iTurno();
   for (const int player : {kHuman, kComputer}) {
-    table_.lManos[player]->ActualizarTurno(laying_off || iTurno == player);
+    table_.lManos[player]->ActualizarTurno(laying_off || lit == player);
   }
   for (Ctrl_CartaPoker* view : table_.lManos[kHuman]->lCartas) {
     const bool closes = Holds(closing_cards_, view->carta);
@@ -350,11 +376,11 @@ void Chinchon::ActualizarTurno() {
   }
 
   if (phase_ == Phase::Turns) {
-    table_.plates.turns.ShowTurn(iTurno == kHuman);
+    table_.plates.turns.ShowTurn(iTurno() == kHuman);
   } else {
     table_.plates.turns.ShowNoTurn();
   }
-  table_.barajaCentro.Invite(MayDraw(false));
+  table_.barajaCentro.Invite(phase_ == Phase::Turns && flow_.HumansTurn() && !cartaCogida);
   table_.bar.ShowClose(!closing_cards_.empty(), close_armed_);
   table_.bar.Say(Hint());
 }
@@ -369,7 +395,7 @@ const char* Chinchon::Hint() const {
   if (phase_ != Phase::Turns) {
     return iJugadorCierra == kHuman ? "chinchon_you_closed" : "chinchon_computer_closed";
   }
-  if (iTurno == kComputer) return "chinchon_wait";
+  if (iTurno() == kComputer) return "chinchon_wait";
   if (!cartaCogida) return "chinchon_draw";
   if (close_armed_) return "chinchon_pick_closing_card";
   return closing_cards_.empty() ? "chinchon_discard" : "chinchon_discard_or_close";

@@ -4,6 +4,7 @@
 #include "games/spanish_cards/chinchon/round_panel.h"
 #include "games/spanish_cards/chinchon/table.h"
 #include "games/spanish_cards/common/card_game.h"
+#include "shell/frame/turn_flow.h"
 
 namespace merivalo {
 class Draggable;
@@ -22,11 +23,12 @@ class Chinchon : public Juego {
   Chinchon(const Table& table, Ctrl_RondaChinchon& rondaPuntos, Ctrl_Pausa& pausa,
            Ctrl_Resultado& resultado);
 
-  // Its windows hold it by stopping game time.
-  bool GameState() const override;
+  // Running and not paused.
+  bool GameState() const override { return flow_.Moving(); }
   const Table& View() const { return table_; }
   Phase CurrentPhase() const { return phase_; }
-  int Turn() const { return iTurno; }
+  // The player to move. While cards are laid off it is the human, who lays them off by hand.
+  int iTurno() const { return flow_.Current(); }
   bool HasDrawn() const { return cartaCogida; }
   // The close button has been pressed, so the next discard closes the hand.
   bool CloseArmed() const { return close_armed_; }
@@ -40,8 +42,10 @@ class Chinchon : public Juego {
   void ClickCerrar();
   void ClickReordenar();
   void IntercambiarCartasMano(Ctrl_CartaPoker& a, Ctrl_CartaPoker& b);
-  void ClickNoEsperarGrupos() { segundosRestanttes = 0; }
+  void ClickNoEsperarGrupos();
   bool PuedoCerrarConCarta(const Ctrl_CartaPoker& view) const;
+  // The pause panel or the tutorial is up, or gone. Both stop game time as well.
+  void SetPaused(bool paused) { flow_.SetPaused(paused); }
 
  private:
   void OnCreate() override;
@@ -52,6 +56,8 @@ class Chinchon : public Juego {
   Routine Repartir();
   void BeginTurn();
   Routine TurnoCPU();
+  // In game time, which the pause panel and the tutorial stop.
+  Routine Think() const;
   Routine EsperarIADejarCarta(Carta carta, bool cerrar);
 
   bool MayDraw(bool by_ia) const;
@@ -72,6 +78,7 @@ class Chinchon : public Juego {
   void LayOff(int player, Carta carta, Ctrl_GrupoHechoChinchon* meld);
   void IntentarMeterCartasIA();
   Routine MostrarPuntosRonda();
+  void EndMatch(int humans_points, int computers_points);
 
   void FlyInto(Ctrl_CartaPoker& view);
   // From the stock, and from the discard pile.
@@ -85,8 +92,11 @@ class Chinchon : public Juego {
   Ctrl_RondaChinchon& rondaPuntos;
   Ctrl_ChnchonIA ia;
 
+  // Its seats are kHuman and kComputer. Each hand begins it again. It is held while the cards are
+  // dealt and from the close until they are laid off, or to the end after a chinchon; the hand's
+  // result is a window.
+  TurnFlow flow_;
   Phase phase_ = Phase::Dealing;
-  int iTurno = kHuman;
   int iJugadorInicial = kNobody;
   int iJugadorCierra = kNobody;
   // The number of the next discard in this hand, from 1.

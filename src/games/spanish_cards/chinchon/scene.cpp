@@ -13,11 +13,24 @@
 namespace merivalo::spanish_cards::chinchon {
 namespace {
 
-// Stops game time while its object is active.
-class HoldsGame : public Component {
+// Pauses the match while its object is active: the turns take no move and, with `stops_time`, game
+// time stands still. The pause panel stops game time by itself.
+class PausesMatch : public Component {
+ public:
+  PausesMatch(Chinchon& game, bool stops_time)
+      : set_paused_(&game, &Chinchon::SetPaused), stops_time_(stops_time) {}
+
  private:
-  void OnEnable() override { Time::SetScale(0); }
-  void OnDisable() override { Time::SetScale(1); }
+  void OnEnable() override { Pause(true); }
+  void OnDisable() override { Pause(false); }
+
+  void Pause(bool paused) const {
+    if (stops_time_) Time::SetScale(paused ? 0 : 1);
+    set_paused_(paused);
+  }
+
+  Callback<bool> set_paused_;
+  bool stops_time_;
 };
 
 // What the shell's frame does for the other games: the tutorial on the first visit, and the back
@@ -56,9 +69,10 @@ void BuildScene(Object& root) {
   auto& result = root.Child("ResultPanel").Add<Ctrl_Resultado>();
   auto& tutorial =
       root.Child("TutorialPanel").Add<CardGameTutorial>("chinchon_tutorial", Tutorial());
-  tutorial.object().Add<HoldsGame>();
 
   auto& game = root.Add<Chinchon>(table, round, pause, result);
+  tutorial.object().Add<PausesMatch>(game, true);
+  pause.object().Add<PausesMatch>(game, false);
   root.Add<Windows>(tutorial, pause, result);
   header.AddLeft("Pause", "icons/pause", {&game, &Chinchon::ClickPausa});
   header.AddRight("Help", "icons/help", {&tutorial, &CardGameTutorial::OpenTutorial});

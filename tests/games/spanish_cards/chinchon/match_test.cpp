@@ -31,7 +31,7 @@ class ChinchonMatch : public AppTest {
 
   void ReachHumansTurn() {
     Reach(Phase::Turns);
-    ASSERT_TRUE(session->WaitUntil([] { return Game().Turn() == kHuman; }));
+    ASSERT_TRUE(session->WaitUntil([] { return Game().iTurno() == kHuman; }));
   }
 
   // Gives the players these hands and has the human draw `drawn`.
@@ -77,7 +77,7 @@ TEST_F(ChinchonMatch, TakesNoDrawOrDiscardOutOfItsMoment) {
   EXPECT_EQ(Game().HandOf(kHuman).size(), 7) << "a discard before the draw";
   meddle();
   EXPECT_EQ(Game().HandOf(kHuman).size(), 7) << "two draws in a turn";
-  EXPECT_EQ(Game().Turn(), kComputer);
+  EXPECT_EQ(Game().iTurno(), kComputer);
   const Cards held = Game().HandOf(kHuman);
   meddle();
   EXPECT_EQ(Game().HandOf(kHuman), held);
@@ -166,6 +166,25 @@ TEST_F(ChinchonMatch, ItsWindowsHoldTheGame) {
   Reach(Phase::Turns);
 }
 
+TEST_F(ChinchonMatch, TakesNoMoveWhileThePausePanelOrTheTutorialIsUp) {
+  ReachHumansTurn();
+  ASSERT_TRUE(session->Tap("Pause"));
+  Game().JugadorPideCartaAleatoria();
+  Game().JugadorPideUltimaCarta();
+  EXPECT_EQ(Game().HandOf(kHuman).size(), 7);
+  ASSERT_TRUE(session->TapWhenReady("Resume"));
+  ASSERT_TRUE(session->Tap("Stock"));
+  ASSERT_EQ(Game().HandOf(kHuman).size(), 8);
+
+  ASSERT_TRUE(session->Tap("Help"));
+  Ctrl_CartaPoker& first = *View().lManos[kHuman]->lCartas.front();
+  Game().ClickCarta(first);
+  EXPECT_EQ(Game().HandOf(kHuman).size(), 8);
+  session->Key(Key::Back);
+  Game().ClickCarta(first);
+  EXPECT_EQ(Game().HandOf(kHuman).size(), 7);
+}
+
 TEST_F(ChinchonMatch, NoCardIsLostOrDoubledAndTheStarterAlternates) {
   Match match(*session, "Chinchon");
   std::vector<int> starters;
@@ -173,7 +192,7 @@ TEST_F(ChinchonMatch, NoCardIsLostOrDoubledAndTheStarterAlternates) {
   match.PlayUntil([&] {
     const Phase before = std::exchange(last, Game().CurrentPhase());
     if (last != Phase::Turns) return false;
-    if (before == Phase::Dealing) starters.push_back(Game().Turn());
+    if (before == Phase::Dealing) starters.push_back(Game().iTurno());
     const Baraja& deck = View().barajaCentro.Deck();
     std::multiset<int> seen;
     for (const Cards& cards : {Game().HandOf(kHuman), Game().HandOf(kComputer),
