@@ -3,6 +3,7 @@
 
 #include "app/app.h"
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/device/device.h"
 #include "engine/resources/data_folder.h"
 #include "engine/resources/folder_lock.h"
@@ -25,6 +26,8 @@ int main(int argc, char** argv) {
       ->delimiter('x')
       ->expected(2)
       ->check(CLI::Range(kMinSide, kMaxSide));
+  command.add_flag_callback(
+      "--debug-log", [] { ShowDebugLog(true); }, "Also write the debug lines of the log to stderr");
   CLI11_PARSE(command, argc, argv);
 
   const std::optional<FolderLock> lock = FolderLock::Take(data_dir);

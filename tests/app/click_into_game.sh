@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # On an X display: starts PROGRAM, resizes its window to WIDTH x HEIGHT, clicks at X, Y in the menu
-# until SCENE loads, and asks the program to end.
+# until SCENE loads (as its debug log tells), and asks the program to end.
 set -euo pipefail
 program=$1 data=$2 width=$3 height=$4 x=$5 y=$6 scene=$7
 log=$data/log.txt
 
 # Under the sanitizers, what the X and OpenGL libraries keep would count as leaks.
 ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy LC_ALL=C \
-  "$program" --data-dir "$data" --size 300x400 2>"$log" &
+  "$program" --debug-log --data-dir "$data" --size 300x400 2>"$log" &
 pid=$!
 trap 'cat "$log"; kill -KILL $pid 2>/dev/null' EXIT
 

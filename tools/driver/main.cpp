@@ -4,6 +4,7 @@
 #include <map>
 
 #include "driver/commands/commands.h"
+#include "engine/core/log.h"
 #include "temp_folder/temp_folder.h"
 
 namespace merivalo {
@@ -36,6 +37,9 @@ void AddSessionOptions(CLI::App& app, SessionOptions& options) {
         options.now = *now;
       },
       "Where the calendar starts (2026-03-05T10:00)");
+  app.add_flag_callback(
+      "--debug-log", [] { ShowDebugLog(true); },
+      "Also write the debug lines of the app's log to stderr");
 }
 
 void Print(const ResultLine& line) {

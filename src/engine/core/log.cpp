@@ -1,7 +1,9 @@
 #include "engine/core/log.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <utility>
 
@@ -10,6 +12,14 @@ namespace {
 
 std::recursive_mutex g_mutex;
 LogSink g_sink;
+std::atomic<bool> g_has_sink{false};
+
+bool ShownFromEnvironment() {
+  const char* value = std::getenv("MERIVALO_DEBUG_LOG");
+  return value != nullptr && *value != '\0' && std::strcmp(value, "0") != 0;
+}
+
+std::atomic<bool> g_debug_shown{ShownFromEnvironment()};
 
 std::string_view Prefix(LogLevel level) {
   switch (level) {
@@ -34,12 +44,21 @@ void WriteLog(LogLevel level, std::string_view line) {
 }
 
 void WriteToStderr(LogLevel level, std::string_view line) {
+  if (level == LogLevel::Debug && !g_debug_shown.load(std::memory_order_relaxed)) return;
   std::fputs(fmt::format("{}{}\n", Prefix(level), line).c_str(), stderr);
 }
 
 LogSink SetLogSink(LogSink sink) {
   const std::lock_guard lock(g_mutex);
+  g_has_sink.store(static_cast<bool>(sink), std::memory_order_relaxed);
   return std::exchange(g_sink, std::move(sink));
+}
+
+void ShowDebugLog(bool shown) { g_debug_shown.store(shown, std::memory_order_relaxed); }
+
+bool DebugLogWanted() {
+  return g_debug_shown.load(std::memory_order_relaxed) ||
+         g_has_sink.load(std::memory_order_relaxed);
 }
 
 void Fatal(std::string_view reason) {

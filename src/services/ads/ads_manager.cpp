@@ -147,7 +147,7 @@ bool AdsManager::IsTablet() {
 }
 
 void AdsManager::Log(std::string_view text, AdLogContext context, bool to_engine_log) {
-  if (to_engine_log) WriteLog(LogLevel::Info, text);
+  if (to_engine_log) WriteLog(LogLevel::Debug, text);
   OnLogSent(text, context);
 }
 
