@@ -69,6 +69,18 @@ Board Board::FromSnapshot(const TurnoAjedrez& snapshot) {
                        snapshot.sinMover[x][y]);
     }
   }
+  // The pawn that has just stepped twice stays open to an en passant capture.
+  if (snapshot.fichaEnPaso && snapshot.casillaEnpaso) {
+    const int pawn = board.PieceAt(*snapshot.fichaEnPaso);
+    if (pawn >= 0 && board[pawn].ficha == Ficha::peon &&
+        board.PieceAt(*snapshot.casillaEnpaso) < 0) {
+      board.en_passant_pawn_ = pawn;
+      board.en_passant_square_ = snapshot.casillaEnpaso;
+    } else {
+      LogError("A chess snapshot's en passant pawn is not at {},{}", snapshot.fichaEnPaso->column,
+               snapshot.fichaEnPaso->row);
+    }
+  }
   return board;
 }
 
@@ -346,6 +358,10 @@ TurnoAjedrez Board::TakeSnapshot() const {
       snapshot._casillasColores[x][y] = piece < 0 ? -1 : static_cast<int>(pieces_[piece].color);
       snapshot.sinMover[x][y] = piece >= 0 && pieces_[piece].sinMover;
     }
+  }
+  if (en_passant_pawn_ >= 0 && pieces_[en_passant_pawn_].alive && en_passant_square_) {
+    snapshot.fichaEnPaso = pieces_[en_passant_pawn_].at;
+    snapshot.casillaEnpaso = en_passant_square_;
   }
   return snapshot;
 }

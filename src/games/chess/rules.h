@@ -100,11 +100,14 @@ struct MoveDone {
   bool promotes = false;
 };
 
-// The kind, colour and moved flag of the piece on each square, indexed [x][y].
+// The kind, colour and moved flag of the piece on each square, indexed [x][y], and the pawn that
+// may still be taken en passant with the square it passed.
 struct TurnoAjedrez {
   std::array<std::array<int, tam>, tam> _casillasFicha{};
   std::array<std::array<int, tam>, tam> _casillasColores{};
   std::array<std::array<bool, tam>, tam> sinMover{};
+  std::optional<Cell> fichaEnPaso;
+  std::optional<Cell> casillaEnpaso;
   bool operator==(const TurnoAjedrez&) const = default;
 };
 

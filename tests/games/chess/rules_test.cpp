@@ -218,6 +218,30 @@ TEST(ChessRules, ASnapshotKeepsKindsColoursAndMovedFlags) {
   EXPECT_EQ(restored[restored.KingOf(kComputer)].at, (Cell{4, 0}));
 }
 
+// The snapshot that an undo goes back to was taken just after the computer's move; a pawn that
+// stepped twice in it must still be open to the capture.
+TEST(ChessRules, ASnapshotKeepsThePawnOpenToEnPassant) {
+  Board board = Picture(
+      "....k... "
+      "...p.... "
+      "........ "
+      "....P... "
+      "........ "
+      "........ "
+      "........ "
+      "....K...");
+  board.MovACasilla(board.PieceAt({3, 1}), {3, 3});
+  Board restored = Board::FromSnapshot(board.TakeSnapshot());
+  EXPECT_EQ(restored.ObtSituacionCasilla({3, 2}), kPassedSquare);
+  ASSERT_TRUE(TargetsOf(restored, {4, 3}).contains({3, 2}));
+  const MoveDone done = restored.MovACasilla(restored.PieceAt({4, 3}), {3, 2});
+  EXPECT_EQ(done.taken_at, (Cell{3, 3}));
+  EXPECT_EQ(restored.PiecesOf(kComputer).size(), 1);
+
+  board.MovACasilla(board.PieceAt({4, 7}), {5, 7});
+  EXPECT_FALSE(Board::FromSnapshot(board.TakeSnapshot()).casillaEnpaso()) << "one move only";
+}
+
 TEST(ChessRules, TheRandomMoveIsLegalAndReachesEveryPiece) {
   const Board board = Board::Initial();
   Rng rng(3);
