@@ -71,6 +71,8 @@ void Ctrl_GameDamas::SetDificultad(int iDificultad) {
   iaDamas.nivelIA = iDificultad;
   parts_.levels.Hide();
   if (turns_.Running()) turns_.SetWindowOpen(false);
+  // A computer's turn that came while the window was open has waited for its level.
+  if (turns_.ComputersTurn()) StartRoutine(MovimientoIA());
 }
 
 void Ctrl_GameDamas::ActualizarLabelTurno(int seat) {
@@ -78,7 +80,7 @@ void Ctrl_GameDamas::ActualizarLabelTurno(int seat) {
   parts_.turns.ShowTurn(humans_turn);
   if (!humans_turn) {
     parts_.undo.SetShown(false);
-    StartRoutine(MovimientoIA());
+    if (!choosing_level_) StartRoutine(MovimientoIA());
     return;
   }
   ++numTurnos;
@@ -224,14 +226,15 @@ void Ctrl_GameDamas::TerminarGanaJugadorDamas(Side winner) {
   FinishMatch({.result = EndGamePopUpType::lose, .score = 0});
 }
 
-void Ctrl_GameDamas::SetPosition(const Board& board) {
-  state_ = MatchState(board, Side::Human);
-  _turnosDamas.Push(state_.Snapshot());
+void Ctrl_GameDamas::SetPosition(const Board& board, Side to_move) {
+  state_ = MatchState(board, to_move);
+  if (to_move == Side::Human) _turnosDamas.Push(state_.Snapshot());
   casillaSelect.reset();
   moved_this_turn_ = false;
   parts_.board.Show(state_.Squares());
   parts_.board.MarkThreatened(state_.Threatened());
   ShowPoints();
+  if (to_move == Side::Computer) return turns_.GiveTurnTo(1);
   ShowRewardedButton();
 }
 

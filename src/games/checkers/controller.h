@@ -51,9 +51,9 @@ class Ctrl_GameDamas : public Component {
   void ClickHome();
   void ClickRestart();
 
-  // For tests: play goes on from `board` at the start of a turn of the human's, as though the
+  // For tests: play goes on from `board` at the start of a turn of `to_move`'s, as though the
   // match had come to it.
-  void SetPosition(const Board& board);
+  void SetPosition(const Board& board, Side to_move = Side::Human);
 
  private:
   void OnCreate() override;

@@ -56,6 +56,22 @@ TEST_F(CheckersMatch, TheLevelWindowHoldsTheBoardUntilALevelIsChosen) {
   EXPECT_TRUE(session->WaitUntil(RefusalHeard, 0.2f)) << "a tap on the computer's piece";
 }
 
+// A computer's turn that comes while the level is being chosen waits for it, then plays.
+TEST_F(CheckersMatch, TheChosenLevelStartsTheComputersWaitingMove) {
+  ASSERT_TRUE(StartGame("Damas"));
+  ASSERT_TRUE(session->WaitUntil([this] { return session->CanTap("Hard"); }));
+  Game().SetPosition(
+      Picture("........ ........ ........ ...x.... ........ ........ ........ .o......"),
+      Side::Computer);
+  const Board before = State().Squares();
+  session->Wait(4);
+  EXPECT_EQ(State().Squares(), before) << "no move before a level";
+  ASSERT_TRUE(session->Tap("Hard"));
+  EXPECT_EQ(Game().Level(), 3);
+  ASSERT_TRUE(session->WaitUntil([] { return Game().AwaitsHuman(); }, 6));
+  EXPECT_NE(State().Squares(), before);
+}
+
 TEST_F(CheckersMatch, TapsWaitOutTheTurnAndThePauseHoldsTheComputer) {
   ChooseLevel();
   Play({{1, 5}, {2, 4}});
