@@ -46,6 +46,7 @@ void Ctrl_GameDamas::OnCreate() {
   // The window counts its buttons from 0, the computer its levels from 1.
   parts_.levels.OnChosen.Add(this, [this](int index) { SetDificultad(index + 1); });
   turns_.OnTurn.Add(this, &Ctrl_GameDamas::ActualizarLabelTurno);
+  parts_.turns.UseArrows();
 }
 
 void Ctrl_GameDamas::Start() {

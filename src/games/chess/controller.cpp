@@ -49,6 +49,7 @@ void Ctrl_GameAjedrez::OnCreate() {
   parts_.levels.OnChosen.Add(this, [this](int index) { SetDificultad(index + 1); });
   parts_.promotion.OnChosen.Add(this, &Ctrl_GameAjedrez::PromocionarPeon);
   turns_.OnTurn.Add(this, &Ctrl_GameAjedrez::BeginTurn);
+  parts_.turns.UseArrows();
 }
 
 void Ctrl_GameAjedrez::Start() {

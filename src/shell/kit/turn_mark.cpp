@@ -3,6 +3,7 @@
 #include "engine/anim/tween.h"
 #include "engine/render/image.h"
 #include "engine/render/shape.h"
+#include "engine/ui/canvas_group.h"
 #include "shell/texts/translate.h"
 
 namespace merivalo {
@@ -15,6 +16,9 @@ constexpr float kScoreWidth = 40;
 // Three or four plates share a row.
 constexpr Insets kCompactTextMargin{.right = 4, .left = 34};
 constexpr float kGap = 5;
+// An arrowed plate out of turn.
+constexpr float kDimmed = 0.5f;
+constexpr Vec2 kArrowSize{20, 14};
 constexpr float kCompactGap = 2.5f;
 
 }  // namespace
@@ -61,6 +65,20 @@ void TurnMark::ShowScore(int score) {
   score_->SetText(text);
 }
 
+void TurnMark::UseArrow() {
+  if (arrow_) return;
+  object().Add<CanvasGroup>();
+  // It hangs from the plate's lower edge, pointing away from it at the board.
+  arrow_ = &object()
+                .Child("Arrow")
+                .Pin({0.5f, 0})
+                .At(0, -kArrowSize.y / 2 + 2)
+                .Sized(kArrowSize.x, kArrowSize.y)
+                .Inactive();
+  arrow_->Add<Image>("kit/turn_arrow");
+  Refresh();
+}
+
 void TurnMark::SetStatus(std::string idle, std::string on_turn) {
   idle_status_ = std::move(idle);
   turn_status_ = std::move(on_turn);
@@ -79,6 +97,11 @@ void TurnMark::SetTurn(bool on_turn) {
 }
 
 void TurnMark::Refresh() {
+  if (arrow_) {
+    arrow_->SetActive(OnTurn());
+    object().Get<CanvasGroup>()->alpha = OnTurn() ? 1 : kDimmed;
+    object().Get<Shape>()->color = OnTurn() ? theme::kPanel : kBlack;
+  }
   if (compact_) {
     status_->object().SetActive(false);
     name_->style.color = OnTurn() ? kWhite : theme::kMist;
@@ -86,8 +109,10 @@ void TurnMark::Refresh() {
     return;
   }
   status_->SetText(OnTurn() ? turn_status_ : idle_status_);
-  status_->style.color = OnTurn() ? theme::kGold : theme::kMist;
-  name_->style.color = OnTurn() ? kWhite : theme::kMist;
+  // A dimmed plate keeps its text white, or it would fade too far.
+  const Color idle = arrow_ ? kWhite : theme::kMist;
+  status_->style.color = OnTurn() ? theme::kGold : idle;
+  name_->style.color = OnTurn() ? kWhite : idle;
   const float bottom = status_->Text().empty() ? 0.28f : 0.45f;
   name_->object().Span({0, bottom}, {1, bottom + 0.44f}, Margin());
 }
@@ -111,6 +136,10 @@ TurnMarks::TurnMarks(Object& row, const std::vector<Sprite>& pieces) {
     mark.SetStatus("", Translate(seat == 0 ? "kit_your_turn" : "kit_thinking"));
     marks_.push_back(&mark);
   }
+}
+
+void TurnMarks::UseArrows() const {
+  for (TurnMark* mark : marks_) mark->UseArrow();
 }
 
 void TurnMarks::ShowSeat(int seat) const {

@@ -28,6 +28,10 @@ class TurnMark : public Component {
   bool OnTurn() const { return frame_->ActiveSelf(); }
   // A number at the plate's right end, such as the points of a game that is scored as it goes.
   void ShowScore(int score);
+  // An arrow under the plate while it is this player's turn; out of turn the plate turns dark
+  // and half transparent.
+  void UseArrow();
+  bool ArrowShown() const { return arrow_ && arrow_->ActiveSelf(); }
 
  protected:
   void OnCreate() override;
@@ -38,6 +42,7 @@ class TurnMark : public Component {
 
   Sprite sprite_;
   bool compact_;
+  Object* arrow_ = nullptr;
   std::string idle_status_;
   std::string turn_status_;
   Object* frame_ = nullptr;
@@ -64,6 +69,8 @@ class TurnMarks {
   void ShowSeat(int seat) const;
   void ShowTurn(bool human) const { ShowSeat(human ? 0 : 1); }
   void ShowNoTurn() const { ShowSeat(-1); }
+  // Every plate points out the turn with an arrow and dims out of turn.
+  void UseArrows() const;
 
  private:
   std::vector<TurnMark*> marks_;

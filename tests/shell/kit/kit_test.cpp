@@ -2,7 +2,9 @@
 
 #include "driver/inspection.h"
 #include "engine/render/image.h"
+#include "engine/render/shape.h"
 #include "engine/resources/resources.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/layout.h"
 #include "shell/kit/aid_button.h"
 #include "shell/kit/backdrop.h"
@@ -136,6 +138,30 @@ TEST_F(Kit, ALevelWindowReportsTheLevelTappedWhileItIsShown) {
   ASSERT_TRUE(session->TapWhenReady("Hard"));
   session->Tap("Easy");
   EXPECT_EQ(chosen, std::vector<int>{2}) << "the window that is going takes no second choice";
+}
+
+// Arrowed plates: the arrow goes with the turn, and the plate out of turn is dark at half opacity.
+TEST_F(Kit, AnArrowedPlateDimsOutOfTurn) {
+  std::optional<TurnMarks> marks;
+  Show([&](Object& root) {
+    marks.emplace(root.Child("Turns").Sized(300, TurnMark::kHeight), "chess/white_king",
+                  "chess/black_king");
+    marks->UseArrows();
+  });
+  const auto alpha = [](const TurnMark& mark) { return mark.object().Get<CanvasGroup>()->alpha; };
+  for (const bool human : {true, false}) {
+    marks->ShowTurn(human);
+    const TurnMark& on = human ? marks->Human() : marks->Computer();
+    const TurnMark& off = human ? marks->Computer() : marks->Human();
+    EXPECT_TRUE(on.ArrowShown() && on.OnTurn()) << human;
+    EXPECT_FALSE(off.ArrowShown() || off.OnTurn()) << human;
+    EXPECT_EQ(alpha(on), 1) << human;
+    EXPECT_EQ(alpha(off), 0.5f) << human;
+    EXPECT_EQ(off.object().Get<Shape>()->color, kBlack) << human;
+    EXPECT_NE(on.object().Get<Shape>()->color, kBlack) << human;
+  }
+  marks->ShowNoTurn();
+  EXPECT_FALSE(marks->Human().ArrowShown() || marks->Computer().ArrowShown());
 }
 
 }  // namespace
