@@ -10,9 +10,11 @@
 #include "engine/input/input.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/image.h"
+#include "engine/render/label.h"
 #include "games/common/board_size.h"
 #include "games/dots_and_boxes/opponent.h"
 #include "services/analytics/firebase_events_launcher.h"
+#include "services/rating/rate_window_system.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/challenges/retos_manager.h"
 #include "shell/frame/ads.h"
@@ -20,6 +22,7 @@
 #include "shell/frame/navigation.h"
 #include "shell/frame/pause_menu.h"
 #include "shell/kit/counters.h"
+#include "shell/kit/pop_up_window.h"
 #include "shell/kit/refusal.h"
 #include "shell/kit/slab_button.h"
 #include "shell/texts/translate.h"
@@ -31,7 +34,11 @@ constexpr char kRecordKey[] = "Record_DOTS";
 constexpr char kLevelKey[] = "dificultadIA";
 // 1 while the free undo is left, unlike the other games' keys.
 constexpr char PP_REWARDEDSLEFT[] = "reawrdedleftdots";
-constexpr char kComputerName[] = "Zu Ver";
+constexpr char kComputerName[] = "Zu Ver ";
+constexpr char kSoundKey[] = "sonido";
+constexpr char kRateShownKey[] = "rateMostrado";
+// The surprise near the end is one clip, heard as a crowd.
+constexpr int kSurpriseVoices = 6;
 constexpr std::array lNombresFakeBot{"Teomir", "Bardel"};
 
 constexpr float kVoiceDelay = 0.25f;
@@ -71,6 +78,7 @@ void Ctrl_Matriz::OnCreate() {
   parts_.board.Area().OnDown.Add(this, [this](const PointerEvent&) { PressBoard(); });
   parts_.board.Area().OnUp.Add(this, [this](const PointerEvent&) { ReleaseBoard(); });
   parts_.undo.OnClick.Add(this, &Ctrl_Matriz::HintButton);
+  parts_.sound.OnClick.Add(this, &Ctrl_Matriz::CambiarEstadoSonido);
   turns_.OnTurn.Add(this, &Ctrl_Matriz::ShowTurn);
 }
 
@@ -85,10 +93,12 @@ void Ctrl_Matriz::Start() {
 void Ctrl_Matriz::CargarConfiguracion() {
   dificultadIA = std::clamp(Prefs().GetInt(kLevelKey, kMinLevel), kMinLevel, kMaxLevel);
   probFalloIA = ProbFalloIA(dificultadIA);
-  const std::string level = Translate("kit_level", {dificultadIA});
+  sonido_ = Prefs().GetInt(kSoundKey, 1) != 0;
+  ShowSound();
   TurnMark& computer = parts_.turns.Computer();
-  computer.Name().SetText(parts_.config.fake_bot ? Random().Pick(lNombresFakeBot) : kComputerName);
-  computer.SetStatus(parts_.config.fake_bot ? "" : level, Translate("kit_thinking"));
+  computer.Name().SetText(parts_.config.fake_bot ? std::string(Random().Pick(lNombresFakeBot))
+                                                 : kComputerName + std::to_string(dificultadIA));
+  computer.SetStatus("", Translate("kit_thinking"));
 }
 
 void Ctrl_Matriz::IniciarPartida() {
@@ -133,6 +143,8 @@ Routine Ctrl_Matriz::TurnClock() {
       co_await turns_.UntilMoving();
       continue;
     }
+    // Nobody's time runs out behind the score window.
+    if (parts_.objFinPartida.window.Shown()) continue;
     tiempoTurnoRestante = std::max(0.f, tiempoTurnoRestante - Time::Delta());
     parts_.clock.value = tiempoTurnoRestante / tiempoMaxTurno;
     // The player's time is up: whatever they are dragging is dropped, and a line is drawn for them.
@@ -184,7 +196,7 @@ void Ctrl_Matriz::PintarLine(int line, bool final) {
     undo_.Clear();
     undo_.Push({board_, strokes_});
   }
-  PlaySound("dots_and_boxes/line");
+  Play("dots_and_boxes/line");
   preview_ = -1;
   parts_.board.ShowPreview(-1, Side::None);
   strokes_.lines[line] = mover;
@@ -199,7 +211,7 @@ void Ctrl_Matriz::PintarLine(int line, bool final) {
 }
 
 void Ctrl_Matriz::PintarBoxCerrada(Cell box, Side mover) {
-  PlaySound("dots_and_boxes/close");
+  Play("dots_and_boxes/close");
   BoxView& view = parts_.board.AddBox(box, mover);
   view.SetFace(carasSorprendidasPorFinal ? Face::Sorprendido
                : mover == Side::Player1  ? ultimoGestoP1
@@ -211,7 +223,7 @@ void Ctrl_Matriz::CharacterVoice(Side mover) {
   if (Time::Now() - last_voice_ < minDistSonidosPersonajes) return;
   last_voice_ = Time::Now();
   const Clip& voice = EffectsRandom().Pick(mover == Side::Player1 ? audiosYeah : audiosRisaMalvada);
-  Invoke(Seconds(kVoiceDelay), [voice] { PlaySound(voice); });
+  Invoke(Seconds(kVoiceDelay), [this, voice] { Play(voice); });
 }
 
 void Ctrl_Matriz::CambiarTurno() { turns_.HandOver(); }
@@ -228,7 +240,7 @@ void Ctrl_Matriz::ComprobarFinPartida() {
     for (BoxView* box : parts_.board.BoxesOf(side)) box->SetFace(Face::Sorprendido);
   }
   carasSorprendidasPorFinal = true;
-  PlaySound("dots_and_boxes/surprise");
+  for (int voice = 0; voice < kSurpriseVoices; ++voice) Play("dots_and_boxes/surprise");
 }
 
 // The leader's crown and the faces follow the lead: a side that takes it is pleased, the other
@@ -252,6 +264,7 @@ void Ctrl_Matriz::ActualizarMarcadores() {
     ActualizarCaras(Side::Player2, Face::Indiferente);
   }
   difPuntos1 = d;
+  ShowScores();
 }
 
 void Ctrl_Matriz::ActualizarCaras(Side side, Face face) {
@@ -288,7 +301,7 @@ void Ctrl_Matriz::TerminarPartida() {
   if (d > 0) {
     result = EndGamePopUpType::win;
     event = game_result::kWin;
-    PlaySound("dots_and_boxes/win");
+    Play("dots_and_boxes/win");
     ActualizarCaras(Side::Player1, Face::Contento2);
     ActualizarCaras(Side::Player2, Face::Triste);
     if (!parts_.config.fake_bot) Prefs().SaveInt(kLevelKey, std::min(kMaxLevel, dificultadIA + 1));
@@ -297,13 +310,14 @@ void Ctrl_Matriz::TerminarPartida() {
     event = game_result::kLose;
     ActualizarCaras(Side::Player2, Face::Contento2);
     ActualizarCaras(Side::Player1, Face::Triste);
-    PlaySound("dots_and_boxes/lose");
+    Play("dots_and_boxes/lose");
     Prefs().SaveInt(kLevelKey, std::max(kMinLevel, dificultadIA - 1));
   } else {
-    PlaySound("dots_and_boxes/lose");
+    Play("dots_and_boxes/lose");
     ActualizarCaras(Side::Player1, Face::Indiferente);
     ActualizarCaras(Side::Player2, Face::Indiferente);
   }
+  ShowScores();
   FinishMatch({.result = result,
                .score = board_.Score(Side::Player1),
                .rule = RecordRule::kHigher,
@@ -338,9 +352,50 @@ void Ctrl_Matriz::Clear() {
   ActualizarMarcadores();
 }
 
+// The player has the first turn, so the button shows before the start too, and during a pause.
 void Ctrl_Matriz::ShowUndo() {
-  parts_.undo.SetShown(ads::RewardedReady() && turns_.HumansTurn() && !juegoTerminado);
+  parts_.undo.SetShown(ads::RewardedReady() && turns_.KindOf(turns_.Current()) == SeatKind::Human &&
+                       !juegoTerminado);
   parts_.undo.SetAvailable(!undo_.Empty());
+}
+
+void Ctrl_Matriz::Play(const Clip& clip) const {
+  if (sonido_) PlaySound(clip);
+}
+
+void Ctrl_Matriz::CambiarEstadoSonido() {
+  PlayClick();
+  sonido_ = !sonido_;
+  Prefs().SaveInt(kSoundKey, sonido_ ? 1 : 0);
+  ShowSound();
+}
+
+void Ctrl_Matriz::ShowSound() {
+  if (Image* icon = parts_.sound.Icon()) {
+    icon->sprite = sonido_ ? "icons/sound_on" : "icons/sound_off";
+  }
+}
+
+void Ctrl_Matriz::MostrarRate() {
+  Prefs().SaveInt(kRateShownKey, 1);
+  if (const Ref<RateWindowSystem>& rating = RateWindowSystem::Instance) rating->OpenRateWindow();
+}
+
+void Ctrl_Matriz::OcultarRate() {
+  if (const Ref<RateWindowSystem>& rating = RateWindowSystem::Instance) rating->CloseRateWindon();
+}
+
+void Ctrl_Matriz::ClickSettings() {
+  ShowScores();
+  parts_.objFinPartida.window.Show();
+}
+
+void Ctrl_Matriz::ShowScores() {
+  for (const Side side : {Side::Player1, Side::Player2}) {
+    const int seat = side == Side::Player1 ? 0 : 1;
+    parts_.objFinPartida.faces[seat]->sprite = MarkOf(side).face.sprite;
+    parts_.objFinPartida.scores[seat]->SetText(std::to_string(board_.Score(side)));
+  }
 }
 
 void Ctrl_Matriz::MarcarMovimientoOnline(const OnlineMsg& msg) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <string>
 
+#include "engine/audio/clip.h"
 #include "engine/core/component.h"
 #include "engine/core/undo_stack.h"
 #include "games/dots_and_boxes/board_view.h"
@@ -13,7 +15,10 @@
 
 namespace merivalo {
 class Image;
+class Label;
+class PopUpWindow;
 class ProgressBar;
+class SlabButton;
 }  // namespace merivalo
 
 namespace merivalo::dots_and_boxes {
@@ -22,6 +27,13 @@ namespace merivalo::dots_and_boxes {
 struct SideMark {
   Image& face;
   Object& crown;
+};
+
+// The window of the match's score: each side's square with its face and its boxes.
+struct ScoreWindow {
+  PopUpWindow& window;
+  std::array<Image*, 2> faces;
+  std::array<Label*, 2> scores;
 };
 
 // What the scene reads before it builds the board: the stored size and colours.
@@ -47,6 +59,8 @@ class Ctrl_Matriz : public Component {
     SideMark player2;
     ProgressBar& clock;
     AidButton& undo;
+    SlabButton& sound;
+    ScoreWindow objFinPartida;
   };
 
   static constexpr float tiempoMaxTurno = 15;
@@ -67,9 +81,18 @@ class Ctrl_Matriz : public Component {
   bool Dragging() const { return dragging_; }
   float TimeLeft() const { return tiempoTurnoRestante; }
 
+  bool SoundOn() const { return sonido_; }
+  std::string ComputerName() const { return parts_.turns.Computer().Name().Text(); }
+
   void HintButton();
   void ClickReiniciar();
   void ClickMenu();
+  // The game's own sound switch, kept apart from the app's.
+  void CambiarEstadoSonido();
+  void MostrarRate();
+  void OcultarRate();
+  // Shows the score window.
+  void ClickSettings();
   // Draws the line of a peer's move record as a finished move.
   void MarcarMovimientoOnline(const OnlineMsg& msg);
 
@@ -104,6 +127,10 @@ class Ctrl_Matriz : public Component {
   void TerminarPartida();
   void Clear();
   void ShowUndo();
+  void ShowSound();
+  void ShowScores();
+  // The game's clips, heard only while its own switch is on.
+  void Play(const Clip& clip) const;
   Routine TurnClock();
   Routine MovimientoIALanzar();
 
@@ -124,6 +151,7 @@ class Ctrl_Matriz : public Component {
   float tiempoTurnoRestante = tiempoMaxTurno;
   bool juegoTerminado = false;
   bool carasSorprendidasPorFinal = false;
+  bool sonido_ = true;
   bool dragging_ = false;
   int preview_ = -1;
   float last_voice_ = -minDistSonidosPersonajes;

@@ -6,6 +6,9 @@
 #include "games/dots_and_boxes/tutorial.h"
 #include "shell/frame/game_screen.h"
 #include "shell/kit/counters.h"
+#include "shell/kit/header_bar.h"
+#include "shell/kit/pop_up_window.h"
+#include "shell/kit/slab_button.h"
 
 namespace merivalo::dots_and_boxes {
 namespace {
@@ -21,6 +24,29 @@ SideMark AddSideMark(TurnMark& mark, Color color) {
   Object& crown = square.Child("Crown").At(0, 21).Sized(24, 20).Rotated(-12).Inactive();
   crown.Add<Image>("kit/crown");
   return {face, crown};
+}
+
+// Both sides' squares, faces and boxes, side by side on a card.
+ScoreWindow AddScoreWindow(Object& root, const Palette& palette) {
+  auto& window = root.Child("Scores").Add<PopUpWindow>(
+      WindowLook{.size = {theme::kWindowWidth, 250}, .title = "kit_score"});
+  ScoreWindow scores{.window = window, .faces = {}, .scores = {}};
+  window.AddCloseButton({&window, [&window] { window.Hide(); }});
+  Object& row =
+      window.Card().Child("Sides").Stretch({PopUpWindow::kTitleHeight, PopUpWindow::kPadding,
+                                            PopUpWindow::kPadding, PopUpWindow::kPadding});
+  for (int seat = 0; seat < 2; ++seat) {
+    Object& side =
+        row.Child(seat == 0 ? "Player1" : "Player2")
+            .Span({0.5f * static_cast<float>(seat), 0}, {0.5f * static_cast<float>(seat + 1), 1});
+    Object& square = side.Child("Square").Pin({0.5f, 1}).At(0, -50).Sized(88, 88);
+    square.Add<Image>("dots_and_boxes/box", seat == 0 ? palette.player1 : palette.player2);
+    scores.faces[seat] =
+        &square.Child("Face").Stretch({14, 12, 16, 12}).Add<Image>(SpriteOf(Face::Indiferente));
+    scores.scores[seat] =
+        &side.Child("Boxes").DockBottom(56).Add<Label>("0", theme::Bold(40, theme::kInk));
+  }
+  return scores;
 }
 
 }  // namespace
@@ -48,7 +74,12 @@ void BuildScene(Object& root) {
       .player2 = AddSideMark(turns.Computer(), palette.player2),
       .clock = clock,
       .undo = screen.AddAid("Undo", "icons/undo"),
+      .sound = screen.Header().AddLeft("Sound", "icons/sound_on", {}),
+      .objFinPartida = AddScoreWindow(root, palette),
   });
+  screen.AddAid("Rate", "icons/star", theme::kGold).OnClick.Add(&game, &Ctrl_Matriz::MostrarRate);
+  screen.AddAid("Settings", "icons/settings", theme::kViolet)
+      .OnClick.Add(&game, &Ctrl_Matriz::ClickSettings);
   screen.AddHomeButton({&game, &Ctrl_Matriz::ClickMenu});
   // Against a stand-in for a remote player there is no replay, and the button leads home.
   screen.AddRestartButton({&game, &Ctrl_Matriz::ClickReiniciar})

@@ -112,6 +112,30 @@ TEST_F(DotsMatch, ThePauseHoldsTheTurnClockAndTheComputer) {
   EXPECT_GE(Drawn(), 2);
 }
 
+// The computer's plate names it with its level; the game's own sound switch, the rate button and
+// the score window answer from the scene.
+TEST_F(DotsMatch, TheSceneButtonsKeepTheirSettingsAndTheComputerShowsItsLevel) {
+  Prefs().SaveInt("dificultadIA", 2);
+  ASSERT_TRUE(StartGame("DotsAndBoxes"));
+  ASSERT_TRUE(session->WaitUntil([] { return Game().AwaitsLine(); }));
+  EXPECT_EQ(Game().ComputerName(), "Zu Ver 2");
+  EXPECT_TRUE(Game().SoundOn());
+  ASSERT_TRUE(session->Tap("Sound"));
+  EXPECT_FALSE(Game().SoundOn());
+  EXPECT_EQ(Prefs().GetInt("sonido", 1), 0);
+
+  ASSERT_TRUE(session->Tap("Settings"));
+  ASSERT_TRUE(session->TapWhenReady("Close"));
+  const float left = Game().TimeLeft();
+  session->Wait(0.5f);
+  EXPECT_LT(Game().TimeLeft(), left) << "the clock runs again once the window has gone";
+
+  ASSERT_TRUE(session->Tap("Rate"));
+  EXPECT_EQ(Prefs().GetInt("rateMostrado"), 1);
+  ASSERT_TRUE(StartGame("DotsAndBoxes"));
+  EXPECT_FALSE(Game().SoundOn()) << "the switch is kept";
+}
+
 TEST_F(DotsMatch, AnUndoWithNothingToTakeBackSpendsNothing) {
   ASSERT_TRUE(session->WaitUntil(ads::RewardedReady));
   session->Tap("Undo");
