@@ -52,10 +52,10 @@ void FC_Ctrl_Game::OnCreate() {
   parts_.result.OnHome.Add(this, &FC_Ctrl_Game::ClickHome);
   parts_.result.OnReplay.Add(this, &FC_Ctrl_Game::ClickRestart);
 
-  const std::string level = Translate("kit_level", {opponent_.Level()});
   parts_.turns.Human().SetStatus("", Translate("FC_tu_turno"));
+  // The computer goes by its name alone; its level stays hidden.
   parts_.turns.Computer().Name().SetText(kComputerName);
-  parts_.turns.Computer().SetStatus(level, level);
+  parts_.turns.Computer().SetStatus("", "");
 }
 
 void FC_Ctrl_Game::Start() {

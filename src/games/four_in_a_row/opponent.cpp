@@ -135,6 +135,32 @@ Movimiento Ctrl_IA4Raya::CalcularMovIa(const Board& mPosicionesEstado, Rng& rng)
   return ObtMaxHMov(moves, rng);
 }
 
+Movimiento Ctrl_IA4Raya::CalcularMovIaDirecto(const Board& mPosicionesEstado) {
+  Moves moves = ObtMovsPosibles(mPosicionesEstado, Player::Computer);
+  for (Movimiento& move : moves) {
+    move.hValor = HeuristicaParaEstadoJug2(move.mResultado, Player::Computer);
+  }
+  return *std::ranges::max_element(
+      moves, [](const Movimiento& a, const Movimiento& b) { return a.hValor < b.hValor; });
+}
+
+std::pair<int, int> Ctrl_IA4Raya::DebugHeuristica() {
+  // A human three on the floor beside a computer column of two, and a disc of each above.
+  Board board;
+  for (const int column : {1, 2, 3}) board[{column, 0}] = Player::Human;
+  board[{5, 0}] = Player::Computer;
+  board[{5, 1}] = Player::Computer;
+  board[{2, 1}] = Player::Computer;
+  board[{3, 1}] = Player::Human;
+  Log("Heuristic of the test position, the human to move:");
+  const int human = HeuristicaParaEstadoJug2(board, Player::Human, true);
+  Log("Total {}", human);
+  Log("Heuristic of the test position, the computer to move:");
+  const int computer = HeuristicaParaEstadoJug2(board, Player::Computer, true);
+  Log("Total {}", computer);
+  return {human, computer};
+}
+
 int Ctrl_IA4Raya::HeuristicaParaEstadoJug2(const Board& board, Player iTurnoJugador, bool debug) {
   std::array<int, numPosicionesX> free_row;
   for (int column = 0; column < numPosicionesX; ++column) {

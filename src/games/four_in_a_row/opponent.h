@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/core/random.h"
 #include "games/four_in_a_row/rules.h"
 
@@ -30,6 +32,13 @@ class Ctrl_IA4Raya {
 
   // The board must have room.
   Movimiento CalcularMovIa(const Board& mPosicionesEstado, Rng& rng) const;
+  // A quicker chooser over the same heuristic, which play does not use: the column whose board is
+  // worth most to the computer at once, with its own threats weighed more; the first on a tie. The
+  // board must have room.
+  static Movimiento CalcularMovIaDirecto(const Board& mPosicionesEstado);
+  // Logs, line by line, what a fixed test position is worth with either side to move, and returns
+  // both totals, the human's first.
+  static std::pair<int, int> DebugHeuristica();
 
   // What the board is worth to the computer. The threats of `iTurnoJugador` weigh three times as
   // much as the other player's. With `debug` it logs each line's value.

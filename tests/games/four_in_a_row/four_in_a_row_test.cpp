@@ -55,6 +55,18 @@ TEST(FourInARowOpponent, TheTopLevelWinsOrBlocks) {
   EXPECT_EQ(Ctrl_IA4Raya(-7).CambiarNivel(-1), 1);
 }
 
+// The chooser that play leaves aside looks one move ahead.
+TEST(FourInARowOpponent, TheDirectChooserTakesTheBestBoardAtOnce) {
+  EXPECT_EQ(Ctrl_IA4Raya::CalcularMovIaDirecto(Picture({"......X", "O.....X", "OO...OX"})).iColumna,
+            6);
+  EXPECT_EQ(Ctrl_IA4Raya::CalcularMovIaDirecto(Picture({"XOOO..."})).iColumna, 4)
+      << "it blocks the three on the floor";
+  EXPECT_EQ(Ctrl_IA4Raya::CalcularMovIaDirecto(Picture({"X......", "XOOO..."})).iColumna, 0)
+      << "one ply deep, its own three outweighs the human's";
+  const auto [human, computer] = Ctrl_IA4Raya::DebugHeuristica();
+  EXPECT_LT(human, computer) << "each side's own threats weigh three times";
+}
+
 TEST(FourInARowOpponent, EveryLevelMostlyBeatsARandomPlayer) {
   constexpr int kMatches = 40;
   Rng rng(1);
