@@ -306,6 +306,7 @@ void Board::Play(int index, Cell to, bool simulacion, MoveDone* done) {
   const Cell from = piece.at;
   if (done) *done = {.piece = index, .from = from, .to = to};
   if (const int victim = PieceAt(to); victim >= 0) {
+    Log("Comer casilla sim={}", simulacion ? "True" : "False");
     if (done) done->taken = victim, done->taken_at = to;
     Take(victim);
   }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/tween.h"
+#include "engine/core/log.h"
 #include "engine/render/image.h"
 #include "engine/render/painter.h"
 #include "shell/kit/slab.h"
@@ -176,6 +177,7 @@ Vec2 BoardView::WorldLineCenter(const Board& board, int line) const {
 int BoardView::LineUnder(const Board& board, Vec2 world, int held) const {
   const Vec2 point = object().WorldToLocal(world);
   for (int line = 0; line < board.LineCount(); ++line) {
+    Log("Dibujado {}", board.Drawn(line) ? "True" : "False");
     if (board.Drawn(line)) continue;
     if (Distance(point, LineCenter(board, line)) < kHitRadius * pitch_) return line;
   }

@@ -103,6 +103,11 @@ void Ctrl_Matriz::CargarConfiguracion() {
 
 void Ctrl_Matriz::IniciarPartida() {
   if (turns_.Running() || juegoTerminado) return;
+  for (const Cell box : board_.Boxes().Cells()) {
+    const Vec2 centre =
+        (parts_.board.DotCenter(box) + parts_.board.DotCenter(box + Cell{1, 1})) / 2;
+    Log("Creando box: ({:.1f}, {:.1f}) {}", centre.x, centre.y, board_.LinesOf(box).size());
+  }
   ads::ShowBanner();
   StartChallengeClock();
   turns_.Begin(0);
@@ -163,6 +168,7 @@ void Ctrl_Matriz::PressBoard() {
 
 void Ctrl_Matriz::ReleaseBoard() {
   if (!std::exchange(dragging_, false)) return;
+  if (turns_.HumansTurn()) Log("Fin CLick");
   const int line = AwaitsLine() ? parts_.board.LineUnder(board_, Pointer().position, preview_) : -1;
   if (line >= 0) return PintarLine(line, true);
   if (AwaitsLine() && parts_.board.OnDrawnLine(board_, Pointer().position)) {
@@ -186,6 +192,7 @@ void Ctrl_Matriz::RandomLine() {
 
 void Ctrl_Matriz::PintarLine(int line, bool final) {
   const Side mover = Mover();
+  Log("Pintar Line: {}", final ? "True" : "False");
   parts_.board.MarkLast(line);
   if (!final) {
     preview_ = line;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/core/log.h"
+
 namespace merivalo::dots_and_boxes {
 namespace {
 
@@ -52,10 +54,15 @@ int CalcularMinCierresPotencialesDeSImulacion(const Board& board, std::span<cons
 }
 
 bool IAAceptaCerrarLinea(const Board& board, int line, int level) {
-  if (level < kMaxLevel) return true;
+  Log("IA: --------Iniciando IAAceptaCerrarLinea-------");
+  if (level < kMaxLevel) {
+    Log("IA: No es nivel PR0");
+    return true;
+  }
   const int before = CalcularMinCierresPotencialesDeSImulacion(board, {});
   const int taken[] = {line};
   const int after = CalcularMinCierresPotencialesDeSImulacion(board, taken);
+  Log("IA: --------RESULTADO {}-------{}", before, after);
   return after < before;
 }
 
@@ -83,7 +90,9 @@ std::pair<float, float> ThinkingSeconds(const Candidates& candidates, bool fake_
 
 int ChooseLine(const Board& board, const Candidates& candidates, float fail, Rng& rng) {
   if (rng.Value() > fail && !candidates.closing.empty()) return rng.Pick(candidates.closing);
+  Log("IA: No puedo cerrar");
   if (rng.Value() > fail && !candidates.safe.empty()) return rng.Pick(candidates.safe);
+  Log("IA: No puedo evitar que cierre");
 
   std::vector<int> least = candidates.safe;
   if (least.empty()) {
@@ -100,6 +109,7 @@ int ChooseLine(const Board& board, const Candidates& candidates, float fail, Rng
     }
   }
   if (rng.Value() > fail && !least.empty()) return rng.Pick(least);
+  Log("IA: Ninguna jugada a la vista, <<<<<ALEATORIO>>>>>");
   return RandomLine(board, rng);
 }
 
