@@ -189,6 +189,8 @@ void Ctrl_GameAjedrez::TerminarTurno() {
   if (!board_.HasLegalMove(next)) {
     turns_.End();
     turns_.GiveTurnTo(next - 1);
+    // The plates still point at the side that cannot move.
+    parts_.turns.ShowSeat(next - 1);
     parts_.undo.SetShown(false);
     ShowCheck();
     PlaySound(jaqueClip);
@@ -252,7 +254,6 @@ Routine Ctrl_GameAjedrez::TurnoIA() {
 Routine Ctrl_GameAjedrez::TerminarGana(int winner) {
   const bool won = winner == kHuman;
   Log("Ajedrez: level {} {} after {} turns", nivelCPU_, won ? "won" : "lost", numTurnos_);
-  parts_.turns.ShowNoTurn();
   co_await Seconds(kEndDelay);
   co_await UntilUnpaused();
   const int turns = numTurnos_;
