@@ -80,6 +80,10 @@ void Ctrl_Matriz::OnCreate() {
   parts_.undo.OnClick.Add(this, &Ctrl_Matriz::HintButton);
   parts_.sound.OnClick.Add(this, &Ctrl_Matriz::CambiarEstadoSonido);
   turns_.OnTurn.Add(this, &Ctrl_Matriz::ShowTurn);
+  // The turn arrow, like the clock, takes the mover's colour.
+  parts_.turns.UseArrows(false);
+  parts_.turns.Human().TintArrow(parts_.board.Colors().Of(Side::Player1));
+  parts_.turns.Computer().TintArrow(parts_.board.Colors().Of(Side::Player2));
 }
 
 void Ctrl_Matriz::Start() {

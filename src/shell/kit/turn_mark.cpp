@@ -65,9 +65,10 @@ void TurnMark::ShowScore(int score) {
   score_->SetText(text);
 }
 
-void TurnMark::UseArrow() {
+void TurnMark::UseArrow(bool dims) {
   if (arrow_) return;
-  object().Add<CanvasGroup>();
+  dims_ = dims;
+  if (dims) object().Add<CanvasGroup>();
   // It hangs from the plate's lower edge, pointing away from it at the board.
   arrow_ = &object()
                 .Child("Arrow")
@@ -75,8 +76,12 @@ void TurnMark::UseArrow() {
                 .At(0, -kArrowSize.y / 2 + 2)
                 .Sized(kArrowSize.x, kArrowSize.y)
                 .Inactive();
-  arrow_->Add<Image>("kit/turn_arrow");
+  arrow_->Add<Image>("kit/turn_arrow", theme::kGold);
   Refresh();
+}
+
+void TurnMark::TintArrow(Color color) const {
+  if (arrow_) arrow_->Get<Image>()->color = color;
 }
 
 void TurnMark::SetStatus(std::string idle, std::string on_turn) {
@@ -97,8 +102,8 @@ void TurnMark::SetTurn(bool on_turn) {
 }
 
 void TurnMark::Refresh() {
-  if (arrow_) {
-    arrow_->SetActive(OnTurn());
+  if (arrow_) arrow_->SetActive(OnTurn());
+  if (dims_) {
     object().Get<CanvasGroup>()->alpha = OnTurn() ? 1 : kDimmed;
     object().Get<Shape>()->color = OnTurn() ? theme::kPanel : kBlack;
   }
@@ -110,7 +115,7 @@ void TurnMark::Refresh() {
   }
   status_->SetText(OnTurn() ? turn_status_ : idle_status_);
   // A dimmed plate keeps its text white, or it would fade too far.
-  const Color idle = arrow_ ? kWhite : theme::kMist;
+  const Color idle = dims_ ? kWhite : theme::kMist;
   status_->style.color = OnTurn() ? theme::kGold : idle;
   name_->style.color = OnTurn() ? kWhite : idle;
   const float bottom = status_->Text().empty() ? 0.28f : 0.45f;
@@ -138,8 +143,8 @@ TurnMarks::TurnMarks(Object& row, const std::vector<Sprite>& pieces) {
   }
 }
 
-void TurnMarks::UseArrows() const {
-  for (TurnMark* mark : marks_) mark->UseArrow();
+void TurnMarks::UseArrows(bool dims) const {
+  for (TurnMark* mark : marks_) mark->UseArrow(dims);
 }
 
 void TurnMarks::ShowSeat(int seat) const {

@@ -28,9 +28,10 @@ class TurnMark : public Component {
   bool OnTurn() const { return frame_->ActiveSelf(); }
   // A number at the plate's right end, such as the points of a game that is scored as it goes.
   void ShowScore(int score);
-  // An arrow under the plate while it is this player's turn; out of turn the plate turns dark
-  // and half transparent.
-  void UseArrow();
+  // An arrow under the plate while it is this player's turn; with `dims`, the plate turns dark and
+  // half transparent out of turn.
+  void UseArrow(bool dims = true);
+  void TintArrow(Color color) const;
   bool ArrowShown() const { return arrow_ && arrow_->ActiveSelf(); }
 
  protected:
@@ -43,6 +44,7 @@ class TurnMark : public Component {
   Sprite sprite_;
   bool compact_;
   Object* arrow_ = nullptr;
+  bool dims_ = false;
   std::string idle_status_;
   std::string turn_status_;
   Object* frame_ = nullptr;
@@ -69,8 +71,8 @@ class TurnMarks {
   void ShowSeat(int seat) const;
   void ShowTurn(bool human) const { ShowSeat(human ? 0 : 1); }
   void ShowNoTurn() const { ShowSeat(-1); }
-  // Every plate points out the turn with an arrow and dims out of turn.
-  void UseArrows() const;
+  // Every plate points out the turn with an arrow and, with `dims`, dims out of turn.
+  void UseArrows(bool dims = true) const;
 
  private:
   std::vector<TurnMark*> marks_;
