@@ -152,8 +152,8 @@ Routine Ctrl_Matriz::TurnClock() {
       co_await turns_.UntilMoving();
       continue;
     }
-    // Nobody's time runs out behind the score window.
-    if (parts_.objFinPartida.window.Shown()) continue;
+    // Nobody's time runs out behind the score window or the rate window.
+    if (parts_.objFinPartida.window.Shown() || RateWindowOpen()) continue;
     tiempoTurnoRestante = std::max(0.f, tiempoTurnoRestante - Time::Delta());
     parts_.clock.value = tiempoTurnoRestante / tiempoMaxTurno;
     // The player's time is up: whatever they are dragging is dropped, and a line is drawn for them.
@@ -390,6 +390,11 @@ void Ctrl_Matriz::ShowSound() {
 void Ctrl_Matriz::MostrarRate() {
   Prefs().SaveInt(kRateShownKey, 1);
   if (const Ref<RateWindowSystem>& rating = RateWindowSystem::Instance) rating->OpenRateWindow();
+}
+
+bool Ctrl_Matriz::RateWindowOpen() {
+  const Ref<RateWindowSystem>& rating = RateWindowSystem::Instance;
+  return rating && rating->IsWindowOpen();
 }
 
 void Ctrl_Matriz::OcultarRate() {

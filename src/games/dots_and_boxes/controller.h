@@ -129,6 +129,7 @@ class Ctrl_Matriz : public Component {
   void ShowUndo();
   void ShowSound();
   void ShowScores();
+  static bool RateWindowOpen();
   // The game's clips, heard only while its own switch is on.
   void Play(const Clip& clip) const;
   Routine TurnClock();

@@ -132,6 +132,9 @@ TEST_F(DotsMatch, TheSceneButtonsKeepTheirSettingsAndTheComputerShowsItsLevel) {
 
   ASSERT_TRUE(session->Tap("Rate"));
   EXPECT_EQ(Prefs().GetInt("rateMostrado"), 1);
+  const float before_rating = Game().TimeLeft();
+  session->Wait(1);
+  EXPECT_EQ(Game().TimeLeft(), before_rating) << "the clock waits for the rate window";
   ASSERT_TRUE(StartGame("DotsAndBoxes"));
   EXPECT_FALSE(Game().SoundOn()) << "the switch is kept";
 }
