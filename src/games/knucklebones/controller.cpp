@@ -28,6 +28,9 @@ constexpr float kPlacedScale = 0.75f;
 constexpr float kRecolourSeconds = 0.05f;
 constexpr float kCrossSeconds = 0.15f;
 constexpr float kShakeSeconds = 0.5f;
+// A broken die jolts hard, by up to half its size.
+constexpr float kShakeStrength = 20;
+constexpr int kShakeVibrato = 30;
 constexpr float kMinWait = 2.25f;
 constexpr float kMaxWait = 2.5f;
 constexpr float kAfterWait = 0.25f;
@@ -256,9 +259,8 @@ void KNB_GameManager::Settle(bool player, int column, int place, DieView& die) {
     PlaySound(_delete);
     ColourDie(*gone, Repeats::Cross, kCrossSeconds);
     Object& object = gone->object();
-    tween::Shake(object, kShakeSeconds, 10, 30).OnComplete({&object, [&object] {
-                                                              object.Destroy();
-                                                            }});
+    tween::Shake(object, kShakeSeconds, kShakeStrength, kShakeVibrato)
+        .OnComplete({&object, [&object] { object.Destroy(); }});
     gone = nullptr;
   }
   Recolour(!player, column);
