@@ -31,6 +31,7 @@ constexpr float kShakeSeconds = 0.5f;
 // A broken die jolts hard, by up to half its size.
 constexpr float kShakeStrength = 20;
 constexpr int kShakeVibrato = 30;
+constexpr float kGoneAfterShake = 0.1f;
 constexpr float kMinWait = 2.25f;
 constexpr float kMaxWait = 2.5f;
 constexpr float kAfterWait = 0.25f;
@@ -260,7 +261,11 @@ void KNB_GameManager::Settle(bool player, int column, int place, DieView& die) {
     ColourDie(*gone, Repeats::Cross, kCrossSeconds);
     Object& object = gone->object();
     tween::Shake(object, kShakeSeconds, kShakeStrength, kShakeVibrato)
-        .OnComplete({&object, [&object] { object.Destroy(); }});
+        .OnComplete({this, [this, broken = gone] {
+                       Invoke(Seconds(kGoneAfterShake), [broken] {
+                         if (broken) broken->object().Destroy();
+                       });
+                     }});
     gone = nullptr;
   }
   Recolour(!player, column);
