@@ -4,6 +4,7 @@
 
 #include "engine/anim/particles.h"
 #include "engine/anim/tween.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/label.h"
@@ -138,13 +139,21 @@ void BubblePuzzleManager::Land(std::optional<int> spot, Vec2 place, Bubble bubbl
   Fall(outcome.dropped);
   if (outcome.star) PlaySound(kStarClip);
   if (outcome.bomb) PlaySound(kBombClip);
+  // What hangs is tested after the match, and again after a star's and a bomb's pops.
+  for (int test = 0; test < outcome.drop_tests; ++test) PlaySound(kShakeClip);
   if (!outcome.popped.empty()) {
     PlaySound(kPopClip);
-    PlaySound(kShakeClip);
     parts_.score.Show(board_.Score());
     ShowPoints(outcome.points, PlaceOf(*spot));
   }
   Watch();
+}
+
+void BubblePuzzleManager::CheckCompleted() const {
+  for (int column = 0; column < board_.RowWidth(0); ++column) {
+    if (board_.Spot(board_.SpotAt(0, column)).bubble) return;
+  }
+  Log("Deberiamos spawnear otra fila");
 }
 
 void BubblePuzzleManager::ShowPoints(int points, Vec2 at) {

@@ -68,6 +68,10 @@ class BubblePuzzleManager : public Component {
 
   // The clean's button.
   void UseRewarded();
+  // Ends the game as the dead zone does.
+  void Lose() { Endgame(); }
+  // Notes in the log when the top row has emptied.
+  void CheckCompleted() const;
 
  private:
   void OnCreate() override;

@@ -9,6 +9,7 @@
 #include "engine/render/painter.h"
 #include "games/bubble_shooter/controller.h"
 #include "games/bubble_shooter/views.h"
+#include "games/bubble_shooter/zones.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/kit/slab_button.h"
 #include "shell/kit/theme.h"
@@ -92,7 +93,7 @@ void BubblePuzzleGun::Aim() {
 
 void BubblePuzzleGun::TurnTo(Vec2 pointer) {
   const Vec2 from = pointer - kGunPlace;
-  if (from.y <= 0) return;
+  if (from.y <= kTurnMargin) return;
   angle_ = std::clamp(-std::atan(from.x / from.y) * kRadToDeg, -kMaxAngle, kMaxAngle);
 }
 
@@ -100,7 +101,8 @@ void BubblePuzzleGun::Shoot() {
   if (!_canShoot || !active_) return;
   PlaySound(kShootClip);
   _canShoot = false;
-  flights_.push_back({.position = kGunPlace,
+  flights_.push_back({.shot = ++shots_,
+                      .position = kGunPlace,
                       .velocity = Direction(angle_) * shotSpeed,
                       .bubble = *std::exchange(active_, std::nullopt)});
   StartRoutine(Reload());
@@ -158,6 +160,10 @@ void BubblePuzzleGun::Fly(float seconds) {
           }
         }
       }
+    }
+    const Vec2 world = object().ToWorld()(flight->position);
+    for (BubbleTrigger* trigger : triggers) {
+      trigger->Track(flight->shot, stopped ? std::nullopt : std::optional(world));
     }
     if (!stopped) {
       ++flight;

@@ -12,6 +12,8 @@ class SlabButton;
 
 namespace merivalo::bubble_shooter {
 
+class BubbleTrigger;
+
 // The gun at the foot of the field, which holds the bubble to shoot and shows the next one. Hold
 // above it to aim, let go to shoot; it turns at most kMaxAngle degrees to either side. It also
 // flies its shots until they stick.
@@ -20,6 +22,8 @@ class BubblePuzzleGun : public Graphic {
   static constexpr float kMaxAngle = 60;
   // A press or a release this far above the gun aims and shoots; lower, it does neither.
   static constexpr float kAimMargin = 24;
+  // The pointer turns the gun only from this far above it.
+  static constexpr float kTurnMargin = kAimMargin * 0.1f / 0.35f;
 
   // Seconds of real time from a shot until the new next bubble is made; half of it until the next
   // shot.
@@ -27,6 +31,8 @@ class BubblePuzzleGun : public Graphic {
   float shotSpeed = 950;
   // Dimmed while there is nothing to swap.
   SlabButton* swapButton = nullptr;
+  // The areas that note the shots flying through them.
+  std::vector<BubbleTrigger*> triggers;
 
   float Angle() const { return angle_; }
   bool Aiming() const { return _aiming; }
@@ -55,6 +61,7 @@ class BubblePuzzleGun : public Graphic {
   void Fly(float seconds);
 
   struct Flight {
+    int shot = 0;
     Vec2 position;
     Vec2 velocity;
     Bubble bubble;
@@ -64,6 +71,7 @@ class BubblePuzzleGun : public Graphic {
 
   std::optional<Bubble> active_, next_;
   std::vector<Flight> flights_;
+  int shots_ = 0;
   float angle_ = 0;
   // 0 to 1 while the next bubble moves up into the gun.
   float rise_ = 1;

@@ -203,6 +203,7 @@ void Honeycomb::Drop(int popped, Outcome& outcome) {
     }
   }
   const int points = popped * kPopPoints + dropped * kDropPoints;
+  ++outcome.drop_tests;
   outcome.points += points;
   score_ += points;
 }

@@ -75,6 +75,8 @@ struct Outcome {
   std::vector<Popped> popped;
   std::vector<Popped> dropped;
   int points = 0;
+  // How many times what hangs was tested: once for the match, once more each for a star and a bomb.
+  int drop_tests = 0;
   bool star = false;
   bool bomb = false;
 };

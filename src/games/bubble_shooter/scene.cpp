@@ -6,6 +6,7 @@
 #include "games/bubble_shooter/gun.h"
 #include "games/bubble_shooter/tutorial.h"
 #include "games/bubble_shooter/views.h"
+#include "games/bubble_shooter/zones.h"
 #include "shell/frame/game_screen.h"
 #include "shell/frame/scored_board.h"
 #include "shell/kit/aid_button.h"
@@ -39,6 +40,12 @@ void BuildScene(Object& root) {
   static const Honeycomb kNone(0);
   auto& honeycomb = field.Child("Honeycomb").Stretch().Add<HoneycombView>(kNone);
   BubblePuzzleGun& gun = field.Child("Gun").Stretch().Add<BubblePuzzleGun>();
+  gun.object().Add<PlayZone>(gun);
+  // Across the way from the gun to the dead line, through which every shot flies.
+  const float bottom = kGunPlace.y + kDiameter, top = DeadLineY() - kDiameter;
+  Object& trigger =
+      field.Child("Trigger").At(0, (bottom + top) / 2).Sized(kFieldSize.x, top - bottom);
+  gun.triggers.push_back(&trigger.Add<BubbleTrigger>());
   auto& falling = field.Child("Falling").Stretch().Add<FallingBubbles>();
   Object& effects = field.Child("Effects").Stretch();
 

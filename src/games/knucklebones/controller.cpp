@@ -1,8 +1,13 @@
 #include "games/knucklebones/controller.h"
 
+#include <fmt/format.h>
+
 #include "engine/anim/tween.h"
 #include "engine/core/dice.h"
 #include "engine/core/random.h"
+#include "engine/render/image.h"
+#include "engine/render/label.h"
+#include "engine/render/shape.h"
 #include "services/analytics/firebase_events_launcher.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/challenges/retos_manager.h"
@@ -28,6 +33,14 @@ constexpr float kPlacedScale = 0.75f;
 constexpr float kRecolourSeconds = 0.05f;
 constexpr float kCrossSeconds = 0.15f;
 constexpr float kShakeSeconds = 0.5f;
+// A broken die jolts hard, by up to half its size.
+constexpr float kShakeStrength = 20;
+constexpr int kShakeVibrato = 30;
+constexpr float kGoneAfterShake = 0.1f;
+constexpr float kCrossInset = 8;
+constexpr Vec2 kTimesSize{28, 20};
+constexpr float kTimesSeconds = 1.25f;
+constexpr float kTimesPop = 0.15f;
 constexpr float kMinWait = 2.25f;
 constexpr float kMaxWait = 2.5f;
 constexpr float kAfterWait = 0.25f;
@@ -256,9 +269,16 @@ void KNB_GameManager::Settle(bool player, int column, int place, DieView& die) {
     PlaySound(_delete);
     ColourDie(*gone, Repeats::Cross, kCrossSeconds);
     Object& object = gone->object();
-    tween::Shake(object, kShakeSeconds, 10, 30).OnComplete({&object, [&object] {
-                                                              object.Destroy();
-                                                            }});
+    auto& cross = object.Child("Cross")
+                      .Stretch({kCrossInset, kCrossInset, kCrossInset, kCrossInset})
+                      .Add<Image>("icons/close", kWhite.WithAlpha(0));
+    tween::Fade(cross, 1, kCrossSeconds);
+    tween::Shake(object, kShakeSeconds, kShakeStrength, kShakeVibrato)
+        .OnComplete({this, [this, broken = gone] {
+                       Invoke(Seconds(kGoneAfterShake), [broken] {
+                         if (broken) broken->object().Destroy();
+                       });
+                     }});
     gone = nullptr;
   }
   Recolour(!player, column);
@@ -280,7 +300,25 @@ void KNB_GameManager::Recolour(bool player, int column) {
     if (repeats == Repeats::Single) PlayClick();
     if (repeats == Repeats::Twice) PlaySound(_double, 0.5f);
     if (repeats == Repeats::Thrice) PlaySound(_triple, 0.5f);
+    if (repeats != Repeats::Single) ShowTimes(*placed.view, count);
   }
+}
+
+// A badge on the die's corner that says how often its face is in the column, for a moment.
+void KNB_GameManager::ShowTimes(DieView& die, int times) {
+  if (Object* old = die.object().Find("Times")) old->DestroyAtOnce();
+  Object& badge = die.object()
+                      .Child("Times")
+                      .Pin(anchor::kTopRight)
+                      .At(-4, -4)
+                      .Sized(kTimesSize)
+                      .Add<Shape>(theme::kMidnight, kTimesSize.y / 2)
+                      .object();
+  badge.Child("Text").Stretch().Add<Label>(fmt::format("x{}", times), theme::Bold(13));
+  tween::PopIn(badge, kTimesPop);
+  Invoke(Seconds(kTimesSeconds), [shown = Ref<Object>(&badge)] {
+    if (shown) shown->Destroy();
+  });
 }
 
 void KNB_GameManager::ShowScores() {

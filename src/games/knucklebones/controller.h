@@ -67,6 +67,7 @@ class KNB_GameManager : public Component {
   // Puts the die in its column, destroys the other side's dice of its face, and re-colours.
   void Settle(bool player, int column, int place, DieView& die);
   void Recolour(bool player, int column);
+  void ShowTimes(DieView& die, int times);
   void EndGame();
   void ShowScores();
 

@@ -27,7 +27,6 @@ namespace merivalo::ludo {
 namespace {
 
 constexpr char kRecordKey[] = "Record_Ludo";
-constexpr float kRollSeconds = 1.2f;
 constexpr float kBotWait = 2;
 constexpr float kUserWait = 0.25f;
 constexpr float kForfeitWait = 0.5f;
@@ -162,7 +161,7 @@ bool LudoGameManager::RerollOffered() const { return parts_.reroll.Shown(); }
 Routine LudoGameManager::Roll() {
   rolling_ = true;
   rolled_ = RollDie(Random());
-  parts_.dice.Roll(rolled_, kRollSeconds);
+  parts_.dice.Roll(rolled_);
   co_await Until([this] { return !parts_.dice.Rolling(); });
   rolling_ = false;
 }

@@ -88,6 +88,8 @@ void BuildScene(Object& root) {
       table.Child("Dice").Anchor(anchor::kBottom).At(0, 32).Sized(56, 56).Add<DieView>();
   dice.flip_sound = "ludo/shuffle";
   dice.flips_per_sound = 2;
+  // Fifteen faces, each held a little longer than the last: about 1.2 s in all.
+  dice.slowing = DieView::Slowing{.flips = 15, .first = 0.05f};
   std::array<SlabButton*, kColors> tiles{};
   SlabButton* play = nullptr;
   PopUpWindow& selection = AddSelection(root, tiles, play);

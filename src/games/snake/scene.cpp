@@ -17,8 +17,9 @@ constexpr BackdropColors kBackdrop{Color::Hex(0x174E6B), theme::kNight};
 }  // namespace
 
 void BuildScene(Object& root) {
-  GameScreen& screen = root.Add<GameScreen>(
-      GameScreenLook{.title = "game_snake", .backdrop = kBackdrop, .tutorial = Tutorial()});
+  // The scene's own pager is its tutorial, so the pause menu has none to show.
+  GameScreen& screen =
+      root.Add<GameScreen>(GameScreenLook{.title = "game_snake", .backdrop = kBackdrop});
   auto& stage = screen.BoardArea().Add<ScoredBoard>(BoardView::kSize);
   auto& game = root.Add<Ctrl_GameSnake>(
       Ctrl_GameSnake::Parts{.board = stage.Board().Add<BoardView>(),
@@ -27,8 +28,10 @@ void BuildScene(Object& root) {
   screen.AddHomeButton({&game, &Ctrl_GameSnake::ClickHome});
   screen.AddRestartButton({&game, &Ctrl_GameSnake::ClickRestart});
   root.Child("RewardedPanel").Add<SnakeRewardedPanel>(game);
-  root.Child("Pager").Add<Ctrl_TutorialBuscaminas>(Tutorial(),
-                                                   Action{&game, &Ctrl_GameSnake::IniciarSnake});
+  // The scene opens with it, and the run starts as it closes from its last page.
+  root.Child("Pager")
+      .Add<Ctrl_TutorialBuscaminas>(Tutorial(), Action{&game, &Ctrl_GameSnake::IniciarSnake})
+      .Open();
 }
 
 }  // namespace merivalo::snake

@@ -5,6 +5,7 @@
 #include "engine/render/image.h"
 #include "engine/render/shape.h"
 #include "engine/ui/canvas_group.h"
+#include "shell/audio/audio_manager.h"
 #include "shell/crowns/game_unlocked_pop_up.h"
 #include "shell/kit/game_icon.h"
 #include "shell/kit/icon_disc.h"
@@ -20,6 +21,8 @@ constexpr float kPunch = 1.25f;
 constexpr float kLockedAlpha = 0.5f;
 constexpr float kTextLeft = 64;
 constexpr Color kLockedFace = Color::Hex(0x3D3784);
+
+const Clip _achievedClip = "crowns/goal";
 
 Object& AddBadge(Object& card, std::string name, Color face, Sprite icon, Color ink) {
   Object& badge = card.Child(std::move(name)).Pin(anchor::kLeft).At(50, -14).Sized(20, 20);
@@ -98,7 +101,10 @@ void CrownGoal::FillInfo(int crowns, bool update) {
     _achievedIcon->Scaled(kAchievedScale);
     return;
   }
-  tween::Scale(_achievedIcon->Scaled(1), kAchievedScale, kCelebrateSeconds).Eased(Ease::InBack);
+  // Every reached row chimes as its mark lands.
+  tween::Scale(_achievedIcon->Scaled(1), kAchievedScale, kCelebrateSeconds)
+      .Eased(Ease::InBack)
+      .OnComplete({this, [] { PlaySound(_achievedClip); }});
   tween::PunchScale(_gameImage->object(), kPunch, kCelebrateSeconds, 1)
       .OnComplete({this, &CrownGoal::Announce});
 }

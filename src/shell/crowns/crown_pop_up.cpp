@@ -7,7 +7,6 @@
 #include "engine/render/shape.h"
 #include "engine/ui/scroll_view.h"
 #include "services/analytics/firebase_events_launcher.h"
-#include "shell/audio/audio_manager.h"
 #include "shell/challenges/retos_manager.h"
 #include "shell/crowns/crown_goal.h"
 #include "shell/crowns/game_costs.h"
@@ -30,8 +29,6 @@ constexpr float kHeaderHeight = 104;
 constexpr float kSpareHeight = 70;
 constexpr float kFirstRowY = 44;
 constexpr float kRoadWidth = 12;
-
-const Clip _achievedClip = "crowns/goal";
 
 Object& AddBar(Object& content, std::string name, Color color) {
   Object& bar = content.Child(std::move(name))
@@ -171,11 +168,6 @@ Routine CrownPopUp::Fill(float delay) {
 
 void CrownPopUp::Celebrate() {
   for (CrownGoal* goal : _goals) goal->FillInfo(_crowns, true);
-  // One chime serves all rows: a dozen at once would be deafening.
-  if (std::ranges::any_of(_goals,
-                          [this](const CrownGoal* goal) { return goal->Reached(_crowns); })) {
-    Invoke(Seconds(CrownGoal::kCelebrateSeconds), [] { PlaySound(_achievedClip); });
-  }
 }
 
 void CrownPopUp::ScrollToProgress() {

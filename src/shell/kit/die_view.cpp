@@ -7,6 +7,7 @@
 #include "engine/core/match_hold.h"
 #include "engine/core/random.h"
 #include "engine/core/routine.h"
+#include "engine/core/time.h"
 #include "engine/input/pointer_area.h"
 #include "engine/render/painter.h"
 #include "shell/audio/audio_manager.h"
@@ -88,24 +89,65 @@ void DieView::SetColors(Color body, Color pips, float seconds) {
   tween::To(*face_, face_->pips, pips, seconds);
 }
 
+float DieView::Slowing::Seconds() const {
+  float wait = first, total = 0;
+  for (int flip = 0; flip < flips; ++flip) {
+    total += wait;
+    wait *= wait + 1;
+  }
+  return total;
+}
+
+void DieView::ShowTumbling(int also_not) {
+  int shown = EffectsRandom().Range(1, 7);
+  while (shown == face_->face || shown == also_not) shown = shown % 6 + 1;
+  face_->face = shown;
+  face_->object().rotation = EffectsRandom().Range(-kTumbleDegrees, kTumbleDegrees);
+}
+
+void DieView::Settle(int face) {
+  face_->face = face;
+  face_->object().rotation = 0;
+  tween::PunchScale(face_->object(), 0.18f, 0.25f);
+  rolling_ = false;
+}
+
 Routine DieView::Tumble(int face, float seconds) {
   rolling_ = true;
+  if (slowing) {
+    co_await Slow(face, *slowing);
+    co_return;
+  }
   int flips = 0;
   for (float left = seconds; left > 0; left -= kTumbleStep) {
     co_await Until([] { return !MatchHeld(); });
     if (flip_sound && flips++ % std::max(flips_per_sound, 1) == 0) {
       PlaySound(flip_sound);
     }
-    int shown = EffectsRandom().Range(1, 7);
-    if (shown == face_->face) shown = shown % 6 + 1;
-    face_->face = shown;
-    face_->object().rotation = EffectsRandom().Range(-kTumbleDegrees, kTumbleDegrees);
+    ShowTumbling(0);
     co_await Seconds(kTumbleStep);
   }
-  face_->face = face;
-  face_->object().rotation = 0;
-  tween::PunchScale(face_->object(), 0.18f, 0.25f);
-  rolling_ = false;
+  Settle(face);
+}
+
+// Each wait comes before its change, so the die rests longest just before it lands. A frame that
+// ends a wait late takes as much from the next one, so the roll keeps its length.
+Routine DieView::Slow(int face, Slowing slowing) {
+  float wait = slowing.first, late = 0;
+  for (int flip = 0; flip < slowing.flips; ++flip) {
+    co_await Until([] { return !MatchHeld(); });
+    if (flip_sound && flip % std::max(flips_per_sound, 1) == 0) PlaySound(flip_sound);
+    const float begun = Time::Now(), due = std::max(0.f, wait - late);
+    co_await Seconds(due);
+    late = Time::Now() - begun - due;
+    co_await Until([] { return !MatchHeld(); });
+    wait *= wait + 1;
+    if (flip + 1 < slowing.flips) {
+      // The change before the last keeps the thrown face back, so that landing on it shows.
+      ShowTumbling(flip + 2 == slowing.flips ? face : 0);
+    }
+  }
+  Settle(face);
 }
 
 }  // namespace merivalo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/audio/clip.h"
 #include "engine/core/component.h"
 #include "engine/render/graphic.h"
@@ -45,6 +47,17 @@ class DieView : public Component {
   Clip flip_sound;
   int flips_per_sound = 1;
 
+  // A die that slows as it rolls: it changes face `flips` times, the last time to the face thrown,
+  // waiting `first` seconds before the first change and before each later one its previous wait
+  // times that wait plus one. Without it a roll changes face evenly for the time it is given.
+  struct Slowing {
+    int flips = 15;
+    float first = 0.05f;
+    // The length of such a roll.
+    float Seconds() const;
+  };
+  std::optional<Slowing> slowing;
+
   Event<> OnTapped;
 
  protected:
@@ -52,6 +65,10 @@ class DieView : public Component {
 
  private:
   Routine Tumble(int face, float seconds);
+  Routine Slow(int face, Slowing slowing);
+  // A face other than the one shown and than `also_not`, tilted as it tumbles.
+  void ShowTumbling(int also_not);
+  void Settle(int face);
 
   Color body_;
   Color pips_;

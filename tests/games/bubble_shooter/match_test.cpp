@@ -6,6 +6,7 @@
 #include "games/bubble_shooter/controller.h"
 #include "games/bubble_shooter/gun.h"
 #include "games/bubble_shooter/views.h"
+#include "games/bubble_shooter/zones.h"
 #include "shell/frame/ads.h"
 #include "shell/frame/pause_menu.h"
 #include "support/challenge_test.h"
@@ -117,6 +118,47 @@ TEST_F(BubbleShooterMatch, TheGunAimsWithinSixtyDegreesAndShootsOnlyAboveItself)
   ASSERT_TRUE(session->WaitUntil([] { return Gun().CanShoot(); }, 0.3f));
 }
 
+TEST_F(BubbleShooterMatch, ThePointerTurnsTheGunOnlyFromALittleAboveIt) {
+  session->Press(OnField(kGunPlace + Vec2{0, 120}));
+  session->Step(2);
+  ASSERT_TRUE(Gun().Aiming());
+  session->Move(OnField(kGunPlace + Vec2{150, BubblePuzzleGun::kTurnMargin / 2}));
+  session->Step(2);
+  EXPECT_FLOAT_EQ(Gun().Angle(), 0) << "level with the gun";
+  session->Move(OnField(kGunPlace + Vec2{150, BubblePuzzleGun::kTurnMargin * 2}));
+  session->Step(2);
+  EXPECT_FLOAT_EQ(Gun().Angle(), -BubblePuzzleGun::kMaxAngle);
+  session->Release();
+  session->Step(2);
+  EXPECT_FALSE(Gun().Flying()) << "let go below the aiming line";
+
+  const PlayZone& zone = *Scenes::FindComponent<PlayZone>();
+  session->Move(OnField(kGunPlace + Vec2{0, 200}));
+  EXPECT_TRUE(zone.Inzone());
+  session->Move(OnField({0, -kFieldSize.y}));
+  EXPECT_FALSE(zone.Inzone());
+}
+
+TEST_F(BubbleShooterMatch, EveryShotIsNotedAsItEntersAndLeavesTheTrigger) {
+  const BubbleTrigger& trigger = *Scenes::FindComponent<BubbleTrigger>();
+  Shoot(kGunPlace + Vec2{0, 200});
+  ASSERT_TRUE(session->WaitUntil([&trigger] { return trigger.Ocupated(); }, 1));
+  EXPECT_EQ(trigger.Slot(), 1);
+  EXPECT_EQ(log.Count("TriggerTrigger"), 1);
+  ASSERT_TRUE(session->WaitUntil([] { return !Gun().Flying(); }, 2));
+  EXPECT_FALSE(trigger.Ocupated());
+  EXPECT_FALSE(trigger.Slot());
+  EXPECT_EQ(log.Count("TriggerExit"), 1);
+}
+
+TEST_F(BubbleShooterMatch, TheScenesOwnControlsNoteAnEmptyTopRowAndLose) {
+  Game().CheckCompleted();
+  EXPECT_EQ(log.Count("Deberiamos spawnear otra fila"), 0) << "the top row is full";
+  Game().Lose();
+  ASSERT_TRUE(session->WaitUntil(EndPopUp, 2));
+  EXPECT_TRUE(Game().GameEnded());
+}
+
 TEST_F(BubbleShooterMatch, TheSwapWorksOnceForEachBubbleAndOnlyWhileBothAreInTheGun) {
   const Bubble active = *Gun().Active(), next = *Gun().Next();
   ASSERT_TRUE(session->Tap("Swap"));
@@ -200,6 +242,9 @@ TEST(BubbleShooterFirstPlay, BothBubblesOfTheGunAreBlueBehindTheTutorial) {
   EXPECT_EQ(Gun().Active()->color, BubbleColors::blue);
   EXPECT_EQ(Gun().Next()->color, BubbleColors::blue);
   EXPECT_FALSE(Game().GameActive());
+  LogCapture log;
+  Game().CheckCompleted();
+  EXPECT_EQ(log.Count("Deberiamos spawnear otra fila"), 1);
 }
 
 using BubbleShooterChallenge = ChallengeTest;

@@ -87,17 +87,19 @@ TEST(BubbleShooterRules, GroupsOfThreePopAndWhatHangsFromNothingDrops) {
     int row, column;
     std::string after;
     int points;
+    int drop_tests;
   };
   const Case cases[] = {
-      {"a pair stays", {"gg........"}, 0, 2, "ggr......./", 0},
-      {"a triangle", {"grr.......", "b........"}, 1, 1, "g........./b......../", 30},
-      {"two pairs joined", {"rr.rr....."}, 0, 2, "........../", 50},
+      {"a pair stays", {"gg........"}, 0, 2, "ggr......./", 0, 0},
+      {"a triangle", {"grr.......", "b........"}, 1, 1, "g........./b......../", 30, 1},
+      {"two pairs joined", {"rr.rr....."}, 0, 2, "........../", 50, 1},
       {"five held up",
        {"bbbgg.....", "..rr.....", ".yyyy.....", "...y....."},
        1,
        1,
        "bbbgg...../........./........../........./",
-       30 + 5 * 20},
+       30 + 5 * 20,
+       1},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.name);
@@ -105,6 +107,7 @@ TEST(BubbleShooterRules, GroupsOfThreePopAndWhatHangsFromNothingDrops) {
     const Outcome outcome = board.Stick(board.SpotAt(each.row, each.column), {kRed});
     EXPECT_EQ(outcome.points, each.points);
     EXPECT_EQ(board.Score(), each.points);
+    EXPECT_EQ(outcome.drop_tests, each.drop_tests);
     EXPECT_EQ(Rows(board, static_cast<int>(each.rows.size())), each.after);
   }
 }
@@ -119,6 +122,7 @@ TEST(BubbleShooterRules, AStarPopsItsColourEverywhereWithoutSettingOffOtherSpeci
   EXPECT_FALSE(outcome.bomb);
   EXPECT_EQ(outcome.popped.size(), 7u);
   EXPECT_EQ(outcome.points, 70);
+  EXPECT_EQ(outcome.drop_tests, 2) << "the star's pops are tested again";
   EXPECT_FALSE(board.Spot(bomb).bubble);
   EXPECT_EQ(Rows(board, 2), "..b......g/........./");
 }
@@ -133,6 +137,7 @@ TEST(BubbleShooterRules, ABombClearsTwoStepsAroundItAndOnlyTheLastOfAGroupFires)
   EXPECT_EQ(Rows(board, 4), "...yyyyyyy/..ggggggg/..yyyyyyyy/ggggggggg/");
   // 3 of the group and 4 of the blast; the rest still hangs.
   EXPECT_EQ(outcome.points, 30 + 4 * 10);
+  EXPECT_EQ(outcome.drop_tests, 2) << "the blast is tested again";
 
   Honeycomb two = Picture({"bb.y.....y", "y........"});
   two.Put(0, 0, {kBlue, Special::Bomb});

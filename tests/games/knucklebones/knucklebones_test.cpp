@@ -1,4 +1,5 @@
 #include <map>
+#include "engine/render/label.h"
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/scenes.h"
@@ -142,6 +143,37 @@ TEST_F(KnucklebonesMatch, TheSlideInPanelRisesAndKeepsTheScenesBestScore) {
   EXPECT_EQ(Prefs().GetInt("Knucklebones"), 61);
   session->Wait(EndGameUp::kSlideSeconds + 0.1f);
   EXPECT_NEAR(panel.position.y, 0, 0.01f);
+}
+
+// A die that joins its face in a column wears a badge of the count, for a moment.
+TEST_F(KnucklebonesMatch, APairShowsItsCountOnTheDieForAMoment) {
+  ASSERT_TRUE(StartGame("Knucklebones"));
+  const auto badges = [] { return static_cast<int>(FindAll("Times").size()); };
+  for (int move = 0; move < 9 && !EndPopUp() && !HasFatalFailure(); ++move) {
+    ASSERT_TRUE(session->WaitUntil([] { return Game().MayPlace() || EndPopUp(); }, 20));
+    if (EndPopUp()) break;
+    const Face face{Game().PlayerDice()->Face()};
+    int target = -1;
+    for (int column = 0; column < kColumns; ++column) {
+      const DiceColumn& dice = Game().Board(true)[column];
+      if (dice.PositionAvailable() && dice.Count(face) == 1) target = column;
+    }
+    if (target < 0) {
+      for (int column = 0; column < kColumns && target < 0; ++column) {
+        if (Game().Board(true)[column].PositionAvailable()) target = column;
+      }
+    }
+    const bool pairs = Game().Board(true)[target].Count(face) == 1;
+    PlaceBy(true, target);
+    ASSERT_TRUE(session->WaitUntil([] { return !Game().MayPlace(); }));
+    if (!pairs) continue;
+    ASSERT_TRUE(session->WaitUntil([&] { return badges() > 0; }, 0.5f));
+    EXPECT_EQ(FindAll("Times").front()->Find("Text")->Get<Label>()->Text(), "x2");
+    session->Wait(1.3f);
+    EXPECT_EQ(badges(), 0);
+    return;
+  }
+  GTEST_SKIP() << "no pair came";
 }
 
 // A triple that stands through several of the human's moves completes the challenge once.

@@ -101,6 +101,30 @@ TEST_F(LudoMatch, AReRollThatPaysNothingLeavesThePawnsLive) {
   EXPECT_TRUE(live);
 }
 
+// Fifteen changes of face, each held longer than the last, in about 1.2 s.
+TEST_F(LudoMatch, TheDieSlowsAsItRollsAndLandsOnTheThrow) {
+  ASSERT_TRUE(StartGame("Ludo"));
+  ASSERT_TRUE(session->WaitUntil([] { return Game().Choosing(); }));
+  ASSERT_TRUE(session->TapWhenReady("Color2"));
+  ASSERT_TRUE(session->TapWhenReady("Play"));
+  const DieView& die = Game().Dice();
+  ASSERT_TRUE(session->WaitUntil([] { return Game().DiceLive(); }));
+  session->Tap(die.object());
+  ASSERT_TRUE(die.Rolling());
+  std::vector<double> changes;
+  const double start = session->Seconds();
+  for (int face = die.Face(); die.Rolling() && session->Seconds() - start < 3;) {
+    session->Step();
+    if (die.Face() != face) changes.push_back(session->Seconds() - start);
+    face = die.Face();
+  }
+  ASSERT_EQ(changes.size(), 15u);
+  EXPECT_NEAR(changes.back(), DieView::Slowing{}.Seconds(), 2 * Session::kStep);
+  EXPECT_NEAR(changes.back(), 1.24, 0.05);
+  const double first = changes[1] - changes[0], last = changes[14] - changes[13];
+  EXPECT_GT(last, first + 0.05) << "the waits grow";
+}
+
 TEST_F(LudoMatch, ATapOnPawnsThatShareACellReachesTheOneThatMayMove) {
   ASSERT_TRUE(StartGame("Ludo"));
   ASSERT_TRUE(session->WaitUntil([] { return Game().Choosing(); }));

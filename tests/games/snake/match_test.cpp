@@ -113,6 +113,21 @@ TEST_F(SnakeMatch, AChallengeIsMetByExactlyItsPoints) {
   }
 }
 
+// Every opening, also after the first play: the scene's own pager, and the run once it closes.
+TEST_F(SnakeMatch, TheSceneOpensWithItsPagerWhoseCloseStartsTheRun) {
+  Launch();
+  Prefs().SetInt("snake_tutorial", 1);
+  ASSERT_TRUE(session->Open("Snake"));
+  session->Wait(2);
+  const auto& pager = *Scenes::Root().GetInChildren<Ctrl_TutorialBuscaminas>();
+  ASSERT_TRUE(pager.Shown());
+  EXPECT_FALSE(Game().Playing());
+  Prefs().SetInt("snake_tutorial", 0);
+  ASSERT_TRUE(session->DismissUntil([] { return Game().Playing(); }));
+  EXPECT_FALSE(pager.Shown());
+  EXPECT_EQ(Prefs().GetInt("snake_tutorial"), 1);
+}
+
 TEST_F(SnakeMatch, ThePagerDoesNotStartARunningGameAgain) {
   ASSERT_NO_FATAL_FAILURE(Begin());
   ASSERT_TRUE(ReachRow(4));

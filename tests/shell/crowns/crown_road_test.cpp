@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "engine/render/draw_order.h"
 #include "shell/crowns/crown_pop_up.h"
 #include "shell/crowns/game_unlocked_pop_up.h"
@@ -76,7 +77,20 @@ TEST_F(CrownRoad, TheNewGamesNameShowsBeforeTheCurtainOpens) {
 
 TEST_F(CrownRoad, OfSeveralNewGamesTheLastIsAnnouncedAndTheAdvertisementsEndAt555) {
   Boot();
-  VisitWith(554);
+  AddCrowns(554);
+  VisitMenu();
+  // Each of the three rows reached chimes as it fills.
+  const auto chimes = [] {
+    int playing = 0;
+    for (const AudioSource* source : Scenes::PersistentRoot().GetAllInChildren<AudioSource>()) {
+      playing += source->IsPlaying() && source->clip == Clip("crowns/goal");
+    }
+    return playing;
+  };
+  ASSERT_TRUE(session->WaitUntil([&chimes] { return chimes() > 0; }, 3));
+  session->Step(2);
+  EXPECT_EQ(chimes(), 3);
+  session->Wait(2.5f);
   EXPECT_TRUE(Announcing("Conecta4"));
   EXPECT_TRUE(BarEndsAt("Goal2"));
   VisitWith(554);
