@@ -8,7 +8,6 @@
 #include "games/klondike/scroll_snap.h"
 #include "games/klondike/statistics.h"
 #include "games/klondike/table_view.h"
-#include "services/analytics/firebase_events_launcher.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/challenges/retos_manager.h"
 #include "shell/frame/ads.h"
@@ -316,10 +315,7 @@ void GameManagerSolitaire::OnClickSoundSwitch() {
   ShowSound(parts_.settings, _soundEnable);
 }
 
-void GameManagerSolitaire::OnClickHomeButton() {
-  ReportEndGame(game_result::kAbandon);
-  GoHomeAtOnce();
-}
+void GameManagerSolitaire::OnClickHomeButton() { GoHomeAtOnce(); }
 
 void GameManagerSolitaire::Hint() {
   if (GameState() && !WindowOpen()) parts_.hints.Hint();
