@@ -2,6 +2,10 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/device/device.h"
+#include "engine/render/label.h"
+#include "engine/resources/deployment.h"
+#include "engine/ui/button.h"
 #include "games/dominoes/controller.h"
 #include "services/analytics/firebase_events_launcher.h"
 #include "shell/frame/ads.h"
@@ -16,6 +20,7 @@ void DO_GameManager::OnCreate() {
     return;
   }
   Instance = this;
+  SetLinks();
   backMusicIndex = Random().Range(0, static_cast<int>(backMusics.size()));
 }
 
@@ -25,7 +30,31 @@ Clip DO_GameManager::NextMusic() {
   return track;
 }
 
+void DO_GameManager::SetLinks() {
+  rateAndroid = Deployment::Text("androidRateUrl") + Deployment::Text("applicationId");
+  moreGamesAndroid = Deployment::Text("moreGamesAndroid");
+}
+
 void DO_GameManager::ADS_ShowBanner() { ads::ShowBanner(); }
+
+void DO_GameManager::ADS_EnableBanner(bool /*enable*/) { ads::ShowBanner(); }
+
+void DO_GameManager::PressMoreGames() {
+  ads::SkipOnReturn();
+  Device::OpenLink(moreGamesAndroid);
+}
+
+void DO_GameManager::PressRate() {
+  ads::SkipOnReturn();
+  Device::OpenLink(rateAndroid);
+}
+
+void DO_GameManager::SetButtonInteraction(Button& button, bool interactable) {
+  button.interactable = interactable;
+  for (Label* text : button.object().GetAllInChildren<Label>()) {
+    text->color = text->color.WithAlpha(interactable ? 1 : 0.5f);
+  }
+}
 
 void DO_GameManager::ADS_HideBanner() { ads::RemoveBanner(); }
 

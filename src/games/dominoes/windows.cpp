@@ -554,6 +554,11 @@ void DO_OptionsWindow::PressBackButton() {
   StartRoutine(CR_Swap(optionsMenuCG, themesMenuCG));
 }
 
+void DO_OptionsWindow::DeleteButtons() {
+  themeButtonsContainer->DestroyChildren();
+  chosen_.clear();
+}
+
 // Over 0.2 s `in` comes and `out` goes; neither takes input meanwhile.
 Routine DO_OptionsWindow::CR_Swap(CanvasGroup* in, CanvasGroup* out) {
   in->SetTouchable(false);

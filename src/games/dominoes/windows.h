@@ -222,6 +222,8 @@ class DO_OptionsWindow : public PopUpWindow {
   void PressCloseHowToPlayButton();
   void PressChangeThemeButton();
   void PressBackButton();
+  // Clears the panel of sets.
+  void DeleteButtons();
   DO_HowToPlayGame& HowToPlay() const { return *howToPlayWindow; }
 
  private:
