@@ -204,7 +204,7 @@ void GameManagerSolitaire::ActionAfterEachStep() {
 
 void GameManagerSolitaire::HasWinGame() {
   won_ = true;
-  parts_.clock.Stop();
+  StopGameTimer();
   parts_.win.text.SetId("solitaire_congrats_" +
                         std::to_string(Random().Range(0, kCongratulations) + 1));
   parts_.win.time.SetText(ClockText(_timeCount));
@@ -239,9 +239,13 @@ void GameManagerSolitaire::OnClickPlayBtn() {
   if (WindowOpen()) return;
   ads::ShowInterstitial();
   _cardLogic.TempRule = _cardLogic.CurrentRule;
-  parts_.newGame.rule.Show(_cardLogic.CurrentRule);
+  InitRuleToggle(_cardLogic.CurrentRule);
   parts_.newGame.window.Show();
 }
+
+void GameManagerSolitaire::InitRuleToggle(DeckRule rule) { parts_.newGame.rule.Show(rule); }
+
+void GameManagerSolitaire::StopGameTimer() { parts_.clock.Stop(); }
 
 void GameManagerSolitaire::DealFromWindow(bool replay) {
   parts_.newGame.window.Hide({this, [this, replay] {
