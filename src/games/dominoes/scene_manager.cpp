@@ -1,17 +1,27 @@
 #include "games/dominoes/scene_manager.h"
 
+#include "engine/anim/tween.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/scenes.h"
 #include "engine/device/device.h"
 #include "engine/render/label.h"
+#include "engine/render/shape.h"
 #include "engine/resources/deployment.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "games/dominoes/controller.h"
 #include "services/analytics/firebase_events_launcher.h"
 #include "shell/frame/ads.h"
 #include "shell/frame/navigation.h"
+#include "shell/kit/theme.h"
 
 namespace merivalo::dominoes {
+namespace {
+
+constexpr float kSceneFadeSeconds = 0.3f;
+
+}  // namespace
 
 void DO_GameManager::OnCreate() {
   if (Instance) {
@@ -21,6 +31,11 @@ void DO_GameManager::OnCreate() {
   }
   Instance = this;
   SetLinks();
+  changeSceneFade = &object().Child("ChangeSceneFade").Stretch();
+  changeSceneFade->draw_order = theme::layer::kWindow + 10;
+  changeSceneFade->Add<Shape>(theme::kNight);
+  changeSceneFade->Add<CanvasGroup>(0.f).SetTouchable(false);
+  changeSceneFade->SetActive(false);
   backMusicIndex = Random().Range(0, static_cast<int>(backMusics.size()));
 }
 
@@ -48,6 +63,18 @@ void DO_GameManager::PressRate() {
   ads::SkipOnReturn();
   Device::OpenLink(rateAndroid);
 }
+
+void DO_GameManager::FadeToChangeScene(std::string scene) {
+  nextScene_ = std::move(scene);
+  changeSceneFade->SetActive(true);
+  CanvasGroup& group = *changeSceneFade->Get<CanvasGroup>();
+  group.blocks_pointer = true;
+  tween::Fade(group, 1, kSceneFadeSeconds)
+      .RealTime()
+      .OnComplete({this, &DO_GameManager::ChangeSceneFromFade});
+}
+
+void DO_GameManager::ChangeSceneFromFade() { Scenes::Load(nextScene_); }
 
 void DO_GameManager::SetButtonInteraction(Button& button, bool interactable) {
   button.interactable = interactable;

@@ -48,6 +48,9 @@ class DO_GameManager : public Component {
   void PressRate();
   // A dimmed button's texts are dimmed with it.
   static void SetButtonInteraction(Button& button, bool interactable);
+  // A scene change of the scene's own: the screen fades out, and then the scene is loaded.
+  void FadeToChangeScene(std::string scene);
+  void ChangeSceneFromFade();
   void ADS_ShowInterstitial(DO_AfterInterstitial next);
   void PressHomeButton();
 
@@ -56,6 +59,9 @@ class DO_GameManager : public Component {
 
  private:
   void OnCreate() override;
+
+  Object* changeSceneFade = nullptr;
+  std::string nextScene_;
 };
 
 }  // namespace merivalo::dominoes

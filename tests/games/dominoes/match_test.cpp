@@ -8,6 +8,7 @@
 #include "games/dominoes/controller.h"
 #include "games/dominoes/hand.h"
 #include "games/dominoes/opponent.h"
+#include "games/dominoes/scene_manager.h"
 #include "games/dominoes/table_view.h"
 #include "games/dominoes/tile_view.h"
 #include "games/dominoes/windows.h"
@@ -248,6 +249,14 @@ TEST_F(DominoesMatch, TheWindowsThatNothingOpensStillDoTheirWork) {
   EXPECT_FALSE(pop_up->NewRecordShown());
   pop_up->SetHelpWindow();
   EXPECT_TRUE(pop_up->HelpShown() && !pop_up->WinShown());
+}
+
+TEST_F(DominoesMatch, TheScenesOwnChangeFadesOutBeforeItLoads) {
+  ASSERT_TRUE(DO_GameManager::Instance);
+  DO_GameManager::Instance->FadeToChangeScene("Menu");
+  session->Step();
+  EXPECT_EQ(Scenes::ActiveName(), "Dominoes") << "not before the fade";
+  EXPECT_TRUE(session->WaitUntil([] { return Scenes::ActiveName() == "Menu"; }, 2));
 }
 
 TEST_F(DominoesMatch, TheFirstReshuffleIsFreeAndLeavesAFittingTileFirst) {
