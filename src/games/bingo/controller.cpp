@@ -13,6 +13,7 @@
 #include "engine/ui/canvas_group.h"
 #include "games/bingo/card_view.h"
 #include "games/bingo/prize_view.h"
+#include "games/bingo/speed_panel.h"
 #include "services/ads/ads_manager.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/challenges/retos_manager.h"
@@ -83,6 +84,7 @@ void Ctrl_Bingo::Start() {
   velAct = UsableSpeed(SecurePrefs().GetFloat(kSpeedKey, kDefaultSpeed));
   parts_.speedLabel.SetText(SpeedText(velAct));
   parts_.speedButton.object().SetActive(false);
+  parts_.speedPanel.object().SetActive(false);
   ShowBallsLeft();
   parts_.ballsBar.value = 1;
   parts_.correct.SetShown(false);
@@ -115,6 +117,7 @@ void Ctrl_Bingo::StartMatch() {
   for (Ctrl_PremioDisponible* indicator : parts_.indicators) indicator->MarcarDisponible(true);
   bingo.Iniciar(kBalls);
   parts_.speedButton.object().SetActive(true);
+  parts_.speedPanel.object().SetActive(true);
   lBots.clear();
   for (int i = 1; i <= numBots; ++i) {
     BotGame bot{._name = fmt::format("{} {}", Translate("FC_jugador"), i), ._profile = i};

@@ -22,6 +22,8 @@ class SlabButton;
 namespace merivalo::bingo {
 
 class Ctrl_Carton;
+class Ctrl_FinPartida;
+class Ctrl_PanelVelocidades;
 class Ctrl_PremioDisponible;
 class Ctrl_PremioGanado;
 
@@ -51,6 +53,9 @@ class Ctrl_Bingo : public Component {
     ProgressBar& ballsBar;
     SlabButton& speedButton;
     Label& speedLabel;
+    Ctrl_PanelVelocidades& speedPanel;
+    // The standings, which the match does not open.
+    Ctrl_FinPartida& standings;
     AidButton& correct;
     Object& allCorrect;
   };
@@ -87,6 +92,11 @@ class Ctrl_Bingo : public Component {
   const SlabButton& BingoButton() const { return parts_.bingoButton; }
   const SlabButton& SpeedButton() const { return parts_.speedButton; }
   const AidButton& Correction() const { return parts_.correct; }
+  Ctrl_PanelVelocidades& PanelVelocidades() const { return parts_.speedPanel; }
+  Ctrl_FinPartida& FinPartida() const { return parts_.standings; }
+  const std::vector<ePremio>& PrizesWon() const { return lPremiosGanadosPlayer; }
+  int Experience() const { return expGanada; }
+  const std::vector<BotGame>& Bots() const { return lBots; }
 
   // The standings of the match so far: the player, then the computer players, by place.
   std::vector<Standing> Standings() const;

@@ -10,6 +10,8 @@
 #include "games/bingo/card_view.h"
 #include "games/bingo/controller.h"
 #include "games/bingo/prize_view.h"
+#include "games/bingo/speed_panel.h"
+#include "games/bingo/standings_view.h"
 #include "shell/frame/game_screen.h"
 #include "shell/frame/tutorial_page.h"
 #include "shell/kit/aid_button.h"
@@ -182,10 +184,16 @@ void BuildScene(Object& root) {
   SlabButton& speed_button = speed.Add<SlabButton>(ButtonLook{.face = theme::kViolet});
   Label& speed_label =
       speed_button.Face().Child("Text").Stretch().Add<Label>("1x", theme::Bold(22));
+  auto& speed_panel = board.Child("SpeedPanel")
+                          .Anchor(anchor::kBottomLeft)
+                          .At(kSpeedWidth + kGap, 0)
+                          .Sized(Ctrl_PanelVelocidades::kWidth, kButtonHeight)
+                          .Add<Ctrl_PanelVelocidades>();
   Object& claim = board.Child("Bingo")
                       .Anchor(anchor::kBottomRight)
                       .At(0, 0)
-                      .Sized(kBoardSize.x - kSpeedWidth - kGap, kButtonHeight);
+                      .Sized(kBoardSize.x - kSpeedWidth - Ctrl_PanelVelocidades::kWidth - 2 * kGap,
+                             kButtonHeight);
   claim.Add<CanvasGroup>();
   SlabButton& bingo_button = claim.Add<SlabButton>(
       ButtonLook{.face = theme::kGold, .text = "bingo_claim", .text_size = 26, .silent = true});
@@ -206,6 +214,7 @@ void BuildScene(Object& root) {
   Ctrl_MatrizNumeros* numbers = nullptr;
   PopUpWindow& numbers_window = AddNumbersWindow(root, numbers);
   PopUpWindow& prizes_window = AddPrizesWindow(root);
+  auto& standings = root.Child("Standings").Add<Ctrl_FinPartida>();
 
   auto& game = root.Add<Ctrl_Bingo>(Ctrl_Bingo::Parts{
       .card = card,
@@ -224,6 +233,8 @@ void BuildScene(Object& root) {
       .ballsBar = bar,
       .speedButton = speed_button,
       .speedLabel = speed_label,
+      .speedPanel = speed_panel,
+      .standings = standings,
       .correct = correct,
       .allCorrect = all_correct,
   });

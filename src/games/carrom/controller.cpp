@@ -41,6 +41,8 @@ constexpr Vec2 _P1SpawnLimits{70, 0};
 constexpr float kSettleWait = 0.25f;
 constexpr float kBotAimSeconds = 1;
 constexpr float kHitCooldown = 0.25f;
+// The message bar takes the colour of a new turn more slowly than that of a message.
+constexpr float kTurnTint = 0.25f;
 
 constexpr Color _P0Color = Color::Hex(0xFF9F43);
 constexpr Color _P1Color = Color::Hex(0x45B4FF);
@@ -229,7 +231,7 @@ Routine Carrom_Gamemanager::PlayerTurn(bool change_turn) {
   striker_->Stop();
   striker_->object().At(OnBaseline(striker_->object().position.x, true));
   striker_collider_->SetEnabled(false);
-  SetText(0, "carromPlaceStriker");
+  SetText(0, "carromPlaceStriker", kTurnTint);
 }
 
 void Carrom_Gamemanager::Down(const PointerEvent& event) {
@@ -298,7 +300,7 @@ Routine Carrom_Gamemanager::ComputerTurn(bool change_turn) {
   SetState(TurnState::positioningToken);
   striker_->object().SetActive(true);
   striker_->Stop();
-  SetText(1, "carromOpponentTurn");
+  SetText(1, "carromOpponentTurn", kTurnTint);
   striker_->object().At(OnBaseline(Random().Range(-_P1SpawnLimits.x, _P1SpawnLimits.x), false));
   striker_collider_->SetEnabled(true);
   // Its own tokens while it has many; near the end the queen too, and then the queen alone.
@@ -478,8 +480,8 @@ void Carrom_Gamemanager::Endgame() {
   PlaySound(mine > theirs ? _win : _lose);
 }
 
-void Carrom_Gamemanager::SetText(int player, const char* code) {
-  tween::Tint(parts_._infoPanel, player == 0 ? _P0Color : _P1Color, 0.1f);
+void Carrom_Gamemanager::SetText(int player, const char* code, float tint_seconds) {
+  tween::Tint(parts_._infoPanel, player == 0 ? _P0Color : _P1Color, tint_seconds);
   parts_._infoText.SetText(Translate(code));
 }
 

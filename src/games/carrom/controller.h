@@ -110,7 +110,7 @@ class Carrom_Gamemanager : public Component {
   Vec2 GetValidSpawnPosition();
   bool CheckCompleted();
   void Endgame();
-  void SetText(int player, const char* code);
+  void SetText(int player, const char* code, float tint_seconds = 0.1f);
   void ShowPoints();
 
   Parts parts_;

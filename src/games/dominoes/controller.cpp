@@ -153,6 +153,7 @@ Routine DO_Game::CR_StartRound(bool continued) {
   if (parts_.optionsWindow.Shown()) parts_.optionsWindow.Hide();
   parts_.remainingPiecesWindow.object().SetActive(false);
   parts_.endRoundWindow.object().SetActive(false);
+  if (parts_.endGameWindow.Shown()) parts_.endGameWindow.Hide();
   table.OpponentsGroup().alpha = 1;
   table.OpponentsEndGroup().alpha = 0;
   table.OpponentsEndPiecesContainer().position.y = 0;

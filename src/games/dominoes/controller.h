@@ -11,6 +11,7 @@
 
 namespace merivalo::dominoes {
 
+class DO_EndGameWindow;
 class DO_EndRoundWindow;
 class DO_MyPiece;
 class DO_OptionsWindow;
@@ -39,6 +40,8 @@ class DO_Game : public Component {
     DO_RemainingPiecesWindow& remainingPiecesWindow;
     DO_EndRoundWindow& endRoundWindow;
     DO_OptionsWindow& optionsWindow;
+    // Hidden at every round start; nothing opens it.
+    DO_EndGameWindow& endGameWindow;
   };
 
   static constexpr float timeToPlace = 0.35f;

@@ -28,12 +28,26 @@ void BuildScene(Object& root) {
                         manager.themeIndex_ = index;
                         if (DO_Game::Instance) DO_Game::Instance->ApplyTheme();
                       });
+  // Windows of the game's own that the match does not open: the end of a match, the pages of
+  // both games behind a choice between them, and a pop-up of praise or help.
+  auto& end_game = root.Child("EndGameWindow").Add<DO_EndGameWindow>();
+  auto& menu_window = root.Child("HowToPlayMenu")
+                          .Add<PopUpWindow>(WindowLook{.size = {theme::kWindowWidth, 400},
+                                                       .title = "DO_howToPlay"});
+  menu_window.AddCloseButton({&menu_window, [&menu_window] { menu_window.Hide(); }});
+  menu_window.Card()
+      .Child("Body")
+      .Stretch({PopUpWindow::kTitleHeight - 16, PopUpWindow::kPadding, PopUpWindow::kPadding,
+                PopUpWindow::kPadding})
+      .Add<DO_HowToPlayMenu>(HowToPlayPages(), BlockedPages());
+  root.Child("PopUp").Add<DO_PopUp>();
   auto& game = root.Add<DO_Game>(DO_Game::Parts{
       .table = table,
       .turns = TurnMarks(screen.Status(), "dominoes/tile_icon", "dominoes/back_icon"),
       .remainingPiecesWindow = boneyard,
       .endRoundWindow = end_round,
-      .optionsWindow = options});
+      .optionsWindow = options,
+      .endGameWindow = end_game});
   end_round.object()
       .Find("Window/Continue")
       ->Get<SlabButton>()

@@ -7,6 +7,10 @@
 #include "engine/core/component.h"
 #include "games/dominoes/rules.h"
 
+namespace merivalo {
+class Button;
+}  // namespace merivalo
+
 namespace merivalo::dominoes {
 
 class DO_Game;
@@ -31,8 +35,22 @@ class DO_GameManager : public Component {
   int themeIndex_ = 0;
   const std::string PP_REWARDEDSLEFT = "PP_dominoREwardeds";
 
+  // The store pages of the scene's own buttons, from the app's settings.
+  std::string rateAndroid;
+  std::string moreGamesAndroid;
+
+  void SetLinks();
   void ADS_ShowBanner();
   void ADS_HideBanner();
+  // Asks for the banner whatever the flag.
+  void ADS_EnableBanner(bool enable);
+  void PressMoreGames();
+  void PressRate();
+  // A dimmed button's texts are dimmed with it.
+  static void SetButtonInteraction(Button& button, bool interactable);
+  // A scene change of the scene's own: the screen fades out, and then the scene is loaded.
+  void FadeToChangeScene(std::string scene);
+  void ChangeSceneFromFade();
   void ADS_ShowInterstitial(DO_AfterInterstitial next);
   void PressHomeButton();
 
@@ -41,6 +59,9 @@ class DO_GameManager : public Component {
 
  private:
   void OnCreate() override;
+
+  Object* changeSceneFade = nullptr;
+  std::string nextScene_;
 };
 
 }  // namespace merivalo::dominoes

@@ -3,6 +3,7 @@
 #include "engine/render/image.h"
 #include "engine/render/label.h"
 #include "engine/render/shape.h"
+#include "engine/ui/canvas_group.h"
 #include "games/dominoes/tile_view.h"
 #include "shell/kit/theme.h"
 
@@ -96,6 +97,21 @@ void DrawTurn(Object& picture) {
   AddMarker(picture, {31, 75}, 90);
 }
 
+// Nothing in the hand fits either end: the turn goes over to the other side.
+void DrawPass(Object& picture) {
+  AddFelt(picture);
+  AddTile(picture, {3, 5}, {-39, 36}, 90);
+  AddTile(picture, {5, 1}, {0, 36}, 90);
+  for (int i = 0; i < 3; ++i) {
+    const Tile tile = i == 0 ? Tile{2, 6} : i == 1 ? Tile{4, 0} : Tile{6, 6};
+    Object& held = AddTile(picture, tile, {-44 + i * 30.f, -40});
+    held.Add<CanvasGroup>(0.5f);
+  }
+  Object& pass = picture.Child("Pass").At(76, -40).Sized(44, 44);
+  pass.Add<Shape>(theme::kGold, Shape::kRound);
+  pass.Child("Arrow").Sized(26, 26).Add<Image>("icons/right", theme::kInk);
+}
+
 }  // namespace
 
 std::vector<TutorialPage> Tutorial() {
@@ -109,6 +125,13 @@ std::vector<TutorialPage> HowToPlayPages() {
           {"DO_tuto_Classic_2", DrawTurn},
           {"DO_tuto_Classic_3", DrawBoneyard},
           {"DO_tuto_Classic_4", DrawScore}};
+}
+
+std::vector<TutorialPage> BlockedPages() {
+  return {{"DO_tuto_DO_Block_1", DrawLay},
+          {"DO_tuto_DO_Block_2", DrawTurn},
+          {"DO_tuto_DO_Block_3", DrawPass},
+          {"DO_tuto_DO_Block_4", DrawScore}};
 }
 
 }  // namespace merivalo::dominoes

@@ -12,6 +12,7 @@
 #include "games/dominoes/table_view.h"
 #include "games/dominoes/themes.h"
 #include "games/dominoes/tile_view.h"
+#include "services/analytics/firebase_events_launcher.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/frame/ads.h"
 #include "shell/kit/aid_button.h"
@@ -191,32 +192,43 @@ void DO_EndRoundWindow::DisableControls() { SetControls(*CG, false); }
 
 void DO_HowToPlayGame::OnCreate() {
   CG = &object().Add<CanvasGroup>();
-  imageContainer = &object().Child("Pictures").DockTop(TutorialPage::kPictureSize.y, {0, 0, 0, 0});
+  Object& info = object().Child("Info").Stretch({0, 0, theme::kSmallButton, 0});
+  tutorialInfoCG = &info.Add<CanvasGroup>();
+  imageContainer = &info.Child("Pictures").DockTop(TutorialPage::kPictureSize.y, {0, 0, 0, 0});
   imageContainer->Add<Slab>(theme::kPanel, 18.f, 0.f);
-  descText = &object()
-                  .Child("Text")
-                  .Stretch({TutorialPage::kPictureSize.y + 8, 0, 56, 0})
+  descText = &info.Child("Text")
+                  .Stretch({TutorialPage::kPictureSize.y + 8, 0, 12, 0})
                   .Add<Label>("", theme::Paragraph(15, theme::kInk));
-  Object& controls = object().Child("Controls").DockBottom(theme::kSmallButton, {});
-  pageText = &controls.Child("Page")
+  controls_ = &object().Child("Controls").DockBottom(theme::kSmallButton, {});
+  pageText = &controls_->Child("Page")
                   .Stretch({0, 60, 0, 60})
                   .Add<Label>("", theme::Bold(16, theme::kIndigo));
-  buttons_[0] = &controls.Child("Previous").Anchor(anchor::kLeft).Sized(56, theme::kSmallButton);
+  buttons_[0] = &controls_->Child("Previous").Anchor(anchor::kLeft).Sized(56, theme::kSmallButton);
   buttons_[0]->Add<SlabButton>(ButtonLook{.face = theme::kLilac, .icon = "icons/left"},
                                Action{this, &DO_HowToPlayGame::PressPrevious});
-  buttons_[1] = &controls.Child("NextPage").Anchor(anchor::kRight).Sized(56, theme::kSmallButton);
+  buttons_[1] = &controls_->Child("NextPage").Anchor(anchor::kRight).Sized(56, theme::kSmallButton);
   buttons_[1]->Add<SlabButton>(ButtonLook{.face = theme::kLilac, .icon = "icons/right"},
                                Action{this, &DO_HowToPlayGame::PressNext});
   for (Object* button : buttons_) button->Add<CanvasGroup>();
-  for (const TutorialPage& page : classicTutorial) {
-    Object& picture = imageContainer->Child("Page").Sized(TutorialPage::kPictureSize);
-    page.draw(picture);
-  }
+  const auto draw = [this](const std::vector<TutorialPage>& pages, std::vector<Object*>& pictures) {
+    for (const TutorialPage& page : pages) {
+      Object& picture = imageContainer->Child("Page").Sized(TutorialPage::kPictureSize);
+      page.draw(picture);
+      pictures.push_back(&picture);
+    }
+  };
+  draw(classicTutorial, classic_pictures_);
+  draw(blockTutorial, block_pictures_);
 }
 
 void DO_HowToPlayGame::Initialize(DO_GameMode mode) {
   mode_ = mode;
+  SetTheme();
   StartTutorial();
+}
+
+void DO_HowToPlayGame::SetTheme() {
+  imageContainer->Get<Slab>()->face = Themes()[CurrentTheme()].pieceBackgroundColor;
 }
 
 void DO_HowToPlayGame::StartTutorial() {
@@ -226,21 +238,30 @@ void DO_HowToPlayGame::StartTutorial() {
   SetCurrentStep();
 }
 
+std::string DO_HowToPlayGame::PageKey() const {
+  return (mode_ == DO_GameMode::BLOCKED ? "DO_tuto_Block_" : "DO_tuto_Classic_") +
+         std::to_string(currentStep + 1);
+}
+
 void DO_HowToPlayGame::SetCurrentStep() {
-  const auto& pictures = imageContainer->Children();
-  for (int i = 0; i < static_cast<int>(pictures.size()); ++i) {
-    pictures[i]->SetActive(currentTutorial == &classicTutorial && i == currentStep);
+  const std::vector<Object*>& current =
+      currentTutorial == &blockTutorial ? block_pictures_ : classic_pictures_;
+  for (Object* picture : imageContainer->Children()) {
+    picture->SetActive(currentStep < static_cast<int>(current.size()) &&
+                       picture == current[currentStep]);
   }
-  const std::string prefix = mode_ == DO_GameMode::BLOCKED ? "DO_tuto_Block_" : "DO_tuto_Classic_";
-  descText->SetText(PageText(Translate(prefix + std::to_string(currentStep + 1))));
+  descText->SetText(PageText(Translate(PageKey())));
   const bool enabled[] = {currentStep > 0, currentStep < totalSteps - 1};
   for (int i = 0; i < 2; ++i) {
     CanvasGroup& group = *buttons_[i]->Get<CanvasGroup>();
     group.SetTouchable(enabled[i]);
     group.alpha = enabled[i] ? 1 : kDimmedButton;
   }
+  tutorialInfoCG->alpha = 1;
   pageText->SetText(std::to_string(currentStep + 1) + "/" + std::to_string(totalSteps));
 }
+
+const std::string& DO_HowToPlayGame::Description() const { return descText->Text(); }
 
 void DO_HowToPlayGame::PressNext() {
   if (currentStep >= totalSteps - 1) return;
@@ -253,6 +274,169 @@ void DO_HowToPlayGame::PressPrevious() {
   --currentStep;
   SetCurrentStep();
 }
+
+void DO_HowToPlayMenu::OnCreate() {
+  DO_HowToPlayGame::OnCreate();
+  initMenuObj = &object().Child("Modes").Stretch();
+  AddText(initMenuObj->Child("Question").DockTop(48, {40, 0, 0, 0}), "DO_chooseMode",
+          theme::Paragraph(17, theme::kInk));
+  const struct {
+    const char* name;
+    const char* text;
+    Color face;
+    void (DO_HowToPlayMenu::*press)();
+  } modes[] = {{"Classic", "DO_modeClassic", theme::kGreen, &DO_HowToPlayMenu::PressClassic},
+               {"Blocked", "DO_modeBlocked", theme::kSky, &DO_HowToPlayMenu::PressBlocked}};
+  float top = 112;
+  for (const auto& mode : modes) {
+    initMenuObj->Child(mode.name)
+        .DockTop(theme::kButtonHeight, {top, 20, 0, 20})
+        .Add<SlabButton>(ButtonLook{.face = mode.face, .text = mode.text},
+                         Action{this, mode.press});
+    top += theme::kButtonHeight + 16;
+  }
+  Initialize();
+}
+
+void DO_HowToPlayMenu::Initialize() {
+  SetTheme();
+  tutorialInfoCG->alpha = 0;
+  tutorialInfoCG->SetTouchable(false);
+  for (Object* button : buttons_) button->SetActive(false);
+  pageText->object().SetActive(false);
+  initMenuObj->SetActive(true);
+}
+
+void DO_HowToPlayMenu::PressClassic() {
+  AudioManager::Instance->PlayClick();
+  StartTutorial(DO_GameMode::CLASSIC);
+}
+
+void DO_HowToPlayMenu::PressBlocked() {
+  AudioManager::Instance->PlayClick();
+  StartTutorial(DO_GameMode::BLOCKED);
+}
+
+void DO_HowToPlayMenu::StartTutorial(DO_GameMode mode) {
+  mode_ = mode;
+  for (Object* button : buttons_) button->SetActive(true);
+  pageText->object().SetActive(true);
+  tutorialInfoCG->SetTouchable(true);
+  initMenuObj->SetActive(false);
+  DO_HowToPlayGame::StartTutorial();
+}
+
+bool DO_HowToPlayMenu::ChoosingMode() const { return initMenuObj->ActiveSelf(); }
+
+std::string DO_HowToPlayMenu::PageKey() const {
+  return std::string("DO_tuto_") + (mode_ == DO_GameMode::BLOCKED ? "DO_Block_" : "DO_Classic_") +
+         std::to_string(CurrentStep() + 1);
+}
+
+DO_EndGameWindow::DO_EndGameWindow()
+    : PopUpWindow({.size = {theme::kWindowWidth, 300}, .title = ""}) {}
+
+void DO_EndGameWindow::OnCreate() {
+  PopUpWindow::OnCreate();
+  Object& body = Card().Child("Body").Stretch(
+      {kPadding, kPadding, kPadding + theme::kButtonHeight + 12, kPadding});
+  winObjects = &body.Child("Win").Stretch();
+  AddText(winObjects->Child("Title").DockTop(40), "kit_you_win", theme::Bold(28, theme::kInk));
+  winObjects->Child("Crown").Anchor(anchor::kTop).At(0, -46).Sized(72, 72).Add<Image>("kit/crown");
+  winYourScore =
+      &winObjects->Child("Score").DockBottom(36).Add<Label>("", theme::Bold(22, theme::kIndigo));
+  loseObjects = &body.Child("Lose").Stretch();
+  AddText(loseObjects->Child("Title").DockTop(40), "kit_you_lose", theme::Bold(28, theme::kInk));
+  loseScore = &loseObjects->Child("Scores")
+                   .Stretch({48, 0, 0, 0})
+                   .Add<Label>("", theme::Paragraph(20, theme::kIndigo));
+  loseObjects->SetActive(false);
+  AddBottomRow("Buttons").Add<SlabButton>(ButtonLook{.text = "DO_restart", .icon = "icons/replay"},
+                                          Action{this, [] {
+                                                   if (DO_Game::Instance)
+                                                     DO_Game::Instance->PressRestartButton();
+                                                 }});
+  AddCloseButton({this, [this] { Hide(); }});
+}
+
+void DO_EndGameWindow::SetTexts(int myTotal, int opponentTotal) {
+  const bool won = opponentTotal < myTotal;
+  winYourScore->SetText(Translate("DO_myScore") + ": " + std::to_string(myTotal));
+  loseScore->SetText(Translate("kit_computer") + " · " + Translate("DO_rivalScore") + ": " +
+                     std::to_string(opponentTotal) + "\n" + Translate("kit_you") + " · " +
+                     Translate("DO_myScore") + ": " + std::to_string(myTotal));
+  winObjects->SetActive(won);
+  loseObjects->SetActive(!won);
+  ReportEndGame(won ? game_result::kWin : game_result::kLose);
+}
+
+void DO_EndGameWindow::EnableControls() { SetControls(Group(), true); }
+
+void DO_EndGameWindow::DisableControls() { SetControls(Group(), false); }
+
+bool DO_EndGameWindow::WinShown() const { return winObjects->ActiveSelf(); }
+
+const std::string& DO_EndGameWindow::WinText() const { return winYourScore->Text(); }
+
+const std::string& DO_EndGameWindow::LoseText() const { return loseScore->Text(); }
+
+DO_PopUp::DO_PopUp() : PopUpWindow({.size = {theme::kWindowWidth, 296}, .title = ""}) {}
+
+void DO_PopUp::OnCreate() {
+  PopUpWindow::OnCreate();
+  canvasGroup_ = &Group();
+  Object& body = Card().Child("Body").Stretch({kPadding, kPadding, kPadding, kPadding});
+  WinElements = &body.Child("Win").Stretch();
+  AddText(WinElements->Child("Title").DockTop(40), "DO_wellDone", theme::Bold(28, theme::kInk));
+  Object& clock = WinElements->Child("Time").Anchor(anchor::kTop).At(0, -70).Sized(200, 44);
+  clock.Child("Icon")
+      .Anchor(anchor::kLeft)
+      .At(20, 0)
+      .Sized(32, 32)
+      .Add<Image>("icons/clock", theme::kIndigo);
+  timeText = &clock.Child("Text")
+                  .Stretch({.left = 60})
+                  .Add<Label>("", theme::Bold(28, theme::kInk, Align::Left));
+  newRecordGO = &WinElements->Child("NewRecord").Anchor(anchor::kTop).At(0, -132).Sized(220, 40);
+  newRecordGO->Add<Slab>(theme::kGold, 20.f, 3.f);
+  AddText(newRecordGO->Child("Text").Stretch({.right = 10, .left = 10}), "end_new_record",
+          theme::Bold(17, theme::kInk));
+  HelpElements = &body.Child("Help").Stretch();
+  HelpElements->Child("Icon")
+      .Anchor(anchor::kTop)
+      .At(0, -4)
+      .Sized(48, 48)
+      .Add<Image>("icons/help", theme::kSky);
+  AddText(HelpElements->Child("Text").Stretch({60, 0, theme::kButtonHeight + 8, 0}), "DO_helpText",
+          theme::Paragraph(17, theme::kInk));
+  HelpElements->SetActive(false);
+  AddBottomRow("Buttons").Add<SlabButton>(ButtonLook{.text = "kit_ok"},
+                                          Action{this, [this] { Hide(); }});
+}
+
+void DO_PopUp::SetWinWindow(const std::string& time, bool isNewRecord) {
+  HelpElements->SetActive(false);
+  timeText->SetText(time);
+  newRecordGO->SetActive(isNewRecord);
+  WinElements->SetActive(true);
+  Show();
+}
+
+void DO_PopUp::SetHelpWindow() {
+  WinElements->SetActive(false);
+  HelpElements->SetActive(true);
+  Show();
+}
+
+void DO_PopUp::EnableControls(bool enable) { SetControls(*canvasGroup_, enable); }
+
+bool DO_PopUp::WinShown() const { return WinElements->ActiveSelf(); }
+
+bool DO_PopUp::HelpShown() const { return HelpElements->ActiveSelf(); }
+
+bool DO_PopUp::NewRecordShown() const { return newRecordGO->ActiveSelf(); }
+
+const std::string& DO_PopUp::TimeText() const { return timeText->Text(); }
 
 DO_OptionsWindow::DO_OptionsWindow(std::vector<TutorialPage> pages, Action on_restart,
                                    std::function<void(int)> on_theme)
@@ -368,6 +552,11 @@ void DO_OptionsWindow::PressChangeThemeButton() {
 void DO_OptionsWindow::PressBackButton() {
   if (howToPlayWindow->object().Active()) return PressCloseHowToPlayButton();
   StartRoutine(CR_Swap(optionsMenuCG, themesMenuCG));
+}
+
+void DO_OptionsWindow::DeleteButtons() {
+  themeButtonsContainer->DestroyChildren();
+  chosen_.clear();
 }
 
 // Over 0.2 s `in` comes and `out` goes; neither takes input meanwhile.

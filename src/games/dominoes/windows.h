@@ -103,33 +103,112 @@ class DO_EndRoundWindow : public Component {
 // The pages of the how-to-play window, each a picture and a text.
 class DO_HowToPlayGame : public Component {
  public:
-  explicit DO_HowToPlayGame(std::vector<TutorialPage> classic)
-      : classicTutorial(std::move(classic)) {}
+  explicit DO_HowToPlayGame(std::vector<TutorialPage> classic,
+                            std::vector<TutorialPage> blocked = {})
+      : classicTutorial(std::move(classic)), blockTutorial(std::move(blocked)) {}
 
   void Initialize(DO_GameMode mode);
+  // The pictures stand on the colour of the set that the table shows.
+  void SetTheme();
   void StartTutorial();
   void SetCurrentStep();
   void PressNext();
   void PressPrevious();
   int CurrentStep() const { return currentStep; }
   int TotalSteps() const { return totalSteps; }
+  DO_GameMode Mode() const { return mode_; }
+  const std::string& Description() const;
   CanvasGroup& Group() const { return *CG; }
+
+ protected:
+  void OnCreate() override;
+  // The text code of the current page.
+  virtual std::string PageKey() const;
+
+  DO_GameMode mode_ = DO_GameMode::CLASSIC;
+  CanvasGroup* tutorialInfoCG = nullptr;
+  Object* controls_ = nullptr;
+  Label* pageText = nullptr;
+  std::array<Object*, 2> buttons_{};
+
+ private:
+  std::vector<TutorialPage> classicTutorial;
+  // The pages of the game without draws.
+  std::vector<TutorialPage> blockTutorial;
+  const std::vector<TutorialPage>* currentTutorial = nullptr;
+  // The picture of each page, the draw game's first.
+  std::vector<Object*> classic_pictures_;
+  std::vector<Object*> block_pictures_;
+  int currentStep = 0;
+  int totalSteps = 0;
+  CanvasGroup* CG = nullptr;
+  Object* imageContainer = nullptr;
+  Label* descText = nullptr;
+};
+
+// The same pages behind a first screen that asks which of the two games to learn.
+class DO_HowToPlayMenu : public DO_HowToPlayGame {
+ public:
+  using DO_HowToPlayGame::DO_HowToPlayGame;
+
+  void Initialize();
+  void PressClassic();
+  void PressBlocked();
+  void StartTutorial(DO_GameMode mode);
+  bool ChoosingMode() const;
+
+ private:
+  void OnCreate() override;
+  std::string PageKey() const override;
+
+  Object* initMenuObj = nullptr;
+};
+
+// A window of its own for the end of a match. The match ends in the shell's pop-up instead, so
+// nothing opens it.
+class DO_EndGameWindow : public PopUpWindow {
+ public:
+  DO_EndGameWindow();
+
+  // The player wins when the computer's total is below the player's.
+  void SetTexts(int myTotal, int opponentTotal);
+  void EnableControls();
+  void DisableControls();
+  bool WinShown() const;
+  const std::string& WinText() const;
+  const std::string& LoseText() const;
 
  private:
   void OnCreate() override;
 
-  std::vector<TutorialPage> classicTutorial;
-  // The pages of the game without draws. This scene plays with them, so it has none.
-  std::vector<TutorialPage> blockTutorial;
-  const std::vector<TutorialPage>* currentTutorial = nullptr;
-  int currentStep = 0;
-  int totalSteps = 0;
-  DO_GameMode mode_ = DO_GameMode::CLASSIC;
-  CanvasGroup* CG = nullptr;
-  Object* imageContainer = nullptr;
-  Label* descText = nullptr;
-  Label* pageText = nullptr;
-  std::array<Object*, 2> buttons_{};
+  Label* winYourScore = nullptr;
+  Label* loseScore = nullptr;
+  Object* winObjects = nullptr;
+  Object* loseObjects = nullptr;
+};
+
+// A small window that either praises a finished game with its time or offers help. Nothing
+// opens it.
+class DO_PopUp : public PopUpWindow {
+ public:
+  DO_PopUp();
+
+  void SetWinWindow(const std::string& time, bool isNewRecord);
+  void SetHelpWindow();
+  void EnableControls(bool enable);
+  bool WinShown() const;
+  bool HelpShown() const;
+  bool NewRecordShown() const;
+  const std::string& TimeText() const;
+
+ private:
+  void OnCreate() override;
+
+  Object* WinElements = nullptr;
+  Label* timeText = nullptr;
+  Object* newRecordGO = nullptr;
+  Object* HelpElements = nullptr;
+  CanvasGroup* canvasGroup_ = nullptr;
 };
 
 // The game's own options: how to play, the sets of tiles and a new match.
@@ -143,6 +222,8 @@ class DO_OptionsWindow : public PopUpWindow {
   void PressCloseHowToPlayButton();
   void PressChangeThemeButton();
   void PressBackButton();
+  // Clears the panel of sets.
+  void DeleteButtons();
   DO_HowToPlayGame& HowToPlay() const { return *howToPlayWindow; }
 
  private:

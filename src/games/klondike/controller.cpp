@@ -8,7 +8,6 @@
 #include "games/klondike/scroll_snap.h"
 #include "games/klondike/statistics.h"
 #include "games/klondike/table_view.h"
-#include "services/analytics/firebase_events_launcher.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/challenges/retos_manager.h"
 #include "shell/frame/ads.h"
@@ -205,7 +204,7 @@ void GameManagerSolitaire::ActionAfterEachStep() {
 
 void GameManagerSolitaire::HasWinGame() {
   won_ = true;
-  parts_.clock.Stop();
+  StopGameTimer();
   parts_.win.text.SetId("solitaire_congrats_" +
                         std::to_string(Random().Range(0, kCongratulations) + 1));
   parts_.win.time.SetText(ClockText(_timeCount));
@@ -240,9 +239,13 @@ void GameManagerSolitaire::OnClickPlayBtn() {
   if (WindowOpen()) return;
   ads::ShowInterstitial();
   _cardLogic.TempRule = _cardLogic.CurrentRule;
-  parts_.newGame.rule.Show(_cardLogic.CurrentRule);
+  InitRuleToggle(_cardLogic.CurrentRule);
   parts_.newGame.window.Show();
 }
+
+void GameManagerSolitaire::InitRuleToggle(DeckRule rule) { parts_.newGame.rule.Show(rule); }
+
+void GameManagerSolitaire::StopGameTimer() { parts_.clock.Stop(); }
 
 void GameManagerSolitaire::DealFromWindow(bool replay) {
   parts_.newGame.window.Hide({this, [this, replay] {
@@ -316,10 +319,7 @@ void GameManagerSolitaire::OnClickSoundSwitch() {
   ShowSound(parts_.settings, _soundEnable);
 }
 
-void GameManagerSolitaire::OnClickHomeButton() {
-  ReportEndGame(game_result::kAbandon);
-  GoHomeAtOnce();
-}
+void GameManagerSolitaire::OnClickHomeButton() { GoHomeAtOnce(); }
 
 void GameManagerSolitaire::Hint() {
   if (GameState() && !WindowOpen()) parts_.hints.Hint();

@@ -86,6 +86,10 @@ class GameManagerSolitaire : public Component {
   void Hint();
 
   void ChangeRuleType(DeckRule rule) { _cardLogic.TempRule = rule; }
+  // Switches on the new game's toggle of that rule.
+  void InitRuleToggle(DeckRule rule);
+  void StopGameTimer();
+  void RestoreInitialState() { InitMenuView(); }
   void SetBestValuesToPrefs(int score);
 
  private:

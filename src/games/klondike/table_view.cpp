@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/anim/particles.h"
+#include "engine/core/log.h"
 #include "engine/input/pointer_area.h"
 #include "engine/render/image.h"
 #include "games/common/cards/card_art.h"
@@ -69,6 +70,7 @@ class PileTarget : public DropTarget {
 }  // namespace
 
 void TableView::OnCreate() {
+  Log("Llega");
   felt_ = &AddFeltTable(object());
   table_ = &object().Child("Table").Sized(kTableSize).Scaled(kTableScale);
   // All the empty places first, so that they are drawn together.
@@ -90,6 +92,8 @@ void TableView::OnCreate() {
                                                         .real_time = true},
                                           false);
   for (int card = 0; card < Public::CARD_NUMS; ++card) AddCard(card);
+  Log("Post Init Card Nodes");
+  Log("Post Init All Deck Array");
 }
 
 void TableView::AddPile(int pile, Vec2 at) {
@@ -128,6 +132,7 @@ void TableView::AddCard(int card) {
     PlaceAbove(card);
   });
   drag.OnDropped.Add(this, [this, card](Draggable&, DropTarget& target) {
+    LogDrop(card);
     stars_->Stop();
     stars_start_.Stop();
     const int pile = static_cast<PileTarget&>(target).priority;
@@ -136,10 +141,7 @@ void TableView::AddCard(int card) {
     OnCardDropped(card, pile);
   });
   drag.OnReturned.Add(this, [this, card](Draggable&) {
-    bool refused = false;
-    for (int pile = 0; pile < kWastePile; ++pile) {
-      refused = refused || (Overlaps(pile, card) && !logic_.AcceptCard(pile, card));
-    }
+    const bool refused = LogDrop(card);
     stars_->Stop();
     stars_start_.Stop();
     carried_ = -1;
@@ -297,6 +299,25 @@ Vec2 TableView::NextPlaceOn(int pile) const {
 }
 
 Vec2 TableView::TableLocal(Vec2 world) const { return table_->WorldToLocal(world); }
+
+// The foundations, then the columns, in the order in which a drop tries them.
+bool TableView::LogDrop(int card) const {
+  bool refused = false;
+  for (int pile = 0; pile < kWastePile; ++pile) {
+    if (!Overlaps(pile, card)) {
+      Log("no hay overlap");
+      continue;
+    }
+    Log("overlaps");
+    if (logic_.AcceptCard(pile, card)) {
+      Log("el deck acepta");
+      break;
+    }
+    Log("el deck no acepta");
+    refused = true;
+  }
+  return refused;
+}
 
 bool TableView::Overlaps(int pile, int card) const {
   if (logic_.CardsArray[card].Deck == pile) return false;

@@ -67,6 +67,8 @@ class TableView : public Component {
 
   // The pile's drop test: the card lies over it, measured from its top card.
   bool Overlaps(int pile, int card) const;
+  // Writes how each pile met a card let go, and whether one of them refused it.
+  bool LogDrop(int card) const;
   Object& CardObject(int card) const { return *cards_[card]; }
   Object& PileObject(int pile) const { return *piles_[pile]; }
   // Where the card's object would lie on `pile`, in the world.

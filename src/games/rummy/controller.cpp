@@ -34,6 +34,7 @@ const Clip kSortClip = "rummy/sort";
 }  // namespace
 
 void GameManager::OnCreate() {
+  Log("Rummymanager");
   Instance = this;
   ads::ShowBanner();
   parts_.stock.OnTapped.Add(this, &GameManager::StockTapped);
@@ -105,7 +106,10 @@ Card* GameManager::DealACard(IDealable& target) {
     return nullptr;
   }
   // Those discards are in the stock now, and their cards would be seen twice.
-  if (piles_.Refilled() > 0) parts_.discards.DestroyUnderTop();
+  if (piles_.Refilled() > 0) {
+    Log("Reshuffeling");
+    parts_.discards.DestroyUnderTop();
+  }
   parts_.stock.ShowCount(static_cast<int>(piles_.Stock().size()));
   Card& card = MakeCard(*data);
   target.GetCard(card);

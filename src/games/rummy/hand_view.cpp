@@ -1,5 +1,6 @@
 #include "games/rummy/hand_view.h"
 
+#include "engine/core/log.h"
 #include "games/common/cards/card_art.h"
 #include "games/common/cards/card_sprite.h"
 #include "games/rummy/card_view.h"
@@ -115,6 +116,8 @@ void PlayerHand::FollowDrag(Card& card) {
   }
   if (index != card.object().SiblingIndex()) card.object().SetSiblingIndex(index);
 }
+
+void BotHand::OnEnable() { Log("Bothand"); }
 
 void BotHand::GetCard(Card& card) {
   Hand::GetCard(card);

@@ -91,6 +91,9 @@ class BotHand : public Hand {
   using Hand::Hand;
 
   void GetCard(Card& card) override;
+
+ private:
+  void OnEnable() override;
 };
 
 }  // namespace merivalo::Rummy

@@ -4,7 +4,10 @@
 #include "engine/prefs/prefs.h"
 #include "games/bingo/card_view.h"
 #include "games/bingo/controller.h"
+#include "games/bingo/speed_panel.h"
+#include "games/bingo/standings_view.h"
 #include "shell/kit/aid_button.h"
+#include "shell/kit/pop_up_window.h"
 #include "shell/kit/slab_button.h"
 #include "support/challenge_test.h"
 
@@ -109,6 +112,50 @@ TEST_F(BingoMatch, TheSpeedIsKeptInTheEncryptedStore) {
   EXPECT_FALSE(Prefs().HasKey(Ctrl_Bingo::kSpeedKey));
   ASSERT_TRUE(StartGame("Bingo"));
   EXPECT_EQ(Game().Speed(), 1.5f) << "read again with the scene";
+}
+
+TEST_F(BingoMatch, TheSpeedPanelGoesRoundFromOneWhateverIsStored) {
+  Open();
+  SecurePrefs().SetFloat(Ctrl_Bingo::kSpeedKey, 2);
+  Open();
+  ASSERT_EQ(Game().Speed(), 2);
+  Ctrl_PanelVelocidades& panel = Game().PanelVelocidades();
+  EXPECT_EQ(panel.Index(), 1);
+  for (const float expected : {1.5f, 2.f, 0.5f, 1.f}) {
+    ASSERT_TRUE(session->Tap(panel.Button().object()));
+    EXPECT_EQ(Game().Speed(), expected);
+    EXPECT_EQ(SecurePrefs().GetFloat(Ctrl_Bingo::kSpeedKey), expected);
+  }
+  ASSERT_TRUE(session->Tap(Game().SpeedButton().object()));
+  EXPECT_EQ(Game().Speed(), 1.5f) << "the speed button goes on from the speed now set";
+  EXPECT_EQ(panel.Index(), 1) << "and leaves the panel's own round alone";
+}
+
+TEST_F(BingoMatch, TheStandingsPlaceTheRowsAndCrownTheFirst) {
+  Open();
+  Ctrl_FinPartida& standings = Game().FinPartida();
+  const std::vector<ePremio> mine{ePremio::line, ePremio::corners};
+  std::vector<BotGame> bots(3);
+  bots[1].lPremios = {ePremio::column, ePremio::bingo};
+  standings.Rellenar(mine, bots);
+  standings.Mostrar(7, 25, mine);
+  session->Wait(1);
+  EXPECT_TRUE(standings.Window().Shown());
+  for (const ePremio prize : kPrizes) {
+    const bool won = std::ranges::find(mine, prize) != mine.end();
+    EXPECT_EQ(standings.PrizeShown(prize), won) << NameOf(prize);
+    EXPECT_EQ(standings.Rows()[0]->Covered(prize), !won) << NameOf(prize);
+  }
+  const Ctrl_FInPosJugador& first = *standings.Rows()[2];
+  EXPECT_EQ(first.PlaceText(), "1");
+  EXPECT_TRUE(first.CrownShown());
+  EXPECT_EQ(first.object().SiblingIndex(), 0);
+  EXPECT_EQ(first.Row().totals.points, 101);
+  const Ctrl_FInPosJugador& player = *standings.Rows()[0];
+  EXPECT_EQ(player.PlaceText(), "2");
+  EXPECT_FALSE(player.CrownShown());
+  EXPECT_EQ(player.Row().name, Ctrl_Bingo::kNoName);
+  EXPECT_EQ(standings.Rows()[3]->PlaceText(), "4") << "equal scores keep their order";
 }
 
 TEST_F(BingoMatch, AMatchEndsWithTheBingoAndScoresTheCardsWon) {

@@ -8,6 +8,7 @@
 #include "games/dominoes/controller.h"
 #include "games/dominoes/hand.h"
 #include "games/dominoes/opponent.h"
+#include "games/dominoes/scene_manager.h"
 #include "games/dominoes/table_view.h"
 #include "games/dominoes/tile_view.h"
 #include "games/dominoes/windows.h"
@@ -15,6 +16,7 @@
 #include "shell/frame/ads.h"
 #include "shell/frame/pause_menu.h"
 #include "shell/kit/slab_button.h"
+#include "shell/texts/translate.h"
 #include "support/challenge_test.h"
 
 namespace merivalo::dominoes {
@@ -203,6 +205,58 @@ TEST_F(DominoesMatch, TheWindowsShowTheCrownAndTheOffer) {
                   boneyard.AdButton().object().Find("AdMark")->ActiveSelf(),
               free_left == 0);
   }
+}
+
+TEST_F(DominoesMatch, TheWindowsThatNothingOpensStillDoTheirWork) {
+  auto* end = Scenes::FindComponent<DO_EndGameWindow>();
+  ASSERT_NE(end, nullptr);
+  end->SetTexts(104, 38);
+  EXPECT_TRUE(end->WinShown());
+  EXPECT_EQ(end->WinText(), "Points: 104");
+  end->SetTexts(61, 100);
+  EXPECT_FALSE(end->WinShown());
+  EXPECT_EQ(end->LoseText(), "Computer · Points: 100\nYou · Points: 61");
+  end->SetTexts(50, 50);
+  EXPECT_FALSE(end->WinShown()) << "a tie is no win";
+  EXPECT_EQ(CountEvents({"end_game", "\"win\""}), 1);
+  EXPECT_EQ(CountEvents({"end_game", "\"lose\""}), 2);
+
+  // The pages of either game behind the choice between them.
+  auto* menu = Scenes::FindComponent<DO_HowToPlayMenu>();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(menu->ChoosingMode());
+  menu->PressBlocked();
+  EXPECT_FALSE(menu->ChoosingMode());
+  EXPECT_EQ(menu->Mode(), DO_GameMode::BLOCKED);
+  ASSERT_EQ(menu->TotalSteps(), 4);
+  for (int page = 0; page < 5; ++page) menu->PressNext();
+  EXPECT_EQ(menu->CurrentStep(), 3) << "the next button stops at the last page";
+  EXPECT_EQ(menu->Description(), PageText(Translate("DO_tuto_DO_Block_4")));
+  EXPECT_EQ(menu->Description().find("<br>"), std::string::npos);
+  menu->Initialize();
+  EXPECT_TRUE(menu->ChoosingMode());
+  menu->PressClassic();
+  EXPECT_EQ(menu->CurrentStep(), 0);
+  EXPECT_EQ(menu->Description(), PageText(Translate("DO_tuto_DO_Classic_1")));
+
+  auto* pop_up = Scenes::FindComponent<DO_PopUp>();
+  ASSERT_NE(pop_up, nullptr);
+  pop_up->SetWinWindow("01:25", true);
+  EXPECT_TRUE(pop_up->WinShown() && !pop_up->HelpShown() && pop_up->NewRecordShown());
+  EXPECT_EQ(pop_up->TimeText(), "01:25");
+  EXPECT_TRUE(pop_up->Shown());
+  pop_up->SetWinWindow("00:40", false);
+  EXPECT_FALSE(pop_up->NewRecordShown());
+  pop_up->SetHelpWindow();
+  EXPECT_TRUE(pop_up->HelpShown() && !pop_up->WinShown());
+}
+
+TEST_F(DominoesMatch, TheScenesOwnChangeFadesOutBeforeItLoads) {
+  ASSERT_TRUE(DO_GameManager::Instance);
+  DO_GameManager::Instance->FadeToChangeScene("Menu");
+  session->Step();
+  EXPECT_EQ(Scenes::ActiveName(), "Dominoes") << "not before the fade";
+  EXPECT_TRUE(session->WaitUntil([] { return Scenes::ActiveName() == "Menu"; }, 2));
 }
 
 TEST_F(DominoesMatch, TheFirstReshuffleIsFreeAndLeavesAFittingTileFirst) {
