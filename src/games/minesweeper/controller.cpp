@@ -59,6 +59,7 @@ void Ctr_GameBuscaminas::SetDificultad(int dificultad) {
   field_.PlaceMines(numMinas, Random());
   banderaSeleccionada = false;
   ShowMode();
+  numMinasSinMarcar = numMinas;
   ShowCounter();
   ads::ShowBanner();
   started_ = true;
@@ -83,8 +84,12 @@ void Ctr_GameBuscaminas::ShowMode() {
   parts_.botFlag.SetSelected(banderaSeleccionada);
 }
 
+void Ctr_GameBuscaminas::ReduceMines() {
+  --numMinasSinMarcar;
+  ShowCounter();
+}
+
 void Ctr_GameBuscaminas::ShowCounter() {
-  numMinasSinMarcar = numMinas - field_.Flags();
   parts_.counter.Value().SetText(std::to_string(numMinasSinMarcar));
 }
 
@@ -95,12 +100,15 @@ void Ctr_GameBuscaminas::Click(Cell cell) {
     return;
   }
   if (banderaSeleccionada) {
-    field_.ToggleFlag(cell);
+    numMinasSinMarcar += field_.ToggleFlag(cell) ? -1 : 1;
     ShowCounter();
     PlaySound(audioBandera);
     return;
   }
-  const std::vector<Cell> opened = field_.Open(cell);
+  // The flood takes away every flag that it reaches, and each one counts again.
+  const int flags = field_.Flags();
+  field_.Open(cell);
+  numMinasSinMarcar += flags - field_.Flags();
   ShowCounter();
   if (field_.At(cell).tieneMina) {
     if (ads::RewardedReady() && BuscaminasRewardedPanel::Instance) {
@@ -155,7 +163,7 @@ void Ctr_GameBuscaminas::Terminar() {
   ads::RemoveBanner();
 }
 
-void Ctr_GameBuscaminas::ContinueAfterMine(Cell mine) { field_.Close(mine); }
+void Ctr_GameBuscaminas::ContinueAfterMine(Cell mine) { field_.ResetCasilla(mine); }
 
 // Declining sends no end event.
 void Ctr_GameBuscaminas::LoseAfterMine() {
