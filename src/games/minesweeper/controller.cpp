@@ -60,9 +60,9 @@ void Ctr_GameBuscaminas::SetDificultad(int dificultad) {
   banderaSeleccionada = false;
   ShowMode();
   numMinasSinMarcar = numMinas;
+  started_ = true;
   ShowCounter();
   ads::ShowBanner();
-  started_ = true;
   parts_.board.SetInteractable(true);
   parts_.vDificultad.Hide();
 }
@@ -89,8 +89,9 @@ void Ctr_GameBuscaminas::ReduceMines() {
   ShowCounter();
 }
 
+// No count until the difficulty has laid the mines.
 void Ctr_GameBuscaminas::ShowCounter() {
-  parts_.counter.Value().SetText(std::to_string(numMinasSinMarcar));
+  parts_.counter.Value().SetText(started_ ? std::to_string(numMinasSinMarcar) : "–");
 }
 
 void Ctr_GameBuscaminas::Click(Cell cell) {
