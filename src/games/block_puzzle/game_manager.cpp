@@ -28,13 +28,15 @@ void GameManager::ResetPlayerPrefs() {
 
 void GameManager::LoadDataFromPlayerPrefs() {
   PrefsStore& prefs = Prefs();
+  // The game's own flag switches the whole app's sound as it opens.
+  if (AudioManager::Instance)
+    AudioManager::Instance->SetVolume(prefs.GetInt(PP_audioOnOff__________, 1) == 1);
   record = prefs.GetCount(PP_record______________);
   rank = prefs.GetInt(PP_rank________________);
   loginAtStartup = prefs.GetInt(PP_loginAtStartup______) == 1;
   tutorialShown_ = prefs.GetInt(PP_tutorialShown_______) == 1;
 
   prefs.SetInt(PP_gameLaunched________, 1);
-  // The game's own flag follows the player's setting, never the other way round.
   prefs.SetInt(PP_audioOnOff__________, SoundIsOn());
   prefs.SetInt(PP_record______________, record);
   prefs.SetInt(PP_rank________________, rank);

@@ -6,6 +6,8 @@
 #include "games/block_puzzle/controller.h"
 #include "games/block_puzzle/game_manager.h"
 #include "games/block_puzzle/look.h"
+#include "shell/frame/ads.h"
+#include "shell/kit/aid_button.h"
 #include "shell/kit/slab_button.h"
 #include "shell/kit/text.h"
 
@@ -23,6 +25,8 @@ constexpr float kHiddenY = kCardSize.y;
 constexpr float kPadding = 14;
 constexpr float kRowHeight = 46;
 constexpr float kSlideSeconds = 0.45f;
+// The refusal beside the rewarded choice.
+constexpr float kChoiceWidth = 118;
 
 bool ByLightning(NoMoreMovesMode mode) { return mode >= NoMoreMovesMode::LIGHTNING_REWARDED_ON; }
 
@@ -61,10 +65,34 @@ void NoMoreMoves::BuildCard() {
     Game::Instance->PressNoThanksButton();
     Hide();
   };
+  // The rewarded choice and the refusal share the row; without an advertisement to offer, the
+  // refusal has it alone.
+  Object& choices = bottom.Child("Buttons").Stretch(kBesideBadge);
+  newChanceButton_ =
+      &choices.Child("NewChance")
+           .Stretch({.right = kChoiceWidth + theme::kMargin})
+           .Add<SlabButton>(
+               ButtonLook{.face = theme::kGold, .text = "blocks_new_chance", .text_size = 16},
+               Action{this, &NoMoreMoves::PressNewChance});
+  AddAdMark(newChanceButton_->object());
   noThanksButton_ =
-      &bottom.Child("NoThanks")
-           .Stretch(kBesideBadge)
-           .Add<SlabButton>(ButtonLook{.text = "blocks_see_result"}, Action{this, decline});
+      &choices.Child("NoThanks")
+           .Add<SlabButton>(
+               ButtonLook{.face = theme::kLilac, .text = "blocks_see_result", .text_size = 16},
+               Action{this, decline});
+}
+
+void NoMoreMoves::PressNewChance() {
+  Game::Instance->PressRewardedButton();
+  ads::ShowRewarded({this, &NoMoreMoves::HideForNewChance});
+}
+
+void NoMoreMoves::HideForNewChance() {
+  // The countdown may have run out and handed the match to the shell while the advertisement ran.
+  if (!object().ActiveSelf() || !Game::Instance->MatchEnded()) return;
+  Game::Instance->NewChance();
+  afterHideAction_ = AfterHideAction::NEW_CHANCE;
+  Hide();
 }
 
 void NoMoreMoves::DefineClips() {
@@ -92,6 +120,14 @@ void NoMoreMoves::OnEnable() {
   if (mode_ == NoMoreMovesMode::NONE) return;
   countdownText_->SetNumber(GameManager::Instance->countdownDuration_);
   if (!WithRewarded(mode_)) HideForEndWindow();
+  const bool offered = WithRewarded(mode_) && ads::RewardedReady();
+  newChanceButton_->object().SetActive(offered);
+  Object& refusal = noThanksButton_->object();
+  if (offered) {
+    refusal.Span({1, 0}, {1, 1}, {.left = -kChoiceWidth});
+  } else {
+    refusal.Stretch();
+  }
   animator_->Trigger(kClips[static_cast<size_t>(mode_) - 1]);
 }
 
@@ -112,6 +148,7 @@ Tween NoMoreMoves::CountDown() {
 
 void NoMoreMoves::SetButtonsInteractable(bool interactable) {
   noThanksButton_->interactable = interactable;
+  newChanceButton_->interactable = interactable;
 }
 
 void NoMoreMoves::StartCountdown() { Game::Instance->StartCountdown(); }

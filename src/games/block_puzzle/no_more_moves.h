@@ -8,6 +8,7 @@ class Button;
 class Image;
 class Label;
 class SetText;
+class SlabButton;
 }  // namespace merivalo
 
 namespace merivalo::Blocks {
@@ -34,6 +35,8 @@ class NoMoreMoves : public Component {
   // Slides the card away, and then runs NextAction.
   void Hide();
   void HideForEndWindow() { afterHideAction_ = AfterHideAction::END_WINDOW; }
+  // Once the advertisement of the rewarded choice has been watched.
+  void HideForNewChance();
   void NextAction();
 
  private:
@@ -42,6 +45,7 @@ class NoMoreMoves : public Component {
 
   void BuildCard();
   void DefineClips();
+  void PressNewChance();
   Tween Appear();
   Tween CountDown();
 
@@ -51,6 +55,7 @@ class NoMoreMoves : public Component {
   SetText* reason_ = nullptr;
   Label* countdownText_ = nullptr;
   Button* noThanksButton_ = nullptr;
+  SlabButton* newChanceButton_ = nullptr;
   Animator* animator_ = nullptr;
 };
 

@@ -37,7 +37,7 @@ void AdaptingEventSystemDragThreshold::OnDestroy() {
 
 void AdaptingEventSystemDragThreshold::UpdatePixelDrag(float screenDpi) {
   if (!GameManager::Instance) {
-    return LogWarning(
+    return Log(
         "Trying to set pixel drag for adapting to screen dpi, but there is no event system "
         "assigned to the script");
   }

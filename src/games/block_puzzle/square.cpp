@@ -31,7 +31,7 @@ constexpr int kMarkLayer = 10;
 
 void Square::SetContent(ContentType type, std::optional<BlockColor> block_color) {
   if (type != ContentType::EMPTY && !block_color) {
-    return LogWarning("ORV_WARNING: NULL content assigned to a block.");
+    return Log("ORV_WARNING: NULL content assigned to a block.");
   }
   contentType_ = type;
   block_color_ = block_color.value_or(block_color_);
@@ -99,7 +99,7 @@ bool Square::DecreaseCountdown() {
 }
 
 bool Square::IsPointInSquare(Vec2 point) const {
-  if (!worldCorners_) LogWarning("Square WorldCorners NOT set");
+  if (!worldCorners_) Log("Square WorldCorners NOT set");
   return worldCorners_ && worldCorners_->Contains(point);
 }
 

@@ -54,7 +54,15 @@ int LayersPoured(const BottleModel& origin, const BottleModel& dest);
 
 // Mixes sorted bottles by `moves` single-layer moves among the first kBaseBottles, which ignore
 // colour: each takes a layer from a bottle drawn at random that has one, to another that has room.
+// A mix that those bottles cannot sort again by the player's pours is mixed anew from the sorted
+// state, up to kMixTries times.
 void MixBottles(std::vector<BottleModel>& bottles, int moves, Rng& rng);
+inline constexpr int kMixTries = 50;
+
+// Whether pours by the game's rule can bring every bottle to full of one colour or empty. The
+// search stops after kSearchStates positions and then answers false.
+bool Solvable(const std::vector<BottleModel>& bottles);
+inline constexpr int kSearchStates = 200'000;
 
 // Some bottle can pour into another of the same top colour, or some bottle is empty.
 bool MovementsAvailable(const std::vector<const BottleModel*>& bottles);

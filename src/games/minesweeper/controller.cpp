@@ -59,9 +59,10 @@ void Ctr_GameBuscaminas::SetDificultad(int dificultad) {
   field_.PlaceMines(numMinas, Random());
   banderaSeleccionada = false;
   ShowMode();
+  numMinasSinMarcar = numMinas;
+  started_ = true;
   ShowCounter();
   ads::ShowBanner();
-  started_ = true;
   parts_.board.SetInteractable(true);
   parts_.vDificultad.Hide();
 }
@@ -83,9 +84,14 @@ void Ctr_GameBuscaminas::ShowMode() {
   parts_.botFlag.SetSelected(banderaSeleccionada);
 }
 
+void Ctr_GameBuscaminas::ReduceMines() {
+  --numMinasSinMarcar;
+  ShowCounter();
+}
+
+// No count until the difficulty has laid the mines.
 void Ctr_GameBuscaminas::ShowCounter() {
-  numMinasSinMarcar = numMinas - field_.Flags();
-  parts_.counter.Value().SetText(std::to_string(numMinasSinMarcar));
+  parts_.counter.Value().SetText(started_ ? std::to_string(numMinasSinMarcar) : "–");
 }
 
 void Ctr_GameBuscaminas::Click(Cell cell) {
@@ -95,12 +101,15 @@ void Ctr_GameBuscaminas::Click(Cell cell) {
     return;
   }
   if (banderaSeleccionada) {
-    field_.ToggleFlag(cell);
+    numMinasSinMarcar += field_.ToggleFlag(cell) ? -1 : 1;
     ShowCounter();
     PlaySound(audioBandera);
     return;
   }
-  const std::vector<Cell> opened = field_.Open(cell);
+  // The flood takes away every flag that it reaches, and each one counts again.
+  const int flags = field_.Flags();
+  field_.Open(cell);
+  numMinasSinMarcar += flags - field_.Flags();
   ShowCounter();
   if (field_.At(cell).tieneMina) {
     if (ads::RewardedReady() && BuscaminasRewardedPanel::Instance) {
@@ -155,7 +164,7 @@ void Ctr_GameBuscaminas::Terminar() {
   ads::RemoveBanner();
 }
 
-void Ctr_GameBuscaminas::ContinueAfterMine(Cell mine) { field_.Close(mine); }
+void Ctr_GameBuscaminas::ContinueAfterMine(Cell mine) { field_.ResetCasilla(mine); }
 
 // Declining sends no end event.
 void Ctr_GameBuscaminas::LoseAfterMine() {

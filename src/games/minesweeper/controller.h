@@ -47,6 +47,8 @@ class Ctr_GameBuscaminas : public Component {
   void CLickShovel();
   void ClickHome();
   void ClickReiniciar();
+  // One mine fewer on the counter, whatever the flags say.
+  void ReduceMines();
 
   // The keep-playing panel's answers.
   void ContinueAfterMine(Cell mine);

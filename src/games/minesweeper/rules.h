@@ -45,7 +45,7 @@ class Minefield {
   // around it. Returns the squares opened, in order; a mine is opened alone.
   std::vector<Cell> Open(Cell cell);
   // The exploded square counts as closed again after a continue.
-  void Close(Cell cell) { squares_[cell].abierto = false; }
+  void ResetCasilla(Cell cell) { squares_[cell].abierto = false; }
 
   // Every closed square holds a mine; flags do not matter.
   bool Solved() const;

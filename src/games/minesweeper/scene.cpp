@@ -1,6 +1,7 @@
 #include "games/minesweeper/scene.h"
 
 #include "engine/render/image.h"
+#include "games/common/plain_tutorial.h"
 #include "games/minesweeper/board_view.h"
 #include "games/minesweeper/controller.h"
 #include "games/minesweeper/rewarded_panel.h"
@@ -89,10 +90,11 @@ MinefieldView& AddField(GameScreen& screen) {
 
 void BuildScene(Object& root) {
   auto& fields = root.Add<TutorialFields>();
+  const std::vector<TutorialPage> pages = Tutorial(fields);
   GameScreen& screen = root.Add<GameScreen>(
       GameScreenLook{.title = "game_minesweeper",
                      .backdrop = {.top = Color::Hex(0x2E6B3A), .bottom = Color::Hex(0x173D2A)},
-                     .tutorial = Tutorial(fields),
+                     .tutorial = pages,
                      .status_height = kModeSize + 4});
   // The counter between the two modes, so that the header keeps its room on a short screen.
   Object& status = screen.Status();
@@ -115,6 +117,8 @@ void BuildScene(Object& root) {
   root.Child("RewardedPanel").Add<BuscaminasRewardedPanel>(game);
   screen.AddHomeButton({&game, &Ctr_GameBuscaminas::ClickHome});
   screen.AddRestartButton({&game, &Ctr_GameBuscaminas::ClickReiniciar});
+  // The scene's own pager of the same pages, which nothing here opens; closing only hides it.
+  root.Child("Pager").Add<Ctrl_TutorialBuscaminas>(pages);
 }
 
 }  // namespace merivalo::minesweeper

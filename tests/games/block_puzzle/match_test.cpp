@@ -8,6 +8,7 @@
 #include "games/block_puzzle/game_manager.h"
 #include "games/block_puzzle/standalone/windows.h"
 #include "games/block_puzzle/tray.h"
+#include "shell/frame/ads.h"
 #include "support/app_test.h"
 
 namespace merivalo::Blocks {
@@ -120,20 +121,24 @@ TEST_F(BlockMatch, OnlyABeatenRecordWinsWhetherOrNotTheCountdownIsSkipped) {
   }
 }
 
-TEST_F(BlockMatch, ANewChanceCarriesTheMatchOnWithPiecesThatFit) {
-  ArrangeLastMove();
-  Drop({0, 0});
-  settings().pieces_ = CreatePieces();
-  auto& pop_up = *Scenes::FindComponent<NoMoreMoves>();
-  session->Wait(1);
-  game().NewChance();
-  pop_up.afterHideAction_ = NoMoreMoves::AfterHideAction::NEW_CHANCE;
-  pop_up.Hide();
-  session->Wait(4);
-  EXPECT_FALSE(EndPopUp());
-  EXPECT_TRUE(game().IsInteractable());
-  EXPECT_TRUE(tray()[0]->Placeable());
-  EXPECT_EQ(game().Score(), 2);
+TEST_F(BlockMatch, AWatchedAdvertisementGivesANewChanceWithPiecesThatFitAndAClosedOneEndsIt) {
+  ASSERT_TRUE(session->WaitUntil(ads::RewardedReady));
+  for (const auto& [seconds_watched, goes_on] : {std::pair{6.f, true}, {1.f, false}}) {
+    ArrangeLastMove();
+    Drop({0, 0});
+    settings().pieces_ = CreatePieces();
+    ASSERT_TRUE(session->TapWhenReady("NewChance"));
+    session->Wait(seconds_watched);
+    ASSERT_TRUE(session->Tap("Close"));
+    session->Wait(4);
+    ASSERT_EQ(EndPopUp() == nullptr, goes_on) << seconds_watched;
+    if (!goes_on) break;
+    EXPECT_FALSE(game().MatchEnded());
+    EXPECT_TRUE(game().IsInteractable());
+    EXPECT_TRUE(tray()[0]->Placeable());
+    EXPECT_EQ(game().Score(), 2);
+    EXPECT_TRUE(board().Blocks().any()) << "the board stays as it was";
+  }
 }
 
 class BlockStorm : public BlockMatch {
@@ -220,12 +225,26 @@ TEST_F(BlockMatch, InCrownRushAPlacementThatWinsDoesNotAlsoLose) {
   }
 }
 
-TEST_F(BlockMatch, OpeningTheGameLeavesThePlayersSoundSettingAlone) {
-  for (const bool on : {false, true}) {
-    AudioManager::Instance->SetVolume(on);
+TEST_F(BlockMatch, OpeningTheGameSwitchesTheAppsSoundByItsOwnStoredFlag) {
+  // The app's switch as the game opens, the game's flag (-1: never stored), and the sound after.
+  const struct {
+    bool before;
+    int flag;
+    bool after;
+  } cases[] = {{false, 1, true}, {true, 0, false}, {false, -1, true}, {true, 1, true}};
+  for (const auto& [before, flag, after] : cases) {
+    Scenes::Load(kMenuScene);
+    session->Wait(0.5f);
+    AudioManager::Instance->SetVolume(before);
+    if (flag < 0) {
+      Prefs().DeleteKey(GameManager::PP_audioOnOff__________);
+      Prefs().DeleteKey(GameManager::PP_gameLaunched________);
+    } else {
+      Prefs().SetInt(GameManager::PP_audioOnOff__________, flag);
+    }
     ASSERT_TRUE(StartGame("Blocks"));
-    EXPECT_EQ(AudioManager::Instance->GetVolume(), on);
-    EXPECT_EQ(Prefs().GetInt(GameManager::PP_audioOnOff__________, -1), on);
+    EXPECT_EQ(AudioManager::Instance->GetVolume(), after) << before << " " << flag;
+    EXPECT_EQ(Prefs().GetInt(GameManager::PP_audioOnOff__________, -1), after);
   }
 }
 

@@ -54,6 +54,31 @@ TEST(BottlesRules, MixingKeepsEveryLayerAndLeavesTheExtraBottlesAlone) {
   EXPECT_FALSE(bottles[9].HasContent());
 }
 
+TEST(BottlesRules, TheSearchTellsASortableBoardFromAStuckOne) {
+  EXPECT_TRUE(Solvable(Models({{0, 0, 0, 0}, {1, 1, 1, 1}, {}})));
+  EXPECT_TRUE(Solvable(Models({{0, 1, 0, 1}, {1, 0, 1, 0}, {}, {}})));
+  EXPECT_FALSE(Solvable(Models({{0, 1, 0, 1}, {1, 0, 1, 0}}))) << "no move at all";
+  // One move is left, and after it none.
+  EXPECT_FALSE(Solvable(Models({{0, 1, 0, 1}, {1, 0, 1}, {2, 2, 2, 2}})));
+}
+
+// Without a search, about one mix in 170 of the long mixing could not be sorted, some of them with
+// no move at all at the start.
+TEST(BottlesRules, EveryMixCanBeSortedWithTheBottlesOnTheBoard) {
+  for (const int moves : {25, 75}) {
+    for (int seed = 0; seed < 1000; ++seed) {
+      std::vector<BottleModel> bottles;
+      for (int i = 0; i < kBaseBottles; ++i) bottles.emplace_back(i, i < kColours ? kLayers : 0);
+      Rng rng(static_cast<std::uint64_t>(seed));
+      MixBottles(bottles, moves, rng);
+      std::vector<const BottleModel*> shown;
+      for (const BottleModel& bottle : bottles) shown.push_back(&bottle);
+      EXPECT_TRUE(MovementsAvailable(shown)) << moves << " moves, seed " << seed;
+      ASSERT_TRUE(Solvable(bottles)) << moves << " moves, seed " << seed;
+    }
+  }
+}
+
 TEST(BottlesRules, AMoveIsLeftWhileTopsMatchOrABottleIsEmpty) {
   const auto stuck = Models({{0, 1, 0, 1}, {1, 0, 1, 0}});
   EXPECT_FALSE(MovementsAvailable({&stuck[0], &stuck[1]}));

@@ -31,7 +31,7 @@ TEST(MinesweeperRules, AMineOpensAloneAndTheFieldIsSolvedWhenOnlyMinesAreClosed)
   Minefield field;
   field.PlaceMine({9, 14});
   EXPECT_EQ(field.Open({9, 14}).size(), 1);
-  field.Close({9, 14});
+  field.ResetCasilla({9, 14});
   field.ToggleFlag({8, 14});
   EXPECT_FALSE(field.Solved());
   field.Open({0, 0});
@@ -104,6 +104,16 @@ TEST_F(MinesweeperMatch, FlagsCountDownBelowZeroAndTheMinesAreLaidOnTheChoice) {
     for (int row = 0; row < 4; ++row) TapSquare({column, row});
   }
   EXPECT_EQ(Game().MinasSinMarcar(), lMinasDificultad[2] - 40);
+  // Digging a flagged square, and whatever its flood reaches, gives their flags back.
+  ASSERT_TRUE(session->TapWhenReady("Shovel"));
+  Cell safe{0, 0};
+  while (Game().Field().At(safe).tieneMina) ++safe.column;
+  TapSquare(safe);
+  ASSERT_TRUE(Game().Field().At(safe).abierto);
+  EXPECT_EQ(Game().MinasSinMarcar(), lMinasDificultad[2] - Game().Field().Flags());
+  const int shown = Game().MinasSinMarcar();
+  Game().ReduceMines();
+  EXPECT_EQ(Game().MinasSinMarcar(), shown - 1);
 }
 
 TEST_F(MinesweeperMatch, AMineWithAnAdvertisementOffersToGoOnAndTheSquareClosesAgain) {

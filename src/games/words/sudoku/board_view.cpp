@@ -13,7 +13,7 @@
 namespace merivalo::sudoku {
 namespace {
 
-constexpr Color kPlainBox = theme::kCream;
+constexpr Color kPlainBox = kWhite;
 constexpr Color kFrame = theme::kInk;
 // Given digits are bold and dark, the player's lighter and in indigo, so that they differ by more
 // than their hue.

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <stdexcept>
+
+#include "engine/core/log.h"
 
 namespace merivalo::word_search {
 namespace {
@@ -78,10 +81,20 @@ void Filling::Write(const Spelling& word, WordPossibility place) {
   }
 }
 
+// Square by square: a word that would run more than one square off the grid cannot be stepped
+// along, and says so.
 bool Filling::CanInsert(const Spelling& word, WS_Square start, Directions d) const {
-  Squares starts = free_;
-  for (size_t i = 1; i < word.size(); ++i) starts = Before(starts, d) & free_;
-  return starts & Bit(start);
+  std::vector<WS_Square> squares{start};
+  try {
+    while (squares.size() < word.size()) squares.push_back(ShiftPoint(squares.back(), d, size_));
+  } catch (const std::out_of_range& error) {
+    Log("Cannot insert one of the words: {}", error.what());
+    return false;
+  }
+  return std::ranges::all_of(squares, [this](WS_Square square) {
+    return std::min(square.row_, square.col_) >= 0 && std::max(square.row_, square.col_) < size_ &&
+           (free_ & Bit(square)) != 0;
+  });
 }
 
 }  // namespace merivalo::word_search

@@ -45,7 +45,7 @@ class Filling {
   // Offers every place in `d`, row by row, where each letter falls on a free square or on itself.
   void OfferPlaces(const Spelling& word, Directions d, Possibilities& places) const;
   void Write(const Spelling& word, WordPossibility place);
-  // Whether it fits on free squares alone.
+  // Whether it fits on free squares alone, stepped along square by square.
   bool CanInsert(const Spelling& word, WS_Square start, Directions d) const;
 
  private:

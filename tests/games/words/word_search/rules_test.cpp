@@ -66,6 +66,16 @@ TEST(WordSearchFilling, ABetterPlaceReplacesOnlyTheLastOneKept) {
   EXPECT_THAT(kept, testing::ElementsAre(0, 2, 5));
 }
 
+TEST(WordSearchFilling, AWordThatRunsFarOffTheGridCannotBeInsertedAndSaysWhy) {
+  const LogCapture log;
+  const Filling filling(VeryEasy, 1);
+  EXPECT_FALSE(filling.CanInsert(Spelling(2, 0), {0, 6}, RIGHT));
+  EXPECT_EQ(log.Count("Cannot insert"), 0) << "one square off is a plain no";
+  EXPECT_FALSE(filling.CanInsert(Spelling(4, 0), {0, 5}, RIGHT));
+  EXPECT_EQ(log.Count("Cannot insert one of the words: OUT OF BOUNDS"), 1);
+  EXPECT_TRUE(filling.CanInsert(Spelling(2, 0), {0, 5}, RIGHT));
+}
+
 TEST(WordSearchFilling, OffersThePlacesThatASquareBySquareSearchFinds) {
   constexpr int kFree = -1;
   Rng rng(5);
