@@ -61,6 +61,8 @@ PrefsStore& SecurePrefs() { return Engine::Get<Stores>().secure; }
 
 bool SavesRefused() { return Engine::Get<Stores>().plain.Failing(); }
 
+bool StoreWasSetAside() { return !Engine::Get<Stores>().plain.File().SetAsideAs().empty(); }
+
 void InitSecurePrefs(std::string_view password, std::string_view salt) {
   Engine::Get<Stores>().secure.Unlock(password, salt);
 }

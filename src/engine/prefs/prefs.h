@@ -44,6 +44,8 @@ PrefsStore& Prefs();
 // What is saved cannot be kept (a full disk, a folder that refuses writes). It is kept in memory,
 // and tried again every second until a commit succeeds.
 bool SavesRefused();
+// The store found at the start was damaged: it was set aside, kept, and play began afresh.
+bool StoreWasSetAside();
 
 // A wrapper over the plain store that hides keys and values. What was tampered with reads as
 // absent. Before InitSecurePrefs everything reads as absent and writes are logged and dropped.

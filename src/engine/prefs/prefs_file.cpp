@@ -85,28 +85,53 @@ bool EndsInMidPage(const std::string& path) {
   return !error && size % kSmallestPage != 0 && !fs::exists(path + "-wal", error);
 }
 
+constexpr const char* kSideFiles[] = {"-wal", "-shm"};
+
 // A pipe or a device would hang SQLite as it opens it, and a folder would fail it for ever.
 bool IsSomethingElse(const std::string& path) {
-  for (const char* suffix : {"", "-wal", "-shm"}) {
-    std::error_code error;
-    const fs::file_status status = fs::status(path + suffix, error);
-    if (fs::exists(status) && !fs::is_regular_file(status)) return true;
-  }
-  return false;
+  std::error_code error;
+  const fs::file_status status = fs::status(path, error);
+  return fs::exists(status) && !fs::is_regular_file(status);
 }
 
-bool SetAside(const std::string& path) {
+// Renames `path` to the first free name of its damaged copies, and returns that name, or nothing.
+std::string MoveAside(const std::string& path) {
   std::error_code error;
   for (int copy = 1; copy <= kMostDamagedCopies; ++copy) {
-    const std::string aside = fmt::format("{}.damaged-{}", path, copy);
+    std::string aside = fmt::format("{}.damaged-{}", path, copy);
     if (fs::exists(aside, error)) continue;
     fs::rename(path, aside, error);
-    if (error) break;
-    for (const char* suffix : {"-wal", "-shm"}) fs::rename(path + suffix, aside + suffix, error);
-    LogError("The preferences were damaged and have been set aside as {}", aside);
-    return true;
+    return error ? std::string() : aside;
   }
-  return false;
+  return {};
+}
+
+// The store with its side files, which belong to it.
+std::string SetAside(const std::string& path) {
+  std::string aside = MoveAside(path);
+  if (aside.empty()) return aside;
+  std::error_code error;
+  for (const char* suffix : kSideFiles) fs::rename(path + suffix, aside + suffix, error);
+  LogError("The preferences were damaged and have been set aside as {}", aside);
+  return aside;
+}
+
+// A side file that is no file holds nothing of the store, which is sound without it.
+bool ClearSideFiles(const std::string& path) {
+  for (const char* suffix : kSideFiles) {
+    const std::string side = path + suffix;
+    if (!IsSomethingElse(side)) continue;
+    const std::string aside = MoveAside(side);
+    if (aside.empty()) return false;
+    LogError("{} was not a file and has been set aside as {}", side, aside);
+  }
+  return true;
+}
+
+bool NonEmpty(const std::string& path) {
+  std::error_code error;
+  const auto size = fs::file_size(path, error);
+  return !error && size > 0;
 }
 
 // Reading a database in WAL mode makes files beside it, unless it is declared immutable.
@@ -174,35 +199,63 @@ void PrefsFile::Closer::operator()(sqlite3* database) const { sqlite3_close(data
 PrefValues PrefsFile::Open(const std::string& folder) {
   std::error_code ignored;
   fs::create_directories(folder, ignored);
-  const std::string path = fs::absolute(fs::path(folder) / "prefs.db", ignored);
+  path_ = fs::absolute(fs::path(folder) / "prefs.db", ignored);
 
   PrefValues values;
-  if (IsSomethingElse(path) && !SetAside(path)) {
-    LogError("Progress will not be saved: {} is not a file and cannot be moved", path);
+  if (!ClearSideFiles(path_) || (IsSomethingElse(path_) && !SetAsideStore())) {
+    LogError("Progress will not be saved: {} or a file beside it is not a file and cannot be moved",
+             path_);
     refusing_ = true;
     return values;
   }
-  int result = OpenForWriting(path, values);
-  if (MeansDamage(result) && SetAside(path)) result = OpenForWriting(path, values);
+  int result = OpenForWriting(values, kLockWaitMilliseconds);
+  if (MeansDamage(result) && SetAsideStore())
+    result = OpenForWriting(values, kLockWaitMilliseconds);
   if (result == SQLITE_OK) {
-    sqlite3_busy_timeout(database_.get(), 0);
-    Execute("PRAGMA wal_autocheckpoint = 0");
-    checkpointer_ = std::make_unique<Checkpointer>(path);
+    known_ = true;
     return values;
   }
 
   refusing_ = true;
-  LogError("Progress will not be saved in {}: {}", path, sqlite3_errstr(result));
-  if (!MeansDamage(result) &&
-      Connect(ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI) == SQLITE_OK) {
-    ReadAll(values);
-  }
-  database_.reset();
+  LogError("Progress will not be saved in {} for now: {}", path_, sqlite3_errstr(result));
+  if (!MeansDamage(result)) known_ = ReadOnly(values);
+  Disconnect();
   return values;
 }
 
+bool PrefsFile::SetAsideStore() {
+  set_aside_ = SetAside(path_);
+  return !set_aside_.empty();
+}
+
+// Reading must change nothing on a disk that refuses writes. A log that holds commits is read
+// through the locks, which a read-only folder may not allow; what is not read then is not known.
+bool PrefsFile::ReadOnly(PrefValues& values) {
+  std::error_code error;
+  if (!fs::exists(path_, error)) return !error;
+  if (!NonEmpty(path_)) return true;
+  const bool logged = NonEmpty(path_ + "-wal");
+  if (logged && Connect(path_, SQLITE_OPEN_READONLY, kLockWaitMilliseconds) == SQLITE_OK &&
+      ReadAll(values) == SQLITE_OK) {
+    return true;
+  }
+  return Connect(ImmutableUri(path_), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                 kLockWaitMilliseconds) == SQLITE_OK &&
+         ReadAll(values) == SQLITE_OK && !logged;
+}
+
+// Memory holds what the file held at the start and every change since, which commits carry; so
+// what the file holds now is not read again.
+bool PrefsFile::Reopen() {
+  if (!known_) return false;
+  PrefValues ignored;
+  if (OpenForWriting(ignored, 0) != SQLITE_OK) return false;
+  Log("Saving again in {}", path_);
+  return true;
+}
+
 bool PrefsFile::Commit(const PrefValues& changes) {
-  if (!database_) return false;
+  if (!database_ && !Reopen()) return false;
   int result = disk_full_ ? SQLITE_FULL : Execute("BEGIN IMMEDIATE");
   if (result == SQLITE_BUSY) return false;
   if (result == SQLITE_OK) result = WriteAll(changes);
@@ -210,22 +263,35 @@ bool PrefsFile::Commit(const PrefValues& changes) {
   if (result != SQLITE_OK) {
     Execute("ROLLBACK");
     if (!refusing_) LogError("Cannot save the preferences: {}", sqlite3_errstr(result));
+    // The file's rights were taken away; a new connection sees when they come back.
+    if ((result & 0xFF) == SQLITE_READONLY) Disconnect();
   }
   refusing_ = result != SQLITE_OK;
   if (!refusing_ && ++commits_ % kCommitsPerCheckpoint == 0) checkpointer_->Ask();
   return !refusing_;
 }
 
-int PrefsFile::Connect(const std::string& name, int flags) {
+int PrefsFile::Connect(const std::string& name, int flags, int lock_wait) {
   sqlite3* database = nullptr;
   const int result = sqlite3_open_v2(name.c_str(), &database, flags, nullptr);
   database_.reset(database);
-  return result == SQLITE_OK ? sqlite3_busy_timeout(database, kLockWaitMilliseconds) : result;
+  return result == SQLITE_OK ? sqlite3_busy_timeout(database, lock_wait) : result;
 }
 
-int PrefsFile::OpenForWriting(const std::string& path, PrefValues& values) {
-  if (EndsInMidPage(path)) return SQLITE_CORRUPT;
-  int result = Connect(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+// Closing must leave the files as they were found.
+void PrefsFile::Disconnect() {
+  if (!database_) return;
+  sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  database_.reset();
+}
+
+int PrefsFile::OpenForWriting(PrefValues& values, int lock_wait) {
+  if (EndsInMidPage(path_)) return SQLITE_CORRUPT;
+  int result = Connect(path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, lock_wait);
+  // SQLite opens a file that it may not write for reading only, and says so only here.
+  if (result == SQLITE_OK && sqlite3_db_readonly(database_.get(), "main") == 1) {
+    result = SQLITE_READONLY;
+  }
   if (result == SQLITE_OK) result = CheckIntegrity();
   if (result == SQLITE_OK) {
     result = Execute(
@@ -233,12 +299,14 @@ int PrefsFile::OpenForWriting(const std::string& path, PrefValues& values) {
         "CREATE TABLE IF NOT EXISTS prefs (key BLOB PRIMARY KEY, value) WITHOUT ROWID");
   }
   if (result == SQLITE_OK) result = ReadAll(values);
-  if (result != SQLITE_OK && database_) {
-    // Closing must leave the files as they were found.
-    sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    database_.reset();
+  if (result != SQLITE_OK) {
+    Disconnect();
+    return result;
   }
-  return result;
+  sqlite3_busy_timeout(database_.get(), 0);
+  Execute("PRAGMA wal_autocheckpoint = 0");
+  if (!checkpointer_) checkpointer_ = std::make_unique<Checkpointer>(path_);
+  return SQLITE_OK;
 }
 
 int PrefsFile::Execute(const char* sql) {

@@ -2,9 +2,10 @@
 
 namespace merivalo {
 
-// Makes the persistent window that tells the player, once a run and from the menu on, that
-// progress cannot be kept: the disk is full or the data folder refuses writes. The store keeps
-// trying, and what it holds goes with the first save that succeeds.
+// Makes the persistent windows that tell the player, once a run and from the menu on, what became
+// of the stored progress: that the store was damaged, set aside and begun afresh; and that progress
+// cannot be kept, as the disk is full or the data folder refuses writes. The store keeps trying,
+// and what it holds goes with the first save that succeeds.
 void CreateSaveWarning();
 
 }  // namespace merivalo

@@ -100,10 +100,12 @@ TEST_F(DurabilityTest, ADamagedStoreIsSetAsideAndANewOneWorks) {
     {
       PlainStore store(data.Path());
       EXPECT_FALSE(store.HasKey("round"));
+      EXPECT_TRUE(store.File().SetAsideAs().ends_with(fmt::format("prefs.db.damaged-{}", copy)));
       store.SetInt("fresh", copy);
     }
     EXPECT_EQ(PlainStore(data.Path()).GetInt("fresh"), copy);
     EXPECT_TRUE(files.Read(fmt::format("prefs.db.damaged-{}", copy)) == damaged);
+    EXPECT_EQ(PlainStore(data.Path()).File().SetAsideAs(), "");
     EXPECT_EQ(log.Count("set aside"), copy);
   }
 }
@@ -188,6 +190,55 @@ TEST_F(DurabilityTest, AFullDiskKeepsTheRunGoingAndStoresEverythingOnceThereIsRo
   EXPECT_EQ(reopened.GetInt("after"), 1);
 }
 
+// The player plays on while the store refuses writes from the start, and all of it is stored once
+// the store can be written again: a disk that is full at the start, and a file without the right to
+// be written, which SQLite would open for reading only without a word.
+TEST_F(DurabilityTest, AStoreRefusedAtTheStartStoresEverythingOnceItCanBeWritten) {
+  constexpr uid_t kNobody = 65534;
+  const std::string file = data.Path() + "/prefs.db";
+  const auto play = [this, &file](bool full) {
+    SetLogSink({});
+    std::signal(SIGXFSZ, SIG_IGN);
+    if (full) {
+      const rlimit none{.rlim_cur = 0, .rlim_max = RLIM_INFINITY};
+      setrlimit(RLIMIT_FSIZE, &none);
+    } else if (geteuid() == 0 && setuid(kNobody) != 0) {
+      _exit(2);
+    }
+    PlainStore store(data.Path());
+    if (store.GetInt("round") != 1 || !HoldsWholeRound(store) || !store.Failing()) _exit(3);
+    for (int round = 2; round <= 4; ++round) {
+      SetRound(store, round);
+      store.Save();
+      if (store.Commit()) _exit(4);
+    }
+    if (full) {
+      const rlimit room{.rlim_cur = RLIM_INFINITY, .rlim_max = RLIM_INFINITY};
+      setrlimit(RLIMIT_FSIZE, &room);
+    } else {
+      chmod(file.c_str(), 0600);
+    }
+    store.SaveInt("after", 1);
+    _exit(store.Commit() && !store.Failing() ? 0 : 5);
+  };
+  for (const bool full : {true, false}) {
+    SCOPED_TRACE(full ? "full disk" : "no right to write");
+    if (!full) {
+      // Permissions do not bind root, so the player is somebody else, who owns the file.
+      ASSERT_EQ(chown(data.Path().c_str(), kNobody, kNobody), 0);
+      ASSERT_EQ(chown(file.c_str(), kNobody, kNobody), 0);
+      ASSERT_EQ(chmod(file.c_str(), 0444), 0);
+    }
+    EXPECT_EXIT(play(full), ::testing::ExitedWithCode(0), "");
+    const PlainStore reopened(data.Path());
+    EXPECT_EQ(reopened.GetInt("round"), 4);
+    EXPECT_TRUE(HoldsWholeRound(reopened));
+    EXPECT_EQ(reopened.GetInt("after"), 1);
+    PlainStore again(data.Path());
+    SetRound(again, 1);
+  }
+}
+
 // A pipe under the store's name used to hang the start for ever.
 TEST_F(DurabilityTest, SomethingElseThanAFileIsSetAsideLikeADamagedStore) {
   const std::string path = data.Path() + "/prefs.db";
@@ -206,6 +257,34 @@ TEST_F(DurabilityTest, SomethingElseThanAFileIsSetAsideLikeADamagedStore) {
   std::error_code error;
   EXPECT_TRUE(std::filesystem::is_fifo(path + ".damaged-1", error));
   EXPECT_TRUE(std::filesystem::is_directory(path + ".damaged-2", error));
+}
+
+// A side file holds nothing of the store while it is no file, so the store is kept whole.
+TEST_F(DurabilityTest, ASideFileThatIsNoFileIsSetAsideAloneAndTheStoreKept) {
+  const std::string path = data.Path() + "/prefs.db";
+  int copy = 0;
+  for (const char* suffix : {"-wal", "-shm"}) {
+    for (const bool pipe : {true, false}) {
+      SCOPED_TRACE(fmt::format("{} {}", suffix, pipe ? "pipe" : "folder"));
+      const std::string side = path + suffix;
+      ASSERT_EQ(pipe ? mkfifo(side.c_str(), 0600) : mkdir(side.c_str(), 0700), 0);
+      {
+        PlainStore store(data.Path());
+        EXPECT_EQ(store.GetInt("round"), 1);
+        EXPECT_TRUE(HoldsWholeRound(store));
+        EXPECT_FALSE(store.Failing());
+        EXPECT_EQ(store.File().SetAsideAs(), "");
+        store.SaveInt("kept", ++copy);
+      }
+      EXPECT_EQ(PlainStore(data.Path()).GetInt("kept"), copy);
+      std::error_code error;
+      const std::string aside = fmt::format("{}.damaged-{}", side, pipe ? 1 : 2);
+      EXPECT_TRUE(pipe ? std::filesystem::is_fifo(aside, error)
+                       : std::filesystem::is_directory(aside, error));
+    }
+  }
+  EXPECT_EQ(log.Count("preferences were damaged"), 0);
+  EXPECT_FALSE(std::filesystem::exists(path + ".damaged-1"));
 }
 
 using PausedPrefsTest = EngineTest;

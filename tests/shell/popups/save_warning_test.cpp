@@ -8,10 +8,12 @@ namespace {
 class SaveWarning : public AppTest {
  protected:
   static PrefsFile& File() { return dynamic_cast<PlainStore&>(Prefs()).File(); }
-  static bool WarningShown() {
-    const Object* window = Scenes::PersistentRoot().Find("SaveWarning/Window");
+  static bool Shown(const std::string& notice) {
+    const Object* window = Scenes::PersistentRoot().Find(notice + "/Window");
     return window && window->Active();
   }
+  static bool WarningShown() { return Shown("SaveWarning"); }
+  static bool ResetShown() { return Shown("StoreReset"); }
 };
 
 TEST_F(SaveWarning, TheFirstRefusedSaveIsToldOnceAndAllIsStoredOnceThereIsRoom) {
@@ -45,6 +47,27 @@ TEST_F(SaveWarning, AStoreThatWorksSaysNothing) {
   AddCrowns(3);
   session->Wait(2);
   EXPECT_FALSE(WarningShown());
+  EXPECT_FALSE(ResetShown());
+}
+
+TEST_F(SaveWarning, ADamagedStoreThatWasSetAsideIsToldOnce) {
+  data.Write("prefs.db", std::string(8192, 'g'));
+  ASSERT_TRUE(Launch().WaitUntil(ResetShown, 30));
+  EXPECT_EQ(Scenes::ActiveName(), kMenuScene);
+  EXPECT_FALSE(WarningShown());
+  ASSERT_TRUE(session->TapWhenReady("StoreReset/Window/Close"));
+  session->Wait(1);
+  EXPECT_FALSE(ResetShown());
+  ASSERT_TRUE(session->ReachMenu());
+  ASSERT_TRUE(session->OpenFromMenu("Snake") && session->Open(std::string(kMenuScene)));
+  session->Wait(2);
+  EXPECT_FALSE(ResetShown());
+
+  // The new store is sound, so the next start says nothing.
+  Launch();
+  ASSERT_TRUE(session->ReachMenu());
+  session->Wait(2);
+  EXPECT_FALSE(ResetShown());
 }
 
 }  // namespace
