@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/resources/files.h"
 
 namespace merivalo {
 namespace {
@@ -88,9 +89,7 @@ bool EndsInMidPage(const std::string& path) {
 // A pipe or a device would hang SQLite as it opens it, and a folder would fail it for ever.
 bool IsSomethingElse(const std::string& path) {
   for (const char* suffix : {"", "-wal", "-shm"}) {
-    std::error_code error;
-    const fs::file_status status = fs::status(path + suffix, error);
-    if (fs::exists(status) && !fs::is_regular_file(status)) return true;
+    if (!IsRegularOrAbsent(path + suffix)) return true;
   }
   return false;
 }
