@@ -30,7 +30,8 @@ int main(int argc, char** argv) {
       "--debug-log", [] { ShowDebugLog(true); }, "Also write the debug lines of the log to stderr");
   CLI11_PARSE(command, argc, argv);
 
-  const std::optional<FolderLock> lock = FolderLock::Take(data_dir);
+  FolderLock::Refusal refusal{};
+  const std::optional<FolderLock> lock = FolderLock::Take(data_dir, &refusal);
   std::random_device entropy;
   Engine engine({.data_dir = data_dir,
                  .seed = std::uint64_t{entropy()} << 32 | entropy(),
@@ -40,7 +41,9 @@ int main(int argc, char** argv) {
     const auto text = [](std::string_view code) {
       return Texts::AppTexts().GetText(Texts::GetSystemLanguage(), code);
     };
-    Device::ShowAlert(text("already_open_title"), text("already_open_text"));
+    const std::string name =
+        refusal == FolderLock::Refusal::kHeld ? "already_open" : "folder_unusable";
+    Device::ShowAlert(text(name + "_title"), text(name + "_text"));
     return EXIT_FAILURE;
   }
   std::optional<Vec2> size;

@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -40,6 +43,29 @@ TEST_F(OutsideValuesTest, ADownloadTooLargeIsRefusedAndItsAddressLoggedWithoutSe
   EXPECT_GE(log.Count(remote.Url("/values?v=1") + ": it is too large"), 1);
   EXPECT_EQ(log.Count(remote.Url("/values?v=1") + ": it is too large"), remote.Requests());
   for (const char* secret : {"player", "hunter2", "abc123"}) EXPECT_EQ(log.Count(secret), 0);
+}
+
+// A pipe under the name of the analytics file held the app in its first tap for good, and even a
+// request to end did not end it. The test runs in a process of its own that an alarm ends.
+TEST_F(OutsideValuesTest, PipesUnderTheNamesOfItsFilesNeitherStopNorFoolTheApp) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  std::filesystem::create_directories(data.Path() + "/images");
+  std::vector<std::string> names = {"analytics.jsonl", "analytics.old.jsonl", "remote.json",
+                                    "settings.json"};
+  for (int slot = 0; slot < 32; ++slot) names.push_back(fmt::format("images/{}.picture", slot));
+  for (const std::string& name : names)
+    ASSERT_EQ(mkfifo((data.Path() + "/" + name).c_str(), 0600), 0);
+
+  EXPECT_EXIT(
+      {
+        alarm(60);
+        const bool played = StartGame("TicTacToe") && IsRemoteReady();
+        _exit(played && log.Count("Analytics events cannot be written") == 1 &&
+                      log.Count("remote.json: it is not a regular file") >= 1
+                  ? 0
+                  : 1);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

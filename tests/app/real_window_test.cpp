@@ -59,5 +59,22 @@ TEST_F(RealWindowTest, ASecondCopyOnTheSameFolderSaysSoAndLeavesTheProgressAlone
   EXPECT_EQ(PlainStore(data.Path()).GetString("progress"), "kept");
 }
 
+// The driver played on beside the app, and each wrote over what the other won.
+TEST_F(RealWindowTest, TheDriverLeavesAFolderThatTheAppHolds) {
+  PlainStore(data.Path()).SaveString("progress", "kept");
+  const std::optional<FolderLock> app = FolderLock::Take(data.Path());
+  ASSERT_TRUE(app);
+  const std::string command = fmt::format(
+      "timeout 20 '{}' --data-dir '{}' play TicTacToe 2>/dev/null", DRIVER_PROGRAM, data.Path());
+  std::string said;
+  FILE* output = popen(command.c_str(), "r");
+  ASSERT_TRUE(output);
+  for (char buffer[4096]; std::fgets(buffer, sizeof buffer, output);) said += buffer;
+  const int status = pclose(output);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  EXPECT_THAT(said, testing::HasSubstr(R"("ok":false,"error":"another copy of the app)"));
+  EXPECT_EQ(PlainStore(data.Path()).GetString("progress"), "kept");
+}
+
 }  // namespace
 }  // namespace merivalo

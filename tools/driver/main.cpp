@@ -5,6 +5,7 @@
 
 #include "driver/commands/commands.h"
 #include "engine/core/log.h"
+#include "engine/resources/folder_lock.h"
 #include "temp_folder/temp_folder.h"
 
 namespace merivalo {
@@ -95,6 +96,16 @@ int Main(int argc, char** argv) {
 
   std::optional<TempFolder> fresh;
   if (options.engine.data_dir.empty()) options.engine.data_dir = fresh.emplace().Path();
+  // As the app does: a run beside it on its folder would write over what the player wins.
+  FolderLock::Refusal refusal{};
+  const std::optional<FolderLock> lock = FolderLock::Take(options.engine.data_dir, &refusal);
+  if (!lock) {
+    Print({{"ok", false},
+           {"error", refusal == FolderLock::Refusal::kHeld
+                         ? "another copy of the app is using the data folder"
+                         : "the data folder cannot be kept for this run alone"}});
+    return 1;
+  }
   Driver driver(options, Print);
 
   for (const std::string& scene : scenes) {

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/resources/files.h"
 
 namespace merivalo {
 namespace {
@@ -24,12 +25,15 @@ constexpr int kSmallestPage = 512;
 constexpr int kMostDamagedCopies = 1000;
 // A commit adds a few pages to the log; a checkpoint every this many keeps it short.
 constexpr int kCommitsPerCheckpoint = 64;
+// What the app stores is small, but a file from outside may hold values of any size: one larger
+// than this, or under a longer key, stays in the file unread.
+constexpr int kLargestStoredBytes = 256 * 1024;
 
 // A prepared statement. One that could not be prepared answers every Step with the reason.
 class Statement {
  public:
-  Statement(sqlite3* database, const char* sql)
-      : prepared_(sqlite3_prepare_v2(database, sql, -1, &handle_, nullptr)) {}
+  Statement(sqlite3* database, const std::string& sql)
+      : prepared_(sqlite3_prepare_v2(database, sql.c_str(), -1, &handle_, nullptr)) {}
   ~Statement() { sqlite3_finalize(handle_); }
   Statement(const Statement&) = delete;
   Statement& operator=(const Statement&) = delete;
@@ -89,9 +93,7 @@ constexpr const char* kSideFiles[] = {"-wal", "-shm"};
 
 // A pipe or a device would hang SQLite as it opens it, and a folder would fail it for ever.
 bool IsSomethingElse(const std::string& path) {
-  std::error_code error;
-  const fs::file_status status = fs::status(path, error);
-  return fs::exists(status) && !fs::is_regular_file(status);
+  return !IsRegularOrAbsent(path);
 }
 
 // Renames `path` to the first free name of its damaged copies, and returns that name, or nothing.
@@ -321,11 +323,20 @@ int PrefsFile::CheckIntegrity() {
 }
 
 int PrefsFile::ReadAll(PrefValues& values) {
-  Statement rows(database_.get(), "SELECT key, value FROM prefs");
+  // The length of a blob is known without reading it.
+  constexpr const char* kFits = "length(key) <= ?1 AND ifnull(length(value), 0) <= ?1";
+  Statement rows(database_.get(), fmt::format("SELECT key, value FROM prefs WHERE {}", kFits));
+  rows.Bind(1, kLargestStoredBytes);
   PrefValues found;
   int result;
   while ((result = rows.Step()) == SQLITE_ROW) found[rows.Bytes(0)] = rows.Value(1);
   if (result != SQLITE_DONE) return result;
+  Statement rest(database_.get(), fmt::format("SELECT count(*) FROM prefs WHERE NOT ({})", kFits));
+  rest.Bind(1, kLargestStoredBytes);
+  if (rest.Step() == SQLITE_ROW && std::get<int>(rest.Value(0)) > 0) {
+    LogWarning("Left {} stored values unread: each holds more than {} KB",
+               std::get<int>(rest.Value(0)), kLargestStoredBytes / 1024);
+  }
   values = std::move(found);
   return SQLITE_OK;
 }

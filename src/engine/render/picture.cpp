@@ -13,8 +13,13 @@ namespace {
 
 // A picture from outside is kept no larger than any screen of the app shows it.
 constexpr float kMaxKeptSide = 1024;
-// A file of a few kilobytes can claim gigabytes of pixels, so a larger one is never decoded.
+// A file of a few kilobytes can claim gigabytes of pixels, so a larger one is never decoded: no
+// side may be longer than this, and the pixels may take no more than a square of it at 8 bits a
+// channel.
 constexpr std::uint32_t kMaxDecodedSide = 4096;
+constexpr std::uint32_t kBitmapBytesPerPixel = 4;
+constexpr std::uint64_t kMaxDecodedBytes =
+    std::uint64_t{kMaxDecodedSide} * kMaxDecodedSide * kBitmapBytesPerPixel;
 
 // The numbers in the attribute `name` of `tag`, up to the first thing that is none.
 std::vector<float> Numbers(std::string_view tag, std::string_view name) {
@@ -49,16 +54,29 @@ std::uint32_t BigEndian(std::string_view bytes, size_t at, size_t count) {
   return value;
 }
 
-// These two give the longer side that a file's header claims, or 0 when there is no such header.
-std::uint32_t PngSide(std::string_view bytes) {
+// What a file's header says that its pixels take once decoded.
+struct Claim {
+  std::uint32_t width = 0, height = 0;
+  // As the decoder holds them: 16 bits a channel take two bytes.
+  std::uint32_t bytes_per_pixel = 0;
+
+  std::uint32_t Side() const { return std::max(width, height); }
+  std::uint64_t Bytes() const { return std::uint64_t{width} * height * bytes_per_pixel; }
+};
+
+// Channels by colour type: grey, -, colour, palette, grey and alpha, -, colour and alpha.
+Claim PngClaim(std::string_view bytes) {
   constexpr std::uint32_t kHeaderChunk = 0x49484452;  // "IHDR"
-  if (BigEndian(bytes, 12, 4) != kHeaderChunk) return 0;
-  return std::max(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));
+  constexpr std::uint32_t kChannels[] = {1, 0, 3, 1, 2, 0, 4};
+  if (BigEndian(bytes, 12, 4) != kHeaderChunk) return {};
+  const std::uint32_t depth = BigEndian(bytes, 24, 1), type = BigEndian(bytes, 25, 1);
+  const std::uint32_t channels = type < std::size(kChannels) ? kChannels[type] : 0;
+  return {BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4), channels * (depth > 8 ? 2 : 1)};
 }
 
 // Only segments that are known to carry a length are stepped over, so that the decoder cannot be
 // led to another frame header than the one found here.
-std::uint32_t JpegSide(std::string_view bytes) {
+Claim JpegClaim(std::string_view bytes) {
   constexpr std::uint32_t kFirstFrame = 0xFFC0, kLastFrame = 0xFFCF, kHuffmanTables = 0xFFC4,
                           kArithmeticTables = 0xFFCC, kStartOfScan = 0xFFDA, kPadding = 0xFFFF;
   for (size_t at = 2;;) {
@@ -68,9 +86,12 @@ std::uint32_t JpegSide(std::string_view bytes) {
     } else if (marker > kStartOfScan || marker == kHuffmanTables || marker == kArithmeticTables) {
       at += 2 + BigEndian(bytes, at + 2, 2);
     } else if (marker >= kFirstFrame && marker <= kLastFrame) {
-      return std::max(BigEndian(bytes, at + 5, 2), BigEndian(bytes, at + 7, 2));
+      const std::uint32_t precision = BigEndian(bytes, at + 4, 1);
+      const std::uint32_t components = BigEndian(bytes, at + 9, 1);
+      return {BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2),
+              components * (precision > 8 ? 2 : 1)};
     } else {
-      return 0;
+      return {};
     }
   }
 }
@@ -118,10 +139,13 @@ Bitmap DecodePngOrJpeg(std::string_view bytes) {
   if (!stream) return {};
   const bool png = IMG_isPNG(stream.get());
   if (!png && !IMG_isJPG(stream.get())) return {};
-  const std::uint32_t side = png ? PngSide(bytes) : JpegSide(bytes);
-  if (side == 0) return {};
-  if (side > kMaxDecodedSide) {
-    LogWarning("A picture with a side of {} pixels is too large to decode", side);
+  Claim claim = png ? PngClaim(bytes) : JpegClaim(bytes);
+  if (claim.Side() == 0 || claim.bytes_per_pixel == 0) return {};
+  // Whatever it holds, it ends as four bytes a pixel.
+  claim.bytes_per_pixel = std::max(claim.bytes_per_pixel, kBitmapBytesPerPixel);
+  if (claim.Side() > kMaxDecodedSide || claim.Bytes() > kMaxDecodedBytes) {
+    LogWarning("A picture of {}x{} pixels would take {} MB, which is too large to decode",
+               claim.width, claim.height, claim.Bytes() >> 20);
     return {};
   }
   return Bitmap::Take((png ? IMG_LoadPNG_RW : IMG_LoadJPG_RW)(stream.get()));

@@ -1,9 +1,9 @@
 #include "engine/resources/data_folder.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -17,13 +17,16 @@ namespace fs = std::filesystem;
 bool ReplaceFile(const fs::path& path, std::string_view contents) {
   std::error_code error;
   fs::create_directories(path.parent_path(), error);
-  // Named after the thread, so that two writers never share a draft.
+  // Named after the thread, so that two writers never share a draft. One left by a run that ended
+  // early, or whatever else took its name, makes way.
   const fs::path draft = fmt::format("{}.{}.tmp", path.string(), gettid());
-  std::ofstream file(draft, std::ios::binary);
-  file << contents;
-  file.close();
-  if (file) fs::rename(draft, path, error);
-  if (file && !error) return true;
+  fs::remove(draft, error);
+  bool written = false;
+  if (const auto file = OpenRegularFile(draft, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW)) {
+    written = file->WriteAll(contents);
+  }
+  if (written) fs::rename(draft, path, error);
+  if (written && !error) return true;
   fs::remove(draft, error);
   return false;
 }

@@ -5,28 +5,45 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "engine/core/log.h"
+#include "engine/resources/files.h"
 
 namespace merivalo {
+namespace {
 
-std::optional<FolderLock> FolderLock::Take(const std::string& folder) {
+bool Lock(int descriptor) { return flock(descriptor, LOCK_EX | LOCK_NB) == 0; }
+
+}  // namespace
+
+// The folder itself is locked, since no file can be put in its place. Some network file systems
+// lock only what is open for writing, and there a file in the folder takes its part; what stands
+// under that name must then be a regular file, or the lock would be no lock.
+std::optional<FolderLock> FolderLock::Take(const std::string& folder, Refusal* refusal) {
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);
-  const std::string path = folder + "/lock";
-  int descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (descriptor < 0) descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-  if (descriptor < 0) return FolderLock(-1);
-  if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return FolderLock(descriptor);
-  const bool held = errno == EWOULDBLOCK;
-  if (held) {
-    LogError("Another copy of the app is using the data folder {}", folder);
-    close(descriptor);
-    return std::nullopt;
+  const int directory = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (directory >= 0 && Lock(directory)) return FolderLock(directory);
+  int reason = errno;
+  if (directory >= 0) close(directory);
+  if (directory < 0 || reason != EWOULDBLOCK) {
+    std::optional<FileHandle> file =
+        OpenRegularFile(folder + "/lock", O_RDWR | O_CREAT | O_NOFOLLOW);
+    if (file && Lock(file->Descriptor())) return FolderLock(file->Release());
+    reason = errno;
   }
-  close(descriptor);
-  return FolderLock(-1);
+  const Refusal why = reason == EWOULDBLOCK ? Refusal::kHeld : Refusal::kUnlockable;
+  if (refusal) *refusal = why;
+  if (why == Refusal::kHeld) {
+    LogError("Another copy of the app is using the data folder {}", folder);
+  } else {
+    LogError("The data folder {} cannot be kept for this copy of the app alone: {}", folder,
+             reason == EINVAL || reason == ELOOP ? "its lock is not a regular file"
+                                                 : std::strerror(reason));
+  }
+  return std::nullopt;
 }
 
 FolderLock::~FolderLock() {

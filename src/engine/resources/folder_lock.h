@@ -11,9 +11,16 @@ namespace merivalo {
 // however that ends.
 class FolderLock {
  public:
-  // Nothing, with a log line, when another process holds the folder. A folder where no lock can
-  // be made is taken as it is, since the store cannot write there either.
-  static std::optional<FolderLock> Take(const std::string& folder);
+  enum class Refusal {
+    // Another process holds the folder.
+    kHeld,
+    // The folder cannot be locked at all, so there is no telling whether another holds it.
+    kUnlockable,
+  };
+
+  // Nothing, with a log line and `refusal` saying why, unless this process alone now holds the
+  // folder, which is made if need be.
+  static std::optional<FolderLock> Take(const std::string& folder, Refusal* refusal = nullptr);
 
   FolderLock(FolderLock&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
   FolderLock& operator=(FolderLock&&) = delete;

@@ -1,13 +1,15 @@
 #include "platform/analytics/local_analytics.h"
 
+#include <fcntl.h>
+
 #include <filesystem>
-#include <fstream>
 #include <thread>
 #include <utility>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/resources/data_folder.h"
+#include "engine/resources/files.h"
 #include "engine/resources/json.h"
 
 namespace merivalo {
@@ -38,15 +40,17 @@ void LocalAnalytics::LogEvent(std::string_view name, const AnalyticsParameters& 
   namespace fs = std::filesystem;
   const std::string line = ToLine(name, parameters);
   const fs::path path = fs::path(folder_) / "analytics.jsonl";
+  constexpr int kAppend = O_WRONLY | O_APPEND | O_CREAT;
 
   std::error_code error;
-  const auto size = fs::file_size(path, error);
-  if (error) {
-    fs::create_directories(folder_, error);
-  } else if (size + line.size() > max_bytes_) {
+  fs::create_directories(folder_, error);
+  std::optional<FileHandle> file = OpenRegularFile(path, kAppend);
+  if (file && file->Size() + line.size() > max_bytes_) {
+    file.reset();
     fs::rename(path, fs::path(folder_) / "analytics.old.jsonl", error);
+    if (!error) file = OpenRegularFile(path, kAppend);
   }
-  const bool written = !error && (std::ofstream(path, std::ios::app) << line << std::flush);
+  const bool written = file && file->WriteAll(line);
   if (!written && !std::exchange(failure_logged_, true)) {
     LogWarning("Analytics events cannot be written to {}", path.string());
   }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <future>
 #include <mutex>
 #include <stop_token>
+#include <system_error>
 #include <vector>
+
+#include "engine/core/log.h"
 
 namespace merivalo {
 
@@ -14,13 +18,28 @@ class BackgroundJobs {
  public:
   ~BackgroundJobs() { stop_.request_stop(); }
 
-  // From any thread.
-  void Run(std::function<void(std::stop_token)> job) {
+  // From any thread. A job that throws, or for which no thread can be had, is logged and calls
+  // `failed` in its place, on its own thread or the caller's: whoever waits for its answer gets
+  // one.
+  void Run(std::function<void(std::stop_token)> job, std::function<void()> failed) {
     const std::lock_guard lock(mutex_);
     std::erase_if(running_, [](const std::future<void>& done) {
       return done.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
-    running_.push_back(std::async(std::launch::async, std::move(job), stop_.get_token()));
+    const auto guarded = [job = std::move(job), failed](std::stop_token stop) {
+      try {
+        job(std::move(stop));
+      } catch (const std::exception& error) {
+        LogError("A background job failed: {}", error.what());
+        failed();
+      }
+    };
+    try {
+      running_.push_back(std::async(std::launch::async, guarded, stop_.get_token()));
+    } catch (const std::system_error& error) {
+      LogError("A background job cannot start: {}", error.what());
+      failed();
+    }
   }
 
  private:

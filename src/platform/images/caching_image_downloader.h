@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -15,7 +16,8 @@ namespace merivalo {
 
 // Downloads and decodes off the main thread, and keeps what proved to be a picture in the data
 // folder. The cache is a fixed set of numbered files, so it cannot grow and no address can name a
-// file. A picture is kept no larger than what covers `room`, in dp, on this screen: see
+// file, and none of them holds more than a download may bring. An address is kept only as its
+// digest. A picture is kept no larger than what covers `room`, in dp, on this screen: see
 // Picture::FromPngOrJpeg.
 class CachingImageDownloader : public ImageDownloader {
  public:
@@ -28,7 +30,11 @@ class CachingImageDownloader : public ImageDownloader {
  private:
   using Decoded = std::shared_ptr<const Picture>;
 
+  // On a worker thread. Null when there is no usable copy.
+  Decoded ReadCached(const std::string& url, PixelSize room) const;
   void Download(const std::string& url, PixelSize room, const Callback<Sprite>& on_done);
+  // What a job that failed does in place of its own answer: `on_done` gets no picture.
+  std::function<void()> Failed(const Callback<Sprite>& on_done) const;
   // On the main thread.
   Sprite Name(const std::string& url, const Decoded& picture);
 

@@ -56,34 +56,51 @@ void LocalRemoteService::SetDefaults(RemoteTexts defaults) {
 // A headless engine takes its values in the next frame all the same, waiting for them if need be,
 // so that runs repeat. Either way values change only on the main thread, between frames.
 void LocalRemoteService::FetchAndActivate(std::function<void()> on_complete) {
+  const auto fail = [this, on_complete] {
+    main_thread_.Post([this, on_complete] {
+      Finish(std::nullopt);
+      on_complete();
+    });
+  };
   if (address_.empty()) {
-    const std::shared_future<RemoteTexts> reading =
+    const std::shared_future<std::optional<RemoteTexts>> reading =
         std::async(std::launch::async, [folder = folder_] { return ReadFile(folder); }).share();
     const auto take = [this, on_complete, reading] {
       Finish(reading.get());
       on_complete();
     };
     if (Engine::Current().Options().headless) return main_thread_.Post(take);
-    downloads_.Run([this, reading, take](std::stop_token) {
-      reading.wait();
-      main_thread_.Post(take);
-    });
+    downloads_.Run(
+        [this, reading, take](std::stop_token) {
+          reading.wait();
+          main_thread_.Post(take);
+        },
+        fail);
     return;
   }
-  downloads_.Run([this, on_complete](std::stop_token stop) {
-    const std::optional<std::string> body = HttpGet(address_, kLimits, stop);
-    main_thread_.Post(
-        [this, on_complete,
-         fetched = body ? ParseValues(*body, AddressForLog(address_)) : std::nullopt] {
-          Finish(fetched);
-          on_complete();
-        });
-  });
+  downloads_.Run(
+      [this, on_complete](std::stop_token stop) {
+        const std::optional<std::string> body = HttpGet(address_, kLimits, stop);
+        main_thread_.Post(
+            [this, on_complete,
+             fetched = body ? ParseValues(*body, AddressForLog(address_)) : std::nullopt] {
+              Finish(fetched);
+              on_complete();
+            });
+      },
+      fail);
 }
 
-RemoteTexts LocalRemoteService::ReadFile(const DataFolder& folder) {
-  const std::optional<std::string> text = folder.Read(kFileName, kLargestValuesFile);
-  return text ? ParseValues(*text, kFileName).value_or(RemoteTexts{}) : RemoteTexts{};
+// Only a failure to read, such as running out of memory, makes the fetch fail: it is no stranger
+// than one that finds the network down.
+std::optional<RemoteTexts> LocalRemoteService::ReadFile(const DataFolder& folder) {
+  try {
+    const std::optional<std::string> text = folder.Read(kFileName, kLargestValuesFile);
+    return text ? ParseValues(*text, kFileName).value_or(RemoteTexts{}) : RemoteTexts{};
+  } catch (const std::exception& error) {
+    LogError("Cannot read {}: {}", kFileName, error.what());
+    return std::nullopt;
+  }
 }
 
 void LocalRemoteService::Finish(std::optional<RemoteTexts> fetched) {

@@ -13,8 +13,9 @@ namespace merivalo {
 
 // Takes the values from a JSON object: the one at `address` or, when that is empty, remote.json in
 // the data folder. A member that is not a text stands for its own JSON, so records need no quoting.
-// Only a download can fail; a missing or unusable file means no values. A file or download of more
-// than kLargestValuesFile is refused whole, and a value of more than 32 KB alone.
+// A missing or unusable file means no values; only a download, or a read that breaks down, fails.
+// A file or download of more than kLargestValuesFile is refused whole, and a value of more than
+// 32 KB alone.
 class LocalRemoteService : public RemoteService {
  public:
   explicit LocalRemoteService(std::string address = {});
@@ -25,7 +26,7 @@ class LocalRemoteService : public RemoteService {
   std::string GetString(std::string_view key) const override;
 
  private:
-  static RemoteTexts ReadFile(const DataFolder& folder);
+  static std::optional<RemoteTexts> ReadFile(const DataFolder& folder);
   void Finish(std::optional<RemoteTexts> fetched);
 
   const std::string address_;

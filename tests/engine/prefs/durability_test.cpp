@@ -287,6 +287,25 @@ TEST_F(DurabilityTest, ASideFileThatIsNoFileIsSetAsideAloneAndTheStoreKept) {
   EXPECT_FALSE(std::filesystem::exists(path + ".damaged-1"));
 }
 
+// Every value was read whole, however large a file from outside made it.
+TEST_F(DurabilityTest, AValueFarLargerThanAnyTheAppStoresIsLeftInTheFileUnread) {
+  sqlite3* database = nullptr;
+  ASSERT_EQ(sqlite3_open((data.Path() + "/prefs.db").c_str(), &database), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(database,
+                         "REPLACE INTO prefs VALUES (CAST('large' AS BLOB), zeroblob(300000));"
+                         "REPLACE INTO prefs VALUES (zeroblob(300000), 1)",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(database);
+
+  PlainStore store(data.Path());
+  EXPECT_TRUE(HoldsWholeRound(store));
+  EXPECT_FALSE(store.HasKey("large"));
+  EXPECT_EQ(log.Count("Left 2 stored values unread: each holds more than 256 KB"), 1);
+  store.SaveInt("round", 2);
+  EXPECT_TRUE(store.Commit());
+}
+
 using PausedPrefsTest = EngineTest;
 
 // Before the frame is drawn, so that nothing on the screen is held in memory only.

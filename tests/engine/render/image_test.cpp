@@ -145,6 +145,37 @@ TEST_F(ImageTest, APictureWithTooLongASideIsRefused) {
   EXPECT_EQ(log.Count("too large to decode"), 4);
 }
 
+// Only the header is needed to tell: a file of 124 KB whose 16-bit pixels took 128 MB was decoded.
+TEST_F(ImageTest, APictureWhosePixelsWouldTakeTooMuchMemoryIsRefusedUnread) {
+  const auto png = [](std::uint32_t side, char depth, char type) {
+    std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (int twice = 0; twice < 2; ++twice) {
+      for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>(side >> shift);
+    }
+    return bytes + depth + type + std::string(7, '\0');
+  };
+  const auto jpeg = [](std::uint16_t side, char precision, char components) {
+    const char high = static_cast<char>(side >> 8), low = static_cast<char>(side);
+    return std::string("\xff\xd8\xff\xc0\0\x11", 6) + precision + high + low + high + low +
+           components + std::string(9, '\0') + "\xff\xd9";
+  };
+  const struct {
+    std::string bytes;
+    bool refused;
+  } cases[] = {
+      {png(4000, 16, 6), true},   // colour and alpha, 128 MB
+      {png(4000, 16, 2), true},   // colour, 96 MB
+      {png(4000, 8, 6), false},   // 64 MB
+      {png(4000, 16, 0), false},  // grey, held as colour: 64 MB
+      {jpeg(4000, 12, 3), true}, {jpeg(4000, 8, 3), false},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const int before = log.Count("too large to decode");
+    EXPECT_FALSE(Sprite::FromBytes("test/deep", cases[i].bytes));
+    EXPECT_EQ(log.Count("too large to decode") - before, cases[i].refused ? 1 : 0) << i;
+  }
+}
+
 TEST_F(ImageTest, AGrowingPictureUsesFewSizesAndSharpensAtRest) {
   SpriteCache& cache = Engine::Get<Renderer>().sprites;
   const auto show = [&](float side) {

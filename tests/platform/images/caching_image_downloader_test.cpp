@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/core/camera.h"
+#include "engine/core/digest.h"
 #include "engine/render/picture.h"
 #include "engine/render/screen.h"
 #include "engine/resources/data_folder.h"
@@ -98,6 +99,46 @@ TEST_F(ImageDownloaderTest, AHugePictureIsDecodedAsideAndKeptAtTheSizeShown) {
     EXPECT_EQ(loaded.NaturalSize(), Vec2(side, side));
     Restart();
   }
+  EXPECT_EQ(server.Requests(), 1);
+}
+
+// The copy named its address in the clear, user name, password and token included.
+TEST_F(ImageDownloaderTest, NoAddressIsKeptButAsItsDigestAndOldCopiesThatNamedOneAreForgotten) {
+  const LoopbackServer server({{"/logo.png?token=abc123&v=1", {OnePixelPng()}}});
+  std::string url = server.Url("/logo.png?token=abc123&v=1");
+  url.insert(url.find("://") + 3, "player:hunter2@");
+  std::filesystem::create_directories(data.Path() + "/images");
+  const std::string old_copy = data.Path() + "/images/7.cache";
+  data.Write("images/7.cache", fmt::format("{} {}\n", url.size(), url) + OnePixelPng());
+
+  EXPECT_TRUE(Loads(url));
+  EXPECT_TRUE(Loads(url));
+  EXPECT_EQ(server.Requests(), 1);
+  EXPECT_FALSE(std::filesystem::exists(old_copy));
+  ASSERT_EQ(CacheFiles().size(), 1u);
+  const std::string kept = DataFolder(data.Path())
+                               .Read(CacheFiles()[0].lexically_relative(data.Path()).string())
+                               .value();
+  EXPECT_TRUE(kept.starts_with(HexDigest(url) + "\n"));
+  for (const char* secret : {"player", "hunter2", "abc123", "logo"}) {
+    EXPECT_EQ(kept.find(secret), std::string::npos) << secret;
+  }
+}
+
+// A copy of 2 GB was read whole, and took the app to 12 GB.
+TEST_F(ImageDownloaderTest, ACopyLargerThanADownloadMayBeIsLeftUnreadAndFetchedAgain) {
+  const LoopbackServer server({{"/logo.png", {OnePixelPng()}}});
+  const std::string url = server.Url("/logo.png");
+  std::filesystem::create_directories(data.Path() + "/images");
+  for (int slot = 0; slot < 32; ++slot) {
+    const std::string name = fmt::format("images/{}.picture", slot);
+    data.Write(name, HexDigest(url) + "\n" + OnePixelPng());
+    std::filesystem::resize_file(data.Path() + "/" + name, std::uintmax_t{2} << 30);
+  }
+  EXPECT_TRUE(Loads(url));
+  EXPECT_EQ(server.Requests(), 1);
+  EXPECT_EQ(log.Count("it holds 2097152 KB, and no more than 2048 KB is taken"), 1);
+  EXPECT_TRUE(Loads(url));
   EXPECT_EQ(server.Requests(), 1);
 }
 
