@@ -28,6 +28,10 @@ constexpr PixelSize kMinSize{180, 240};
 constexpr PixelSize kIconSize{128, 128};
 // The sleep ends a little early, so that it never makes a frame miss the display's refresh.
 constexpr double kShareOfPeriod = 0.95;
+// After a resize, an expose or a return from minimised, so many frames are drawn and shown whole:
+// the window system may give the drawing its new size only after the first of them, which then
+// reaches the window cut to the old size, or not at all.
+constexpr int kWholeFrames = 3;
 
 Vec2 FittingSize() {
   SDL_Rect usable{0, 0, 540, 1080};
@@ -105,6 +109,10 @@ void Window::Loop(double seconds) {
     const auto now = Stopwatch::now();
     engine.Frame(Duration(now - std::exchange(last_frame, now)).count(), std::exchange(waited, 0));
     Screen::BuildFrame();
+    if (whole_frames_ > 0) {
+      --whole_frames_;
+      Screen::DrawWhole();
+    }
     // A frame that would look as the last one did is neither drawn nor presented; its logic runs
     // all the same, so that clocks and routines keep their time.
     const bool presented = Screen::PresentFrame();
@@ -146,7 +154,7 @@ void Window::HandleEvents() {
       Handle(event.window);
     } else if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
       // What the frames were drawn into may have been lost.
-      Screen::DrawWhole();
+      DrawWhole();
     } else {
       PixelSize size;
       SDL_GetWindowSize(handle_, &size.width, &size.height);
@@ -159,16 +167,16 @@ void Window::Handle(const SDL_WindowEvent& event) {
   switch (event.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_DISPLAY_CHANGED:
-      Screen::DrawWhole();
+      DrawWhole();
       return FitCamera();
     case SDL_WINDOWEVENT_EXPOSED:
-      return Screen::DrawWhole();
+      return DrawWhole();
     case SDL_WINDOWEVENT_MINIMIZED:
       return SetMinimised(true);
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-      Screen::DrawWhole();
+      DrawWhole();
       return SetMinimised(false);
     case SDL_WINDOWEVENT_FOCUS_GAINED:
       SetMinimised(false);
@@ -179,10 +187,15 @@ void Window::Handle(const SDL_WindowEvent& event) {
   }
 }
 
+void Window::DrawWhole() {
+  Screen::DrawWhole();
+  whole_frames_ = kWholeFrames;
+}
+
 void Window::SetMinimised(bool minimised) {
   if (std::exchange(minimised_, minimised) == minimised) return;
   // What the window showed is gone.
-  if (!minimised) Screen::DrawWhole();
+  if (!minimised) DrawWhole();
   Engine::Current().SetAppPaused(minimised);
 }
 

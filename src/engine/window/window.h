@@ -33,11 +33,14 @@ class Window {
   void HandleEvents();
   void Handle(const SDL_WindowEvent& event);
   void SetMinimised(bool minimised);
+  // What the window showed may be gone: the next frames are drawn and shown whole.
+  void DrawWhole();
   void FitCamera();
 
   // Owned by the engine's Display.
   SDL_Window* handle_;
   bool minimised_ = false;
+  int whole_frames_ = 0;
   long frames_ = 0;
   long presented_ = 0;
 };
