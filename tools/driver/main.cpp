@@ -41,6 +41,7 @@ void AddSessionOptions(CLI::App& app, SessionOptions& options) {
   app.add_flag_callback(
       "--debug-log", [] { ShowDebugLog(true); },
       "Also write the debug lines of the app's log to stderr");
+  app.add_flag("--window", options.window, "Draw into a window on the display, as the app does");
 }
 
 void Print(const ResultLine& line) {
@@ -75,6 +76,7 @@ int Main(int argc, char** argv) {
   std::string path;
   int matches = 1;
   float seconds = 30;
+  float idle_seconds = 10;
   const std::vector<std::string> every = MenuAndGameSceneNames();
   auto* list = app.add_subcommand("scenes", "List the game scenes");
   auto* play = AddSceneCommand(app, "play", "Let the bot play", GameSceneNames(), scenes);
@@ -88,6 +90,8 @@ int Main(int argc, char** argv) {
   for (CLI::App* timed : {monkey, bench}) {
     timed->add_option("--seconds", seconds, "For how long (30)")->check(CLI::PositiveNumber);
   }
+  bench->add_option("--idle", idle_seconds, "How long each screen is left alone (10)")
+      ->check(CLI::PositiveNumber);
   auto* script = app.add_subcommand("script", "Run one step a line");
   script->add_option("FILE", path, "- is stdin")
       ->required()
@@ -113,7 +117,7 @@ int Main(int argc, char** argv) {
     if (*monkey) commands::Monkey(driver, scene, seconds);
     if (*shots) commands::Shots(driver, scene, path);
     if (*audit) commands::Audit(driver, scene);
-    if (*bench) commands::Bench(driver, scene, seconds);
+    if (*bench) commands::Bench(driver, scene, seconds, idle_seconds);
   }
   if (*list) {
     for (const std::string& name : GameSceneNames()) driver.Report({{"scene", name}});

@@ -3,8 +3,10 @@
 #include "app/app.h"
 #include "engine/core/background_task.h"
 #include "engine/core/camera.h"
+#include "engine/core/log.h"
 #include "engine/render/screen.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/window/pacing.h"
 
 namespace merivalo {
 namespace {
@@ -57,6 +59,10 @@ std::vector<Object*> FindAll(std::string_view name) {
 }
 
 Session::Session(const SessionOptions& options) : engine_(options.engine) {
+  if (options.window) {
+    window_ = Window::Open("Merivalo", "app/icon", options.engine.screen_size);
+    if (!window_) Fatal("the driver cannot open its window");
+  }
   SetCalendar(options.now);
   // The virtual clock must not run on while a search thinks, or the same seed would play another
   // game.
@@ -78,6 +84,29 @@ void Session::Step(int frames) {
 }
 
 void Session::Wait(float seconds) { Step(Frames(seconds)); }
+
+Rest Session::LeaveAlone(double seconds) {
+  if (window_) {
+    const Rest before{window_->Frames(), window_->Presented()};
+    window_->RunFor(seconds);
+    frames_ += Frames(static_cast<float>(seconds));
+    return {window_->Frames() - before.frames, window_->Presented() - before.drawn};
+  }
+  Rest rest;
+  Pacing pacing;
+  double waited = 0;
+  for (double passed = 0; passed < seconds; ++rest.frames) {
+    const double step = kStep + waited;
+    engine_.Frame(step, waited);
+    frames_ += Frames(static_cast<float>(step));
+    passed += step;
+    Screen::BuildFrame();
+    const bool drawn = Screen::PresentFrame();
+    rest.drawn += drawn ? 1 : 0;
+    waited = pacing.AfterFrame(drawn, kStep);
+  }
+  return rest;
+}
 
 bool Session::WaitUntil(const std::function<bool()>& condition, float limit) {
   const double end = Seconds() + limit;

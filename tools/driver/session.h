@@ -11,6 +11,7 @@
 #include "engine/core/grid.h"
 #include "engine/core/scenes.h"
 #include "engine/input/input.h"
+#include "engine/window/window.h"
 #include "shell/root/mini_games.h"
 
 namespace merivalo {
@@ -19,6 +20,15 @@ struct SessionOptions {
   EngineOptions engine{.locale = "en_US"};
   // Where the calendar starts.
   DateTime now = *ParseDateTime("2026-03-05T10:00");
+  // Draws into a window on the display, as the app does.
+  bool window = false;
+};
+
+// What a screen left alone did.
+struct Rest {
+  long frames = 0;
+  // Those that changed the screen.
+  long drawn = 0;
 };
 
 // The whole app on a virtual clock, and the hands of someone who plays it: all that it does goes
@@ -98,6 +108,11 @@ class Session {
   // Draws the screen into a PNG file.
   bool Shot(const std::string& file);
 
+  // Leaves the app untouched for `seconds`, drawn as the app's window draws it and waiting as it
+  // waits: in the real window if there is one, and otherwise on the virtual clock, whose waits for
+  // events then take no time.
+  Rest LeaveAlone(double seconds);
+
   // Raised around every frame, also those within a gesture.
   Event<> BeforeStep, AfterStep;
 
@@ -107,6 +122,7 @@ class Session {
   bool WaitOutStartUp();
 
   Engine engine_;
+  std::optional<Window> window_;
   // Of any scene.
   int loads_ = 0;
   bool menu_seen_ = false;

@@ -115,6 +115,14 @@ void Tweens::KillAllOf(const Tracked& target) {
 }
 
 // Those that a callback makes wait for the next frame.
+double Tweens::SecondsUntilDue() const {
+  for (const auto& tween : tweens_) {
+    if (tween->nested || tween->paused || !tween->Live()) continue;
+    if (tween->real_time || Time::Scale() > 0) return 0;
+  }
+  return Engine::kNeverDue;
+}
+
 void Tweens::AfterUpdate() {
   const float game_seconds = Time::Delta();
   for (size_t i = 0, count = tweens_.size(); i < count; ++i) {

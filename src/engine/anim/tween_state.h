@@ -67,6 +67,7 @@ class Tweens : public Subsystem {
   void KillAllOf(const Tracked& target);
 
   void AfterUpdate() override;
+  double SecondsUntilDue() const override;
 
  private:
   std::vector<std::shared_ptr<TweenState>> tweens_;

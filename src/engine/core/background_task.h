@@ -7,6 +7,8 @@
 #include <thread>
 #include <utility>
 
+#include "engine/core/main_loop_wake.h"
+
 namespace merivalo {
 
 // Work that would not fit a frame, such as a search, done on a thread of its own while the frames
@@ -37,6 +39,8 @@ class BackgroundTask {
       state->result.emplace(work(stop));
       state->done.store(true, std::memory_order_release);
       state->done.notify_all();
+      // The main thread may be waiting for events while it waits for this.
+      WakeMainLoop();
     });
   }
 

@@ -12,11 +12,12 @@ Clock& TheClock() { return Engine::Get<Clock>(); }
 
 }  // namespace
 
-void Clock::Advance(double seconds, bool suspended) {
+void Clock::Advance(double seconds, double waited, bool suspended) {
   ++frame;
   real_delta = seconds;
   since_calendar_start += seconds;
-  delta = suspended ? 0 : std::min(seconds, kLongestGameFrame) * scale;
+  waited = std::clamp(waited, 0.0, seconds);
+  delta = suspended ? 0 : (std::min(seconds - waited, kLongestGameFrame) + waited) * scale;
   game += delta;
   fixed_backlog_ += delta;
   if (!suspended) real += seconds;

@@ -11,8 +11,9 @@ namespace merivalo {
 // calendar.h.
 class Clock : public Subsystem {
  public:
-  // While `suspended`, only the calendar and the real frame duration go on.
-  void Advance(double seconds, bool suspended);
+  // While `suspended`, only the calendar and the real frame duration go on. Of `seconds`, those
+  // `waited` on purpose all count as game time.
+  void Advance(double seconds, double waited, bool suspended);
   // True once for each fixed step that is due.
   bool TakeFixedStep();
   // How far game time is into the next fixed step, from 0 to 1.

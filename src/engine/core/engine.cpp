@@ -5,6 +5,7 @@
 #include "engine/core/camera.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/core/main_loop_wake.h"
 #include "engine/core/scene_loader.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/time.h"
@@ -17,16 +18,26 @@ Engine* g_current = nullptr;
 
 }  // namespace
 
+double Subsystem::SecondsUntilDue() const { return Engine::kNeverDue; }
+
 struct Mailbox::Queue {
-  std::mutex mutex;
+  mutable std::mutex mutex;
   std::vector<std::function<void()>> work;
 };
 
 Mailbox::Mailbox() : queue_(std::make_shared<Queue>()) {}
 
 void Mailbox::Post(std::function<void()> work) const {
+  {
+    const std::lock_guard lock(queue_->mutex);
+    queue_->work.push_back(std::move(work));
+  }
+  WakeMainLoop();
+}
+
+bool Mailbox::Empty() const {
   const std::lock_guard lock(queue_->mutex);
-  queue_->work.push_back(std::move(work));
+  return queue_->work.empty();
 }
 
 void Mailbox::Deliver() const {
@@ -63,13 +74,14 @@ Engine& Engine::Current() {
   return *g_current;
 }
 
-void Engine::Frame(double seconds) {
+void Engine::Frame(double seconds, double waited) {
   Clock& clock = Get<Clock>();
   World& world = Get<World>();
   Scheduler& scheduler = Get<Scheduler>();
   const bool suspended = Modal() != nullptr;
 
-  clock.Advance(seconds, suspended);
+  asked_due_ = kNeverDue;
+  clock.Advance(seconds, waited, suspended);
   if (!suspended) {
     Get<SceneLoader>().LoadIfDue();
     mailbox_.Deliver();
@@ -102,6 +114,15 @@ void Engine::Frame(double seconds) {
   world.DestroyDoomed();
   Notify(&Subsystem::EndFrame);
 }
+
+double Engine::SecondsUntilDue() const {
+  if (!mailbox_.Empty()) return 0;
+  double due = asked_due_;
+  for (const auto& subsystem : subsystems_) due = std::min(due, subsystem->SecondsUntilDue());
+  return std::max(due, 0.0);
+}
+
+void Engine::DueIn(double seconds) { asked_due_ = std::min(asked_due_, seconds); }
 
 void Engine::SetModal(Object* screen) { modal_ = screen; }
 

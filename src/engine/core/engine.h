@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -39,6 +40,10 @@ class Subsystem : public Tracked {
   virtual void EndFrame() {}
 
   virtual void OnAppPause(bool /*paused*/) {}
+
+  // How long, in seconds of real time, until this subsystem has something to do that a frame
+  // would show when no input comes; 0 while it works in every frame.
+  virtual double SecondsUntilDue() const;
 };
 
 // Lets any thread hand work to the main thread, which runs it at the start of its next frame. It
@@ -47,6 +52,7 @@ class Mailbox {
  public:
   Mailbox();
   void Post(std::function<void()> work) const;
+  bool Empty() const;
 
  private:
   friend class Engine;
@@ -84,8 +90,21 @@ class Engine {
   const EngineOptions& Options() const { return options_; }
   const Mailbox& MainThread() const { return mailbox_; }
 
-  // Advances everything by `seconds` of real time. It draws nothing.
-  void Frame(double seconds);
+  static constexpr double kNeverDue = std::numeric_limits<double>::infinity();
+
+  // Advances everything by `seconds` of real time. It draws nothing. Of those, `waited` were
+  // spent on purpose waiting for this frame to fall due: game time goes on by them in full, where
+  // it would pass over a stall.
+  void Frame(double seconds, double waited = 0);
+
+  // How long, in seconds of real time, the app can go without a frame if no input comes: until a
+  // routine's or a delayed call's time, a loaded picture, work from another thread. It is 0 while
+  // a tween plays, something moves in physics or a scene loads, and kNeverDue when nothing waits
+  // for time. Components that poll in their updates are heard only on the frames that run.
+  double SecondsUntilDue() const;
+  // A component that shows time passing by itself, as a clock does, asks here for a frame within
+  // `seconds` of real time. It is asked for anew in each frame.
+  void DueIn(double seconds);
 
   // While `screen` is active the app stands still: its clocks, routines and tweens wait, and only
   // the components within `screen` get updates and input. Null ends it.
@@ -106,6 +125,7 @@ class Engine {
   std::vector<std::unique_ptr<Subsystem>> subsystems_;
   Ref<Object> modal_;
   bool quit_requested_ = false;
+  double asked_due_ = kNeverDue;
 };
 
 }  // namespace merivalo

@@ -21,6 +21,7 @@ class SceneLoader : public Subsystem {
   std::string Resolve(std::string_view name) const;
   void Ask(std::string_view name, int frames_to_wait);
   void LoadIfDue();
+  double SecondsUntilDue() const override { return request ? 0 : Engine::kNeverDue; }
 
   std::map<std::string, Scenes::Builder, std::less<>> builders;
   std::map<std::string, std::string, std::less<>> aliases;

@@ -110,4 +110,30 @@ void Scheduler::Resume(Moment moment) {
   std::erase_if(tasks_, [](const auto& task) { return task->stopped; });
 }
 
+double Scheduler::SecondsUntilDue() const {
+  const Clock& clock = Engine::Get<Clock>();
+  double due = Engine::kNeverDue;
+  for (const auto& task : tasks_) {
+    if (task->stopped || !task->wait || !task->owner) continue;
+    switch (task->wait->kind) {
+      case Wait::Kind::GameTime:
+        if (clock.scale > 0) due = std::min(due, (task->wake_time - clock.game) / clock.scale);
+        break;
+      case Wait::Kind::RealTime:
+        due = std::min(due, task->wake_time - clock.real);
+        break;
+      case Wait::Kind::FixedStep:
+        if (clock.scale > 0) return 0;
+        break;
+      // A condition is tested on every frame that runs; what it waits for comes with input, or with
+      // something else that falls due.
+      case Wait::Kind::Condition:
+        break;
+      default:
+        return 0;
+    }
+  }
+  return due;
+}
+
 }  // namespace merivalo

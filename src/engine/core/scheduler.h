@@ -39,6 +39,7 @@ class Scheduler : public Subsystem {
   RoutineHandle Start(Component& owner, Routine routine, bool lasting);
   void Stop(const Component& owner, bool also_lasting);
   void Resume(Moment moment);
+  double SecondsUntilDue() const override;
 
  private:
   std::vector<std::shared_ptr<Task>> tasks_;

@@ -57,6 +57,13 @@ class InputQueue : public Subsystem {
     if (paused) Add({RawEvent::Kind::Cancel});
   }
 
+  // What is held down may be read on every frame, as by a drag or a key that repeats.
+  double SecondsUntilDue() const override {
+    const bool busy = !events_.empty() || polled_.pointer.held || polled_.pointer.released ||
+                      polled_.keys_held.any() || polled_.keys_pressed.any();
+    return busy ? 0 : Engine::kNeverDue;
+  }
+
  private:
   PointerState& pointer() { return polled_.pointer; }
 

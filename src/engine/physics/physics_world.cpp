@@ -24,6 +24,14 @@ class PhysicsWorlds : public Subsystem {
     }
   }
 
+  double SecondsUntilDue() const override {
+    if (Engine::Get<Clock>().scale == 0) return Engine::kNeverDue;
+    for (const auto& world : worlds_) {
+      if (world && world->Running() && world->simulation_->Moving()) return 0;
+    }
+    return Engine::kNeverDue;
+  }
+
   void AfterLateUpdate() override {
     const float fraction = Engine::Get<Clock>().FixedStepFraction();
     for (const auto& world : worlds_) {

@@ -63,4 +63,11 @@ Actor& Simulation::ActorOf(Object& object) {
                                    : std::make_unique<Actor>(world_, units_, object));
 }
 
+bool Simulation::Moving() const {
+  for (const b2Body* body = world_.GetBodyList(); body; body = body->GetNext()) {
+    if (body->GetType() != b2_staticBody && body->IsAwake()) return true;
+  }
+  return false;
+}
+
 }  // namespace merivalo

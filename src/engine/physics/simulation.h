@@ -16,6 +16,8 @@ class Simulation {
 
   void ShowBetweenSteps(float fraction);
   void ShowSimulated();
+  // A body is awake: the next steps may move it.
+  bool Moving() const;
 
  private:
   void ReadChildren(const Object& parent, const Transform& to_field);

@@ -60,6 +60,11 @@ void Renderer::DrawFloor() {
   display.DrawApart(list, kBackground);
 }
 
+double Renderer::SecondsUntilDue() const {
+  // A picture that comes in replaces the one that stood in for it.
+  return sprites.Waiting() ? 0 : Engine::kNeverDue;
+}
+
 bool Renderer::Draw() {
   // Pictures that have come in are there for the frames to come.
   sprites.Finish();

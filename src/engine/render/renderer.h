@@ -21,6 +21,7 @@ class Renderer : public Subsystem {
   void DrawWhole() { shown_.Forget(); }
   // Clears, draws one full-screen layer and waits for it, leaving the frames as they were.
   void DrawFloor();
+  double SecondsUntilDue() const override;
 
   // For a text that no Label holds; it lasts until the next call.
   const TextLayout& Layout(std::string_view text, const TextStyle& style, Vec2 box);

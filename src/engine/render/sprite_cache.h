@@ -68,6 +68,8 @@ class SpriteCache {
   // Takes in finished work. Pictures that this frame would otherwise lack were waited for briefly
   // as they were found.
   void Finish();
+  // Pictures are being rasterised for the frames to come.
+  bool Waiting() const { return !pending_.empty(); }
   size_t Bytes() const { return bytes_; }
 
   // The size that shows a picture sharply at `pixels`.

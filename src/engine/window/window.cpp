@@ -3,15 +3,18 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include "engine/core/camera.h"
 #include "engine/core/log.h"
+#include "engine/core/main_loop_wake.h"
 #include "engine/device/device.h"
 #include "engine/input/input.h"
 #include "engine/render/display.h"
 #include "engine/render/picture.h"
 #include "engine/window/input_events.h"
+#include "engine/window/pacing.h"
 
 namespace merivalo {
 namespace {
@@ -25,6 +28,10 @@ constexpr PixelSize kMinSize{180, 240};
 constexpr PixelSize kIconSize{128, 128};
 // The sleep ends a little early, so that it never makes a frame miss the display's refresh.
 constexpr double kShareOfPeriod = 0.95;
+// After a resize, an expose or a return from minimised, so many frames are drawn and shown whole:
+// the window system may give the drawing its new size only after the first of them, which then
+// reaches the window cut to the old size, or not at all.
+constexpr int kWholeFrames = 3;
 
 Vec2 FittingSize() {
   SDL_Rect usable{0, 0, 540, 1080};
@@ -76,25 +83,64 @@ std::optional<Window> Window::Open(const char* title, Sprite icon, std::optional
   return window;
 }
 
-void Window::Run() {
+void Window::Run() { Loop(Engine::kNeverDue); }
+
+void Window::RunFor(double seconds) { Loop(seconds); }
+
+void Window::Loop(double seconds) {
   Engine& engine = Engine::Current();
-  auto last_frame = Stopwatch::now();
-  for (HandleEvents(); !engine.QuitRequested(); HandleEvents()) {
+  const auto start = Stopwatch::now();
+  const auto left = [&] { return seconds - Duration(Stopwatch::now() - start).count(); };
+  // Threads that leave work for the main thread end its wait.
+  SetMainLoopWake([] {
+    SDL_Event wake{};
+    wake.type = SDL_USEREVENT;
+    SDL_PushEvent(&wake);
+  });
+  auto last_frame = start;
+  double waited = 0;
+  Pacing pacing;
+  for (HandleEvents(); !engine.QuitRequested() && left() > 0; HandleEvents()) {
     if (minimised_) {
-      SDL_WaitEvent(nullptr);
+      WaitForEvents(left());
       last_frame = Stopwatch::now();
       continue;
     }
     const auto now = Stopwatch::now();
-    engine.Frame(Duration(now - std::exchange(last_frame, now)).count());
+    engine.Frame(Duration(now - std::exchange(last_frame, now)).count(), std::exchange(waited, 0));
     Screen::BuildFrame();
+    if (whole_frames_ > 0) {
+      --whole_frames_;
+      Screen::DrawWhole();
+    }
     // A frame that would look as the last one did is neither drawn nor presented; its logic runs
     // all the same, so that clocks and routines keep their time.
     const bool presented = Screen::PresentFrame();
+    presented_ += presented ? 1 : 0;
+    ++frames_;
+    const double period = 1.0 / Device::TargetFrameRate();
+    if (const double wait = pacing.AfterFrame(presented, period); wait > 0) {
+      // Nothing would change before the next event or the time that something falls due.
+      waited = std::min(wait, left());
+      WaitForEvents(waited);
+      // An event that ends the wait early is answered at once.
+      waited = std::min(waited, Duration(Stopwatch::now() - now).count());
+      continue;
+    }
     // Presenting waits for the display where it can, and then there is nothing left to sleep; a
     // frame that was not presented sleeps its whole period.
     const double share = presented ? kShareOfPeriod : 1;
-    std::this_thread::sleep_until(now + Duration(share / Device::TargetFrameRate()));
+    std::this_thread::sleep_until(now + Duration(share * period));
+  }
+  SetMainLoopWake(nullptr);
+}
+
+void Window::WaitForEvents(double seconds) {
+  constexpr double kLongestTimeout = 3600;
+  if (seconds > kLongestTimeout) {
+    SDL_WaitEvent(nullptr);
+  } else {
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(std::max(seconds, 0.0) * 1e3)));
   }
 }
 
@@ -108,7 +154,7 @@ void Window::HandleEvents() {
       Handle(event.window);
     } else if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
       // What the frames were drawn into may have been lost.
-      Screen::DrawWhole();
+      DrawWhole();
     } else {
       PixelSize size;
       SDL_GetWindowSize(handle_, &size.width, &size.height);
@@ -121,16 +167,16 @@ void Window::Handle(const SDL_WindowEvent& event) {
   switch (event.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_DISPLAY_CHANGED:
-      Screen::DrawWhole();
+      DrawWhole();
       return FitCamera();
     case SDL_WINDOWEVENT_EXPOSED:
-      return Screen::DrawWhole();
+      return DrawWhole();
     case SDL_WINDOWEVENT_MINIMIZED:
       return SetMinimised(true);
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-      Screen::DrawWhole();
+      DrawWhole();
       return SetMinimised(false);
     case SDL_WINDOWEVENT_FOCUS_GAINED:
       SetMinimised(false);
@@ -141,10 +187,15 @@ void Window::Handle(const SDL_WindowEvent& event) {
   }
 }
 
+void Window::DrawWhole() {
+  Screen::DrawWhole();
+  whole_frames_ = kWholeFrames;
+}
+
 void Window::SetMinimised(bool minimised) {
   if (std::exchange(minimised_, minimised) == minimised) return;
   // What the window showed is gone.
-  if (!minimised) Screen::DrawWhole();
+  if (!minimised) DrawWhole();
   Engine::Current().SetAppPaused(minimised);
 }
 

@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <fmt/format.h>
 #include <ctime>
 #include <fstream>
 
@@ -17,15 +18,13 @@ constexpr double kCpuMaxBudget = 8;
 constexpr double kFloorsPerFrameBudget = 8;
 constexpr double kLoadBudget = 100;
 constexpr double kMemoryBudget = 250;
-// In percent of one core, for a still screen: one that draws no more than one frame in ten, as a
-// clock that ticks or a mark that blinks does. A screen that moves while it waits, as a pulsing
-// frame or a snake that runs, costs what its frames cost.
-constexpr double kIdleBudget = 5;
-constexpr double kMostDrawnWhenStill = 0.1;
-
-// A still screen: what it costs once whatever a touch set going has come to rest.
+// In percent of one core, for a screen left alone once whatever a touch set going has come to
+// rest: one that stays still waits for events, and one whose prompt loops draws only that.
+constexpr double kStillBudget = 0.5;
+constexpr double kPromptBudget = 8;
 constexpr float kSettleSeconds = 3;
-constexpr float kIdleSeconds = 10;
+// The player's moves after which a match waits with its prompt.
+constexpr int kMovesBeforePrompt = 2;
 
 // The floor is measured among the frames, so that both meet the same load on the machine.
 constexpr size_t kFramesPerFloor = 10;
@@ -78,23 +77,27 @@ class FrameMeter : public Tracked {
     put("floor_ms", floor, std::nullopt);
     put("load_ms", Quantile(loads_, 1), kLoadBudget);
     put("rss_mb", ResidentMegabytes(), kMemoryBudget);
-    const double idle_drawn =
-        static_cast<double>(idle_drawn_) / static_cast<double>(std::max(idle_frames_, 1));
-    put("idle_drawn", idle_drawn, std::nullopt);
-    put("idle_cpu", idle_cpu_,
-        idle_drawn <= kMostDrawnWhenStill ? std::optional(kIdleBudget) : std::nullopt);
+    for (const Resting& resting : resting_) {
+      put(fmt::format("{}_drawn", resting.state).c_str(), resting.drawn, std::nullopt);
+      put(fmt::format("{}_cpu", resting.state).c_str(), resting.cpu,
+          resting.drawn > 0 ? kPromptBudget : kStillBudget);
+    }
     line["over_budget"] = over_budget;
   }
 
-  // Lets the screen come to rest untouched, and then measures it for a while.
-  void MeasureIdle(Session& session) {
+  // Lets the screen come to rest untouched, and then measures it, as `state`, for `seconds`: its
+  // share of one core, and the share of its frames that were drawn.
+  void MeasureIdle(Session& session, const char* state, float seconds) {
     timing_ = false;
     session.Wait(kSettleSeconds);
+    drawing_ = false;
     const double start = ProcessTime();
-    idle_ = true;
-    session.Wait(kIdleSeconds);
-    idle_ = false;
-    idle_cpu_ = (ProcessTime() - start) / (kIdleSeconds * 1e3) * 100;
+    const Rest rest = session.LeaveAlone(seconds);
+    const double cpu = (ProcessTime() - start) / (seconds * 1e3) * 100;
+    drawing_ = true;
+    resting_.push_back(
+        {state, cpu,
+         static_cast<double>(rest.drawn) / static_cast<double>(std::max(rest.frames, 1L))});
   }
 
  private:
@@ -105,15 +108,11 @@ class FrameMeter : public Tracked {
   }
 
   void End() {
-    if (Scenes::ActiveName() != scene_) return;
+    if (!drawing_ || Scenes::ActiveName() != scene_) return;
     Screen::BuildFrame();
     const double cpu = ThreadTime() - thread_start_;
     const bool drawn = Screen::PresentFrame();
     const double frame = WallTime() - wall_start_;
-    if (idle_) {
-      ++idle_frames_;
-      idle_drawn_ += drawn ? 1 : 0;
-    }
     if (!timing_) return;
     if (loaded_) {
       loads_.push_back(frame);
@@ -129,13 +128,17 @@ class FrameMeter : public Tracked {
     }
   }
 
+  struct Resting {
+    const char* state;
+    double cpu;
+    double drawn;
+  };
+
   std::string scene_;
   bool loaded_ = false;
   bool timing_ = true;
-  bool idle_ = false;
-  int idle_frames_ = 0;
-  int idle_drawn_ = 0;
-  double idle_cpu_ = 0;
+  bool drawing_ = true;
+  std::vector<Resting> resting_;
   double wall_start_ = 0;
   double thread_start_ = 0;
   std::vector<double> cpu_, frames_, floors_, loads_;
@@ -158,7 +161,7 @@ void PlayMatches(Session& session, const std::string& scene, double seconds) {
 
 }  // namespace
 
-void Bench(Driver& driver, const std::string& scene, float seconds) {
+void Bench(Driver& driver, const std::string& scene, float seconds, float idle_seconds) {
   driver.Attempt({{"scene", scene}}, [&](ResultLine& line) {
     Session& session = driver.App();
     Require(session.Open(kMenuScene), "the menu does not open");
@@ -169,12 +172,17 @@ void Bench(Driver& driver, const std::string& scene, float seconds) {
     FrameMeter meter(session, scene);
     if (scene == kMenuScene) {
       Browse(session, seconds);
+      OpenMenu(session);
+      meter.MeasureIdle(session, "idle", idle_seconds);
     } else {
       PlayMatches(session, scene, seconds);
-      // A match that nobody has touched yet.
-      StartMatch(session, scene);
+      // A match that nobody has touched yet, and then one that waits for the player's next move.
+      Match match = StartMatch(session, scene);
+      meter.MeasureIdle(session, "idle", idle_seconds);
+      const int moves = session.Gestures() + kMovesBeforePrompt;
+      match.PlayUntil([&] { return session.Gestures() >= moves; });
+      meter.MeasureIdle(session, "prompt", idle_seconds);
     }
-    meter.MeasureIdle(session);
     meter.Summarise(line);
   });
   AwaitBackgroundWork(true);

@@ -13,7 +13,7 @@ void Monkey(Driver& driver, const std::string& scene, float seconds);
 void Rush(Driver& driver);
 void Shots(Driver& driver, const std::string& scene, const std::string& folder);
 void Audit(Driver& driver, const std::string& scene);
-void Bench(Driver& driver, const std::string& scene, float seconds);
+void Bench(Driver& driver, const std::string& scene, float seconds, float idle_seconds);
 void Script(Driver& driver, std::istream& steps);
 
 }  // namespace merivalo::commands
