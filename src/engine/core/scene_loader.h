@@ -21,12 +21,15 @@ class SceneLoader : public Subsystem {
   std::string Resolve(std::string_view name) const;
   void Ask(std::string_view name, int frames_to_wait);
   void LoadIfDue();
+  void EndFrame() override;
 
   std::map<std::string, Scenes::Builder, std::less<>> builders;
   std::map<std::string, std::string, std::less<>> aliases;
   std::optional<Request> request;
   std::string active;
   Event<const std::string&> on_loaded;
+  // The last scene's objects were freed in this frame.
+  bool replaced = false;
 };
 
 }  // namespace merivalo
