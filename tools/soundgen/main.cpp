@@ -1,4 +1,4 @@
-// merivalo-soundgen RECIPES FOLDER: renders each sound of a recipe file to FOLDER/<name>.wav.
+// merivalo-soundgen RECIPES FOLDER: renders each sound of a recipe file to FOLDER/<name>.ogg.
 
 #include <fmt/core.h>
 
@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "soundgen/ogg.h"
 #include "soundgen/render.h"
 
 namespace merivalo::soundgen {
@@ -20,27 +21,26 @@ std::string ReadText(const fs::path& path) {
   return {std::istreambuf_iterator<char>(file), {}};
 }
 
-// Under another name first: a running app may have the old file mapped.
-void WriteWav(const fs::path& path, const std::vector<PcmFrame>& frames) {
-  const fs::path draft = path.string() + ".tmp";
-  const WavHeader header(frames.size());
-  std::ofstream file(draft, std::ios::binary);
-  file.write(reinterpret_cast<const char*>(&header), sizeof header);
-  file.write(reinterpret_cast<const char*>(frames.data()), header.data_size);
-  file.close();
-  if (!file) throw std::runtime_error(fmt::format("cannot write {}", draft.string()));
-  fs::rename(draft, path);
+void WriteSound(const fs::path& path, const std::vector<PcmFrame>& frames) {
+  std::vector<float> samples;
+  samples.reserve(2 * frames.size());
+  for (const PcmFrame frame : frames) {
+    samples.push_back(frame.left / 32768.f);
+    samples.push_back(frame.right / 32768.f);
+  }
+  WriteOgg(path, 2, kSampleRate, samples);
 }
 
 void RenderFile(const fs::path& source, const fs::path& folder) {
   const std::vector<Recipe> recipes = ParseRecipes(ReadText(source));
   fs::create_directories(folder);
-  // A sound whose recipe is gone must not linger and hide a stale name in the code.
+  // A sound whose recipe is gone must not linger and hide a stale name in the code, nor a sound
+  // of the uncompressed kind that came before.
   for (const fs::path& old : fs::directory_iterator(folder)) {
     const bool wanted = std::ranges::count(recipes, old.stem().string(), &Recipe::name) > 0;
-    if (old.extension() == ".wav" && !wanted) fs::remove(old);
+    if (old.extension() == ".wav" || (old.extension() == ".ogg" && !wanted)) fs::remove(old);
   }
-  for (const Recipe& recipe : recipes) WriteWav(folder / (recipe.name + ".wav"), Render(recipe));
+  for (const Recipe& recipe : recipes) WriteSound(folder / (recipe.name + ".ogg"), Render(recipe));
 }
 
 }  // namespace

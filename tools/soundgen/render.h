@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/audio/wav.h"
+#include "engine/audio/pcm.h"
 #include "soundgen/recipe.h"
 
 namespace merivalo::soundgen {

@@ -5,7 +5,7 @@
 #include <numbers>
 #include <vector>
 
-#include "engine/audio/wav.h"
+#include "engine/audio/pcm.h"
 
 namespace merivalo::soundgen {
 

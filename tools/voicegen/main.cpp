@@ -1,9 +1,10 @@
 // Renders the caller's voice for bingo: one clip for each number from 0 to 75, spoken by the
-// speech synthesiser in one voice, in the app's one sound format.
+// speech synthesiser in one voice, compressed like every sound, in one channel and at the
+// synthesiser's own rate, which is all that speech needs.
 //
 //   merivalo-voicegen SYNTHESISER VOICE FOLDER
 //
-// writes FOLDER/0.wav to FOLDER/75.wav. The synthesiser is run directly, never through a shell.
+// writes FOLDER/0.ogg to FOLDER/75.ogg. The synthesiser is run directly, never through a shell.
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -21,7 +22,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/audio/wav.h"
+#include "soundgen/ogg.h"
 
 extern char** environ;
 
@@ -32,6 +33,8 @@ namespace fs = std::filesystem;
 constexpr int kLastNumber = 75;
 // The loudest sample, against full scale, so that the voice sits with the other sounds.
 constexpr float kPeak = 0.7f;
+// A voice has less to lose than music.
+constexpr float kSpeechQuality = 0.3f;
 constexpr float kFadeSeconds = 0.01f;
 // The synthesiser pads its speech with silence; what is quieter than this, against the peak, is cut
 // from both ends, all but a short margin.
@@ -106,32 +109,18 @@ Speech ReadWav(const fs::path& path) {
   return speech;
 }
 
-// At the app's rate, in both channels, brought to one peak, with soft ends.
+// Brought to one peak, with soft ends.
 void WriteClip(const Speech& speech, const fs::path& path) {
-  const double ratio = static_cast<double>(speech.rate) / merivalo::kSampleRate;
-  const auto frames = static_cast<std::size_t>(speech.samples.size() / ratio);
+  std::vector<float> samples = speech.samples;
   float peak = 0;
-  for (const float sample : speech.samples) peak = std::max(peak, std::abs(sample));
+  for (const float sample : samples) peak = std::max(peak, std::abs(sample));
   const float gain = peak > 0 ? kPeak / peak : 0;
-  const auto fade = static_cast<std::size_t>(kFadeSeconds * merivalo::kSampleRate);
-  std::vector<merivalo::PcmFrame> out(frames);
-  for (std::size_t i = 0; i < frames; ++i) {
-    const double source = i * ratio;
-    const auto before = static_cast<std::size_t>(source);
-    const std::size_t after = std::min(before + 1, speech.samples.size() - 1);
-    const auto part = static_cast<float>(source - before);
-    float value = (speech.samples[before] * (1 - part) + speech.samples[after] * part) * gain;
-    const std::size_t edge = std::min(i, frames - 1 - i);
-    if (edge < fade) value *= static_cast<float>(edge) / fade;
-    const auto pcm = static_cast<std::int16_t>(std::lround(std::clamp(value, -1.f, 1.f) * 32767));
-    out[i] = {pcm, pcm};
+  const auto fade = static_cast<std::size_t>(kFadeSeconds * speech.rate);
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    const std::size_t edge = std::min(i, samples.size() - 1 - i);
+    samples[i] *= edge < fade ? gain * static_cast<float>(edge) / fade : gain;
   }
-  const merivalo::WavHeader header(frames);
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file.write(reinterpret_cast<const char*>(&header), sizeof header);
-  file.write(reinterpret_cast<const char*>(out.data()),
-             static_cast<std::streamsize>(out.size() * sizeof(merivalo::PcmFrame)));
-  if (!file) throw std::runtime_error(fmt::format("cannot write {}", path.string()));
+  merivalo::soundgen::WriteOgg(path, 1, speech.rate, samples, kSpeechQuality);
 }
 
 void Speak(const std::string& synthesiser, const std::string& voice, int number,
@@ -163,10 +152,14 @@ int main(int argc, char** argv) {
   try {
     const fs::path folder = argv[3];
     fs::create_directories(folder);
+    // Clips of the uncompressed kind that came before.
+    for (const fs::path& old : fs::directory_iterator(folder)) {
+      if (old.extension() == ".wav") fs::remove(old);
+    }
     const fs::path spoken = folder / "spoken.tmp.wav";
     for (int number = 0; number <= kLastNumber; ++number) {
       Speak(argv[1], argv[2], number, spoken);
-      WriteClip(ReadWav(spoken), folder / fmt::format("{}.wav", number));
+      WriteClip(ReadWav(spoken), folder / fmt::format("{}.ogg", number));
     }
     fs::remove(spoken);
   } catch (const std::exception& error) {

@@ -15,7 +15,8 @@
 namespace merivalo {
 
 // Loads the clips and keeps what every source is playing. It times each voice by the engine's
-// clock; the speaker, where there is one, only follows.
+// clock; the speaker, where there is one, only follows. Only for a speaker are clips decoded, and
+// of those that nothing plays it keeps only the latest few.
 class AudioSystem : public Subsystem {
  public:
   // One playing of a clip.
@@ -24,6 +25,8 @@ class AudioSystem : public Subsystem {
     Clip clip;
     bool one_shot;
     float gain;
+    // The clip's length.
+    double seconds;
     std::shared_ptr<Channel> channel;
     double seconds_played = 0;
     bool paused = false;
@@ -51,10 +54,14 @@ class AudioSystem : public Subsystem {
   void EndFrame() override { UpdateChannels(); }
   void OnAppPause(bool paused) override;
 
-  std::span<const PcmFrame> Load(const Clip& clip);
+  // Null when there is no such clip.
+  SoundFile* Load(const Clip& clip);
+  std::shared_ptr<const Samples> Decoded(const Clip& clip, SoundFile& file);
   void UpdateChannels();
 
   std::map<std::string, SoundFile> files_;
+  // The clips heard, the latest last: those unheard the longest are the first to be let go.
+  std::vector<std::string> heard_;
   std::set<std::string> reported_missing_;
   std::vector<Voice> voices_;
   bool app_paused_ = false;

@@ -43,13 +43,15 @@ void Mixer::Mix(std::span<float> out) {
 }
 
 bool Mixer::Playhead::MixInto(std::span<float> out) {
-  const std::span<const PcmFrame> frames = channel->frames;
-  const auto length = static_cast<double>(frames.size());
+  const Samples& sound = *channel->sound;
+  const auto length = static_cast<double>(sound.frames);
+  const size_t ready = sound.ready.load(std::memory_order_acquire);
   const bool loop = channel->loop;
   const bool stopped = channel->stopped;
   const bool held = stopped || channel->paused;
   const float target = held ? 0 : channel->volume.load();
-  const float pitch = channel->pitch;
+  // Speech is stored at a lower rate than the mixer's, and is stepped through the faster.
+  const double step = channel->pitch * static_cast<double>(sound.rate) / kSampleRate;
 
   for (size_t i = 0; i + 1 < out.size(); i += 2) {
     gain = std::clamp(target, gain - kGainStep, gain + kGainStep);
@@ -59,12 +61,15 @@ bool Mixer::Playhead::MixInto(std::span<float> out) {
       position = std::fmod(position, length);
     }
     const auto index = static_cast<size_t>(position);
+    const size_t next = index + 1 < sound.frames ? index + 1 : loop ? 0 : index;
+    // Decoding runs far ahead of playing, but a sound begun with its decoding waits for it.
+    if (std::max(index, next) >= ready) continue;
     const auto between = static_cast<float>(position - static_cast<double>(index));
-    const PcmFrame from = frames[index];
-    const PcmFrame to = index + 1 < frames.size() ? frames[index + 1] : loop ? frames[0] : from;
-    out[i] += Lerp<float>(from.left, to.left, between) * gain / kFullScale;
-    out[i + 1] += Lerp<float>(from.right, to.right, between) * gain / kFullScale;
-    position += pitch;
+    for (const int side : {0, 1}) {
+      out[i + side] +=
+          Lerp<float>(sound.At(index, side), sound.At(next, side), between) * gain / kFullScale;
+    }
+    position += step;
   }
   return true;
 }

@@ -6,16 +6,17 @@
 #include <span>
 #include <vector>
 
-#include "engine/audio/wav.h"
+#include "engine/audio/pcm.h"
+#include "engine/audio/sound_file.h"
 
 namespace merivalo {
 
 // One sound in the mixer. The main thread sets the controls while the device's thread plays it.
 struct Channel {
-  explicit Channel(std::span<const PcmFrame> sound) : frames(sound) {}
+  explicit Channel(std::shared_ptr<const Samples> sound) : sound(std::move(sound)) {}
 
-  // Not empty, and it outlives the mixer.
-  const std::span<const PcmFrame> frames;
+  // Null where there is no speaker to hear it; the mixer is given none such.
+  const std::shared_ptr<const Samples> sound;
   std::atomic<float> volume = 1;
   std::atomic<float> pitch = 1;
   std::atomic<bool> loop = false;

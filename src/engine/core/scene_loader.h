@@ -22,12 +22,15 @@ class SceneLoader : public Subsystem {
   void Ask(std::string_view name, int frames_to_wait);
   void LoadIfDue();
   double SecondsUntilDue() const override { return request ? 0 : Engine::kNeverDue; }
+  void EndFrame() override;
 
   std::map<std::string, Scenes::Builder, std::less<>> builders;
   std::map<std::string, std::string, std::less<>> aliases;
   std::optional<Request> request;
   std::string active;
   Event<const std::string&> on_loaded;
+  // The last scene's objects were freed in this frame.
+  bool replaced = false;
 };
 
 }  // namespace merivalo

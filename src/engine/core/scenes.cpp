@@ -1,5 +1,9 @@
 #include "engine/core/scenes.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/core/log.h"
 #include "engine/core/scene_loader.h"
 #include "engine/core/world.h"
@@ -42,6 +46,16 @@ void SceneLoader::LoadIfDue() {
   Log("Scene: {}", name);
   builders.at(name)(root);
   on_loaded(name);
+  replaced = true;
+}
+
+// The allocator keeps what is freed for the next request, but the holes that a scene leaves are
+// seldom the sizes that the next one asks for: without this, every game visited would add some.
+void SceneLoader::EndFrame() {
+  if (!std::exchange(replaced, false)) return;
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
 }
 
 void Scenes::Register(std::string name, Builder builder) {

@@ -1,18 +1,24 @@
 #include "engine/render/atlas.h"
 
+#include "engine/core/time.h"
+
 namespace merivalo {
 namespace {
 
 constexpr PixelSize kPageSize{1024, 512 - Texture::kReservedRows};
 constexpr size_t kKeptPages = 6;
+constexpr float kKeptSeconds = 30;
 }  // namespace
 
 Atlas::Page::Page() : texture(kPageSize), shelves(kPageSize) {}
 
 void Atlas::BeginFrame() {
-  if (pages_.size() > kKeptPages) {
+  now_ = Time::RealNow();
+  if (!pages_.empty()) {
     const auto stalest = std::ranges::min_element(pages_, {}, &Page::last_used);
-    if (stalest->last_used < frame_) {
+    // The last page is still being filled.
+    const bool forgotten = &*stalest != &pages_.back() && stalest->last_seen < now_ - kKeptSeconds;
+    if (stalest->last_used < frame_ && (pages_.size() > kKeptPages || forgotten)) {
       std::erase_if(cells_, [&](const auto& entry) { return entry.second.page == &*stalest; });
       pages_.erase(stalest);
     }
@@ -25,7 +31,10 @@ const Atlas::Cell& Atlas::Find(std::uint64_t id, Make make) {
   const auto [entry, is_new] = cells_.try_emplace(id);
   Cell& cell = entry->second;
   if (is_new) cell = make();
-  if (cell.page) cell.page->last_used = frame_;
+  if (cell.page) {
+    cell.page->last_used = frame_;
+    cell.page->last_seen = now_;
+  }
   return cell;
 }
 
@@ -70,6 +79,7 @@ Atlas::Cell Atlas::Pack(const Bitmap& bitmap) {
   }
   if (!corner) return {};
   Page& page = pages_.back();
+  page.last_seen = now_;
   return {&page, {page.texture.Uv(*corner), page.texture.Uv(*corner + bitmap.Size().AsVec2())}};
 }
 

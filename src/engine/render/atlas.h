@@ -29,13 +29,17 @@ class Atlas {
     Texture texture;
     Shelves shelves;
     long last_used = 0;
+    // In real seconds, as frames may be few.
+    float last_seen = 0;
   };
 
-  // Drops the page that has gone unused the longest, when there are too many.
+  // Drops the page that has gone unused the longest, when there are too many or it has not been
+  // used for a while, as a text's sizes on its way to another are not.
   void BeginFrame();
   // Cells last for this frame. Their images are white.
   const Cell& Glyph(GlyphKey key);
   const Cell& Disc(int radius);
+  size_t Pages() const { return pages_.size(); }
 
  private:
   template <class Make>
@@ -45,6 +49,7 @@ class Atlas {
   std::list<Page> pages_;
   std::unordered_map<std::uint64_t, Cell> cells_;
   long frame_ = 0;
+  float now_ = 0;
 };
 
 }  // namespace merivalo

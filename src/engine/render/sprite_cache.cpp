@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/render/mesh.h"
 #include "engine/render/picture.h"
 
@@ -22,13 +23,17 @@ constexpr float kMaxShrinking = 2.2f;
 
 constexpr size_t kBudgetBytes = 32 << 20;
 constexpr long kKeptFrames = 30 * 60;
+constexpr float kKeptSeconds = 30;
 constexpr long kSweepFrames = 60;
+constexpr float kSweepSeconds = 1;
 constexpr auto kMaxWait = 3ms;
 
 constexpr PixelSize kSheetSize{1024, 1024 - Texture::kReservedRows};
 // Larger rasters have textures of their own.
 constexpr int kMaxSheetedSide = 320;
 constexpr size_t kMaxSheets = 6;
+// A sheet whose rasters fill less than this share of it is left.
+constexpr size_t kSparseSheetShare = 4;
 // 1 at the limit of what looks good.
 float Misfit(PixelSize have, Vec2 want) {
   const auto along = [](float ratio) {
@@ -69,7 +74,13 @@ void SpriteCache::BeginFrame(bool complete) {
   complete_ = complete;
   replaced_.clear();
   watch_.BeginFrame(complete);
-  if (frame_ % kSweepFrames == 0) DropUnusedSince(frame_ - kKeptFrames);
+  now_ = Time::RealNow();
+  if (frame_ % kSweepFrames == 0 || now_ - swept_at_ >= kSweepSeconds) {
+    DropUnusedSince(frame_ - kKeptFrames, now_ - kKeptSeconds);
+    LeaveSparseSheets();
+    swept_frame_ = frame_;
+    swept_at_ = now_;
+  }
   for (long age = kKeptFrames; bytes_ > kBudgetBytes && age > 0;) {
     age /= 4;
     DropUnusedSince(frame_ - age);
@@ -79,14 +90,59 @@ void SpriteCache::BeginFrame(bool complete) {
   ++frame_;
 }
 
-void SpriteCache::DropUnusedSince(long frame) {
+void SpriteCache::MarkUsed(Raster& raster) const {
+  raster.last_used = frame_;
+  raster.last_seen = now_;
+}
+
+void SpriteCache::DropUnusedSince(long frame, float seconds) {
   for (auto& [id, entry] : entries_) {
     for (std::list<Raster>& rasters : entry.rasters) {
       rasters.remove_if([&](Raster& raster) {
-        const bool unused = raster.last_used < frame && !raster.pending.valid();
+        // What the last frame showed stays, however long ago that was: the window may have
+        // waited for an event ever since.
+        const bool stale =
+            raster.last_used < frame || (raster.last_used < frame_ && raster.last_seen < seconds);
+        const bool unused = stale && !raster.pending.valid();
         if (unused) Release(raster);
         return unused;
       });
+    }
+  }
+}
+
+// Space on a sheet is never used twice, so a sheet that most of its rasters have left would go on
+// taking its whole size for the few that stay, and every scene would leave a few more such sheets.
+// Of a sparse sheet the rasters still shown are made again on another, where they take over once
+// they are ready; the others go, and then the sheet.
+void SpriteCache::LeaveSparseSheets() {
+  for (Sheet& sheet : sheets_) {
+    const bool sparse = sheet.bytes < sheet.texture.Bytes() / kSparseSheetShare;
+    if (&sheet != &sheets_.back() && sparse) sheet.leaving = true;
+  }
+  for (auto& [id, entry] : entries_) {
+    for (const bool grey : {false, true}) {
+      std::list<Raster>& rasters = entry.rasters[grey];
+      for (auto raster = rasters.begin(); raster != rasters.end();) {
+        if (!raster->sheet || !raster->sheet->leaving) {
+          ++raster;
+          continue;
+        }
+        const auto successor = std::ranges::find_if(rasters, [&](const Raster& other) {
+          return other.size == raster->size && !(other.sheet && other.sheet->leaving);
+        });
+        const bool shown = raster->last_used >= swept_frame_ || raster->last_seen >= swept_at_;
+        if (successor == rasters.end() && shown) {
+          Raster& remade = Order(entry, grey, raster->size);
+          remade.last_used = raster->last_used;
+          remade.last_seen = raster->last_seen;
+        } else if (successor == rasters.end() || successor->Ready()) {
+          Release(*raster);
+          raster = rasters.erase(raster);
+          continue;
+        }
+        ++raster;
+      }
     }
   }
 }
@@ -133,7 +189,7 @@ const Raster& SpriteCache::Find(Sprite sprite, bool grey, Vec2 pixels) {
       Order(entry, grey, PassingSize(size));
     }
   }
-  best->last_used = frame_;
+  MarkUsed(*best);
   if (best->pending.valid()) Await(*best);
   return *best;
 }
@@ -142,7 +198,7 @@ void SpriteCache::Prepare(Sprite sprite, bool grey, Vec2 pixels) {
   Entry& entry = entries_[sprite.id_];
   std::list<Raster>& rasters = entry.rasters[grey];
   if (rasters.empty()) Order(entry, grey, ExactSize(pixels));
-  for (Raster& raster : rasters) raster.last_used = frame_;
+  for (Raster& raster : rasters) MarkUsed(raster);
 }
 
 void SpriteCache::Await(Raster& raster) {
@@ -169,7 +225,10 @@ Raster& SpriteCache::Order(Entry& entry, bool grey, PixelSize size) {
 
 void SpriteCache::Release(Raster& raster) {
   bytes_ -= raster.Bytes();
-  if (raster.sheet) --raster.sheet->rasters;
+  if (raster.sheet) {
+    --raster.sheet->rasters;
+    raster.sheet->bytes -= raster.Bytes();
+  }
   raster.sheet = nullptr;
 }
 
@@ -181,8 +240,10 @@ void SpriteCache::Place(Raster& raster, const Bitmap& bitmap) {
         if (sheets_.size() >= kMaxSheets) break;
         sheet = sheets_.emplace(sheets_.end());
       }
+      if (sheet->leaving) continue;
       if (const std::optional<Vec2> corner = sheet->shelves.Put(sheet->texture, bitmap)) {
         ++sheet->rasters;
+        sheet->bytes += raster.Bytes();
         raster.sheet = &*sheet;
         raster.texture = &sheet->texture;
         raster.corner = *corner;

@@ -40,6 +40,9 @@ struct Raster {
   // A frame has waited for it already.
   bool awaited = false;
   long last_used = 0;
+  // In real seconds: frames may be few, as while the window waits for an event or a run draws
+  // only now and then.
+  float last_seen = 0;
 };
 
 // Small rasters on shelves. A sheet goes once none of its rasters is left.
@@ -49,6 +52,9 @@ struct Sheet {
   Texture texture;
   Shelves shelves;
   int rasters = 0;
+  size_t bytes = 0;
+  // Takes no more rasters, and those that it has are being made again elsewhere.
+  bool leaving = false;
 };
 
 // Keeps pictures rasterised at the sizes shown. The work is done on other threads, and until it is,
@@ -71,6 +77,7 @@ class SpriteCache {
   // Pictures are being rasterised for the frames to come.
   bool Waiting() const { return !pending_.empty(); }
   size_t Bytes() const { return bytes_; }
+  size_t Sheets() const { return sheets_.size(); }
 
   // The size that shows a picture sharply at `pixels`.
   static PixelSize ExactSize(Vec2 pixels);
@@ -83,7 +90,10 @@ class SpriteCache {
   };
 
   Raster& Order(Entry& entry, bool grey, PixelSize size);
-  void DropUnusedSince(long frame);
+  // What has not been shown since `frame`, or since `seconds` and not in the last frame.
+  void DropUnusedSince(long frame, float seconds = -1);
+  void MarkUsed(Raster& raster) const;
+  void LeaveSparseSheets();
   // Writes the finished pixels, into a sheet where they fit.
   void Place(Raster& raster, const Bitmap& bitmap);
   void Release(Raster& raster);
@@ -98,6 +108,9 @@ class SpriteCache {
   RasterWorkers workers_;
   size_t bytes_ = 0;
   long frame_ = 0;
+  float now_ = 0;
+  long swept_frame_ = 0;
+  float swept_at_ = 0;
   bool complete_ = false;
   // Of this frame's waiting for pictures.
   std::optional<std::chrono::steady_clock::time_point> wait_until_;

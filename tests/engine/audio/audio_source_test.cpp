@@ -111,12 +111,15 @@ TEST_F(AudioSourceTest, AMissingClipIsLoggedOnceAndNoClipNotAtAll) {
   EXPECT_EQ(log.Count("Missing sound"), 1);
 }
 
-TEST_F(AudioSourceTest, AFileThatIsCutShortOrForeignHasNoFrames) {
-  const std::string whole = Resources::Read("sounds/shell/click.wav").value();
-  for (const std::string& bytes :
-       {std::string(), whole.substr(0, 20), whole.substr(0, 400), std::string(400, 'x')}) {
-    data.Write("bad.wav", bytes);
-    EXPECT_TRUE(SoundFile(data.Path() + "/bad.wav").Frames().empty());
+TEST_F(AudioSourceTest, AFileThatIsCutShortOrForeignHasNoLength) {
+  const std::string whole = Resources::Read("sounds/shell/click.ogg").value();
+  ASSERT_GT(SoundFile(*Resources::Locate("sounds/shell/click.ogg")).Seconds(), 0.05);
+  for (const std::string& bytes : {std::string(), whole.substr(0, 20), whole.substr(0, 400),
+                                   whole.substr(0, whole.size() / 2), std::string(400, 'x')}) {
+    data.Write("bad.ogg", bytes);
+    SoundFile file(data.Path() + "/bad.ogg");
+    EXPECT_EQ(file.Seconds(), 0) << bytes.size();
+    EXPECT_EQ(file.Decoded(), nullptr);
   }
 }
 

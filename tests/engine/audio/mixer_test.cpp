@@ -10,8 +10,17 @@ using ::testing::ElementsAre;
 
 class MixerTest : public ::testing::Test {
  protected:
-  std::shared_ptr<Channel> Add(std::span<const PcmFrame> frames, bool loop, float pitch = 1) {
-    auto channel = std::make_shared<Channel>(frames);
+  // Stereo at the mixer's rate, or a single channel at half of it, of the left side.
+  std::shared_ptr<Channel> Add(std::span<const PcmFrame> frames, bool loop, float pitch = 1,
+                               bool mono_at_half_rate = false) {
+    const int channels = mono_at_half_rate ? 1 : 2;
+    auto sound = std::make_shared<Samples>(channels, kSampleRate / (3 - channels), frames.size());
+    for (size_t i = 0; i < frames.size(); ++i) {
+      sound->data[i * channels] = frames[i].left;
+      if (channels == 2) sound->data[i * 2 + 1] = frames[i].right;
+    }
+    sound->ready = frames.size();
+    auto channel = std::make_shared<Channel>(std::move(sound));
     channel->loop = loop;
     channel->pitch = pitch;
     mixer.Add(channel);
@@ -36,6 +45,29 @@ TEST_F(MixerTest, ChannelsAddUpAtTheirPitchAndAreReleasedAtTheEnd) {
   Add(kSteps, true, 0.5f);
   EXPECT_THAT(Listen(10), ElementsAre(0, 0.3125, 0.125, 0.1875, 0.25, 0.375, 0.5, 0.25, 0, 0.0625));
   EXPECT_TRUE(once.expired());
+}
+
+TEST_F(MixerTest, ASingleChannelAtALowerRateIsHeardOnBothSidesAtItsPace) {
+  const std::weak_ptr<Channel> speech = Add(kSteps, false, 1, true);
+  std::vector<float> both(16);
+  mixer.Mix(both);
+  EXPECT_THAT(both, ElementsAre(0, 0, 0.0625, 0.0625, 0.125, 0.125, 0.1875, 0.1875, 0.25, 0.25,
+                                0.375, 0.375, 0.5, 0.5, 0.5, 0.5));
+  EXPECT_FALSE(speech.expired());
+  Listen(1);
+  EXPECT_TRUE(speech.expired());
+}
+
+TEST_F(MixerTest, ASoundWaitsWhereItsDecodingHasNotArrivedYet) {
+  auto sound = std::make_shared<Samples>(2, kSampleRate, 4);
+  for (size_t i = 0; i < 8; ++i) sound->data[i] = 16384;
+  sound->ready = 2;
+  auto channel = std::make_shared<Channel>(sound);
+  mixer.Add(channel);
+  // The first frame, and then nothing until the second's neighbour is decoded.
+  EXPECT_THAT(Listen(3), ElementsAre(::testing::Gt(0), 0, 0));
+  sound->ready = 4;
+  EXPECT_THAT(Listen(3), Each(::testing::Gt(0)));
 }
 
 TEST_F(MixerTest, PausingResumingAndStoppingNeverJump) {

@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <thread>
+
 #include "engine/render/drawing_test.h"
 #include "engine/render/renderer.h"
 #include "engine/resources/data_folder.h"
@@ -215,6 +217,45 @@ TEST_F(ImageTest, APictureThatIsToComeIsMadeReadyAtTheSizeShownAndKept) {
   cache.Finish();
 }
 
+// As in a tour of the games: the frame's pictures stay while each game's come and go.
+TEST_F(ImageTest, ASheetThatItsPicturesHaveMostlyLeftGoesAndWhatIsShownMovesUnseen) {
+  SpriteCache& cache = Engine::Get<Renderer>().sprites;
+  const auto square = [](int i) {
+    return Svg(fmt::format("test/square{}", i), R"(<rect width="20" height="20" fill="#f00"/>)");
+  };
+  // Nine fill a sheet.
+  const Sprite kept = square(0);
+  std::vector<Sprite> gone, staying;
+  for (int i = 1; i < 9; ++i) gone.push_back(square(i));
+  for (int i = 9; i < 13; ++i) staying.push_back(square(i));
+  const auto show = [&](bool complete, const std::vector<Sprite>& others) {
+    cache.BeginFrame(complete);
+    for (const Sprite& sprite : others) {
+      cache.Source(sprite);
+      cache.Find(sprite, false, {300, 300});
+    }
+    cache.Source(kept);
+    const Raster& raster = cache.Find(kept, false, {300, 300});
+    const bool ready = raster.Ready() && raster.size.width == 300;
+    cache.Finish();
+    return ready;
+  };
+  std::vector<Sprite> first{kept};
+  first.insert(first.end(), gone.begin(), gone.end());
+  first.insert(first.end(), staying.begin(), staying.end());
+  show(true, first);
+  ASSERT_EQ(cache.Sheets(), 2u);
+
+  // The others are dropped after half a minute, and then the sheet that they leave goes.
+  for (int frame = 0; frame < 31 * 60; ++frame) ASSERT_TRUE(show(false, staying)) << frame;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (cache.Sheets() > 1) {
+    ASSERT_TRUE(show(false, staying));
+    ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
 TEST_F(ImageTest, PicturesThatAreNoLongerShownAreDropped) {
   Screen::Capture();
   const SpriteCache& cache = Engine::Get<Renderer>().sprites;
@@ -226,6 +267,31 @@ TEST_F(ImageTest, PicturesThatAreNoLongerShownAreDropped) {
 
   image.SetEnabled(true);
   ExpectPixels({{{-25, 25}, kRed}});
+}
+
+// As while the window waits for events, or a run draws only now and then.
+TEST_F(ImageTest, PicturesThatAreNoLongerShownAreDroppedAlsoWhenFewFramesAreDrawn) {
+  Screen::Capture();
+  const SpriteCache& cache = Engine::Get<Renderer>().sprites;
+  ASSERT_GT(cache.Bytes(), 0u);
+
+  image.SetEnabled(false);
+  for (int frame = 0; frame < 2; ++frame) {
+    Run(31);
+    Screen::BuildFrame();
+  }
+  EXPECT_EQ(cache.Bytes(), 0u);
+}
+
+// However long the window waited for an event, what it shows is not made again.
+TEST_F(ImageTest, WhatTheLastFrameShowedIsKeptThroughALongWait) {
+  Screen::Capture();
+  const SpriteCache& cache = Engine::Get<Renderer>().sprites;
+  const size_t shown = cache.Bytes();
+  ASSERT_GT(shown, 0u);
+  Run(60);
+  Screen::BuildFrame();
+  EXPECT_EQ(cache.Bytes(), shown);
 }
 
 }  // namespace

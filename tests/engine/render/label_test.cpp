@@ -3,6 +3,7 @@
 #include "engine/core/camera.h"
 #include "engine/core/unicode.h"
 #include "engine/render/drawing_test.h"
+#include "engine/render/renderer.h"
 
 namespace merivalo {
 namespace {
@@ -112,6 +113,22 @@ TEST_F(LabelTest, LooksTheSameAfterManySizesHaveFilledTheAtlas) {
 
   for (label.style.size = 200; label.style.size < 260; ++label.style.size) Screen::BuildFrame();
   label.style.size = 16;
+  EXPECT_TRUE(Screen::Capture().rgba == before.rgba);
+}
+
+TEST_F(LabelTest, SizesThatAreNoLongerShownLeaveTheAtlas) {
+  const Atlas& atlas = Engine::Get<Renderer>().atlas;
+  label.SetText("Wörter");
+  for (label.style.size = 200; label.style.size < 260; ++label.style.size) Screen::BuildFrame();
+  ASSERT_GT(atlas.Pages(), 3u);
+
+  label.style.size = 16;
+  const Screenshot before = Screen::Capture();
+  for (int second = 0; second < 40; ++second) {
+    Run(1);
+    Screen::BuildFrame();
+  }
+  EXPECT_LE(atlas.Pages(), 2u);
   EXPECT_TRUE(Screen::Capture().rgba == before.rgba);
 }
 

@@ -20,14 +20,14 @@ using ::testing::IsEmpty;
 
 TEST(ResourcesTest, ListsShippedAndGeneratedFilesInOrder) {
   EXPECT_THAT(Resources::List("sounds"), Contains("sounds/shell.sounds"));
-  EXPECT_THAT(Resources::List("sounds", ".wav"), IsEmpty());
+  EXPECT_THAT(Resources::List("sounds", ".ogg"), IsEmpty());
   EXPECT_THAT(Resources::List("no such folder"), IsEmpty());
 
-  const auto sounds = Resources::ListAll("sounds/", ".wav");
-  EXPECT_THAT(sounds, Contains("sounds/shell/click.wav"));
-  EXPECT_THAT(sounds, Each(EndsWith(".wav")));
+  const auto sounds = Resources::ListAll("sounds/", ".ogg");
+  EXPECT_THAT(sounds, Contains("sounds/shell/click.ogg"));
+  EXPECT_THAT(sounds, Each(EndsWith(".ogg")));
   EXPECT_TRUE(std::ranges::is_sorted(sounds));
-  EXPECT_TRUE(Resources::Read(sounds.at(0)).value().starts_with("RIFF"));
+  EXPECT_TRUE(Resources::Read(sounds.at(0)).value().starts_with("OggS"));
 }
 
 TEST(ResourcesTest, NoPathLeadsOutOfTheRoots) {

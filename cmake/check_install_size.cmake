@@ -1,0 +1,35 @@
+# Installs the build in BUILD_DIR into a folder of its own and fails when the files there add up
+# to more than LIMIT_MB megabytes, naming what takes the most.
+set(prefix ${BUILD_DIR}/installed-size)
+file(REMOVE_RECURSE ${prefix})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix}
+                OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+
+file(GLOB_RECURSE files LIST_DIRECTORIES false ${prefix}/*)
+set(total 0)
+foreach(path ${files})
+  file(SIZE ${path} bytes)
+  math(EXPR total "${total} + ${bytes}")
+  # By the folder that holds it below share/merivalo, or by the file.
+  file(RELATIVE_PATH part ${prefix} ${path})
+  string(REGEX REPLACE "^(share/merivalo/[^/]+/[^/]+)/.*" "\\1" part ${part})
+  string(MAKE_C_IDENTIFIER ${part} key)
+  if(NOT DEFINED size_${key})
+    set(size_${key} 0)
+    list(APPEND parts ${part})
+  endif()
+  math(EXPR size_${key} "${size_${key}} + ${bytes}")
+endforeach()
+file(REMOVE_RECURSE ${prefix})
+
+foreach(part ${parts})
+  string(MAKE_C_IDENTIFIER ${part} key)
+  math(EXPR kilobytes "${size_${key}} / 1024")
+  message("${kilobytes} KB\t${part}")
+endforeach()
+math(EXPR kilobytes "${total} / 1024")
+message("${kilobytes} KB\tin all")
+math(EXPR limit "${LIMIT_MB} * 1024 * 1024")
+if(total GREATER limit)
+  message(FATAL_ERROR "The installed app takes ${kilobytes} KB, more than ${LIMIT_MB} MB")
+endif()
