@@ -198,8 +198,9 @@ class ChessBot : public Bot {
         const Piece& moved = next[move.piece];
         const int advance =
             moved.ficha == Ficha::peon ? 12 * (board[move.piece].at.row - move.to.row) : 0;
-        // The king closes in on what the computer has left besides its king.
-        const int hunt = moved.ficha == Ficha::rey
+        // The king closes in on what the computer has left besides its king. A capture is scored
+        // by what it takes: the next piece to hunt may lie far off.
+        const int hunt = moved.ficha == Ficha::rey && done.taken < 0
                              ? 6 * (Distance(board, board[move.piece].at, kComputer) -
                                     Distance(next, move.to, kComputer))
                              : 0;
