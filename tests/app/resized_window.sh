@@ -12,7 +12,7 @@ xvfb-run -a -s "-screen 0 1700x1700x24 -fbdir $screen" bash -c '
   set -euo pipefail
   program=$1 data=$2 start=$3 x=$4 y=$5 scene=$6 end=$7 out=$8 screen=$9 log=$2/log.txt
   ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy LC_ALL=C \
-    "$program" --data-dir "$data" --size "$start" 2>"$log" &
+    "$program" --debug-log --data-dir "$data" --size "$start" 2>"$log" &
   pid=$!
   trap "kill -KILL $pid 2>/dev/null" EXIT
   until_scene() {
