@@ -17,7 +17,7 @@ constexpr double kCpuP99Budget = 1;
 constexpr double kCpuMaxBudget = 8;
 constexpr double kFloorsPerFrameBudget = 8;
 constexpr double kLoadBudget = 100;
-constexpr double kMemoryBudget = 250;
+constexpr double kMemoryBudget = 200;
 // In percent of one core, for a screen left alone once whatever a touch set going has come to
 // rest: one that stays still waits for events, and one whose prompt loops draws only that.
 constexpr double kStillBudget = 0.5;
