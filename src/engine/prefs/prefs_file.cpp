@@ -92,9 +92,7 @@ bool EndsInMidPage(const std::string& path) {
 constexpr const char* kSideFiles[] = {"-wal", "-shm"};
 
 // A pipe or a device would hang SQLite as it opens it, and a folder would fail it for ever.
-bool IsSomethingElse(const std::string& path) {
-  return !IsRegularOrAbsent(path);
-}
+bool IsSomethingElse(const std::string& path) { return !IsRegularOrAbsent(path); }
 
 // Renames `path` to the first free name of its damaged copies, and returns that name, or nothing.
 std::string MoveAside(const std::string& path) {
