@@ -41,7 +41,6 @@ constexpr Color kMarkActive{0, 1, 0, 1};
 constexpr Color kMarkInactive = kWhite;
 const Clip kDrawClip = "dominoes/draw";
 const Clip kShuffleClip = "dominoes/shuffle";
-const Clip kBothEndsClip = "dominoes/both_ends";
 
 void Play(const Clip& clip) {
   if (AudioManager::Instance) AudioManager::Instance->PlaySound(clip);
@@ -85,8 +84,6 @@ void DO_Game::Pause() {
 }
 
 void DO_Game::StartLifted(DO_MyPiece& piece) {
-  // Ends lit by an earlier tap belong to another tile.
-  HideMarks();
   interactable_ = false;
   lifted_ = &piece;
   isDragging = true;
@@ -315,11 +312,6 @@ DO_Branch DO_Game::NearerEnd(Vec2 world) const {
   const float left = (EndView(0).WorldPosition() - world).Length();
   const float right = (EndView(1).WorldPosition() - world).Length();
   return left <= right ? DO_Branch::LEFT : DO_Branch::RIGHT;
-}
-
-void DO_Game::PointOutBothEnds(Tile tile) {
-  MarkPossibleEdges(tile, false);
-  Play(kBothEndsClip);
 }
 
 void DO_Game::HideMarks() {

@@ -80,8 +80,6 @@ class DO_Game : public Component {
   void SetPiecesStatus(bool showAll);
   void MarkPossibleEdges(Tile tile, bool withProximity);
   void HideMarks();
-  // Lights both ends that a tapped tile fits, with a sound, so that the player drags it to one.
-  void PointOutBothEnds(Tile tile);
   // The end nearer to `world`: LEFT when both are as near.
   DO_Branch NearerEnd(Vec2 world) const;
   // Lays a tile of the player's hand, which the lifted copy then carries onto the table.

@@ -1,7 +1,5 @@
 #include "games/dominoes/hand.h"
 
-#include <utility>
-
 #include "engine/input/input.h"
 #include "engine/ui/canvas_group.h"
 #include "games/dominoes/controller.h"
@@ -75,14 +73,10 @@ void DO_MyPiece::ClickOnPiece() {
   if (where == DO_Branch::FIRST || where == DO_Branch::LEFT || where == DO_Branch::RIGHT) {
     return game_->LayFromHand(*this, where);
   }
-  if (where == DO_Branch::BOTH) {
-    // With both ends alike, the line comes out the same at either end.
-    const auto ends = game_->Line().BranchValues();
-    if (game_->Line().OnlyFirst() || ends[0] == ends[1]) {
-      return game_->LayFromHand(*this, EitherEnd(Random()));
-    }
-    // Otherwise the player chooses: once home, the tile lights both ends it may be dragged to.
-    mark_ends_when_home_ = true;
+  // Beside a lone first tile either end makes the same line; on a longer one the player drags the
+  // tile to the end that they want, and a tap only sends it home.
+  if (where == DO_Branch::BOTH && game_->Line().OnlyFirst()) {
+    return game_->LayFromHand(*this, EitherEnd(Random()));
   }
   PieceReleased();
 }
@@ -109,7 +103,6 @@ void DO_MyPiece::StartReturning() {
 void DO_MyPiece::Returned() {
   game_->StopDragging();
   game_->SetInteractable(true);
-  if (std::exchange(mark_ends_when_home_, false)) game_->PointOutBothEnds(values_);
 }
 
 }  // namespace merivalo::dominoes

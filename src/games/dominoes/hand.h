@@ -48,7 +48,6 @@ class DO_MyPiece : public Component {
   DO_Game* game_;
   Tile values_;
   bool enabled_ = true;
-  bool mark_ends_when_home_ = false;
   TileFace* face_ = nullptr;
   CanvasGroup* CG = nullptr;
   Draggable* drag_ = nullptr;

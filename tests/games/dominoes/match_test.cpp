@@ -80,15 +80,14 @@ TEST_F(DominoesMatch, TheBotsMatchesKeepEveryTileAndEndAtAHundred) {
   EXPECT_GE(Prefs().GetInt("Record_Domino"), Game().MyTotalScore());
 }
 
-// A press and a release in one frame is a tap: a tile that fits two different ends of a longer
-// line comes back at once, gives the hand back and lights both ends, to be dragged to one; and one
-// that fits one end is laid there.
-TEST_F(DominoesMatch, AQuickTapLaysATileOrSendsItBackShowingBothEnds) {
+// A press and a release in one frame is a tap: a tile that fits both ends of a longer line, alike
+// or not, comes back at once and gives the hand back, with no end lit; and one that fits one end is
+// laid there.
+TEST_F(DominoesMatch, AQuickTapLaysATileOrSendsItBack) {
   merivalo::Match match(*session, "Dominoes");
   const auto both = [] {
-    const auto ends = Game().Line().BranchValues();
     return Game().MayPress() && !Game().Line().OnlyFirst() && !Game().Line().Empty() &&
-           ends[0] != ends[1] && Fitting(DO_Branch::BOTH);
+           Fitting(DO_Branch::BOTH);
   };
   for (int played = 0; played < 8 && !both(); ++played) {
     match.PlayUntil(both);
@@ -100,8 +99,9 @@ TEST_F(DominoesMatch, AQuickTapLaysATileOrSendsItBackShowingBothEnds) {
   session->Press(at);
   session->Release();
   EXPECT_TRUE(session->WaitUntil([] { return Game().MayPress(); }, 2));
+  session->Wait(0.5f);
   EXPECT_EQ(Game().Line().PieceAmount(), laid);
-  EXPECT_TRUE(Game().Table().Mark(0).ActiveSelf() && Game().Table().Mark(1).ActiveSelf());
+  EXPECT_FALSE(Game().Table().Mark(0).ActiveSelf() || Game().Table().Mark(1).ActiveSelf());
 
   DO_MyPiece* single =
       Fitting(DO_Branch::LEFT) ? Fitting(DO_Branch::LEFT) : Fitting(DO_Branch::RIGHT);
