@@ -13,7 +13,6 @@
 #include "games/dominoes/themes.h"
 #include "games/dominoes/tile_view.h"
 #include "services/analytics/firebase_events_launcher.h"
-#include "shell/audio/audio_manager.h"
 #include "shell/frame/ads.h"
 #include "shell/kit/aid_button.h"
 #include "shell/kit/slab.h"
@@ -307,15 +306,9 @@ void DO_HowToPlayMenu::Initialize() {
   initMenuObj->SetActive(true);
 }
 
-void DO_HowToPlayMenu::PressClassic() {
-  AudioManager::Instance->PlayClick();
-  StartTutorial(DO_GameMode::CLASSIC);
-}
+void DO_HowToPlayMenu::PressClassic() { StartTutorial(DO_GameMode::CLASSIC); }
 
-void DO_HowToPlayMenu::PressBlocked() {
-  AudioManager::Instance->PlayClick();
-  StartTutorial(DO_GameMode::BLOCKED);
-}
+void DO_HowToPlayMenu::PressBlocked() { StartTutorial(DO_GameMode::BLOCKED); }
 
 void DO_HowToPlayMenu::StartTutorial(DO_GameMode mode) {
   mode_ = mode;
@@ -532,7 +525,6 @@ void DO_OptionsWindow::Initialize() {
 }
 
 void DO_OptionsWindow::PressHowToPlayButton() {
-  AudioManager::Instance->PlayClick();
   optionsMenuCG->SetTouchable(false);
   howToPlayWindow->object().SetActive(true);
   howToPlayWindow->Initialize(DO_GameManager::Instance ? DO_GameManager::Instance->gameMode_
@@ -541,7 +533,6 @@ void DO_OptionsWindow::PressHowToPlayButton() {
 }
 
 void DO_OptionsWindow::PressCloseHowToPlayButton() {
-  AudioManager::Instance->PlayClick();
   StartRoutine(CR_Swap(optionsMenuCG, &howToPlayWindow->Group()));
 }
 

@@ -218,6 +218,7 @@ class DO_OptionsWindow : public PopUpWindow {
                    std::function<void(int)> on_theme);
 
   void Initialize();
+  // Pressed through their buttons, which give the click.
   void PressHowToPlayButton();
   void PressCloseHowToPlayButton();
   void PressChangeThemeButton();

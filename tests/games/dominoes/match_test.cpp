@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "driver/match.h"
+#include "engine/audio/audio_source.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/canvas_group.h"
 #include "games/dominoes/controller.h"
@@ -249,6 +250,36 @@ TEST_F(DominoesMatch, TheWindowsThatNothingOpensStillDoTheirWork) {
   EXPECT_FALSE(pop_up->NewRecordShown());
   pop_up->SetHelpWindow();
   EXPECT_TRUE(pop_up->HelpShown() && !pop_up->WinShown());
+}
+
+// Each press of the options' buttons gives one click, not one from the button and one more from
+// what it does.
+TEST_F(DominoesMatch, TheOptionsButtonsClickOnce) {
+  const auto clicks = [] {
+    int playing = 0;
+    for (const Object* root : {&Scenes::PersistentRoot(), &Scenes::Root()}) {
+      for (const AudioSource* source : root->GetAllInChildren<AudioSource>()) {
+        if (source->IsPlaying() && source->clip == Clip("shell/click")) ++playing;
+      }
+    }
+    return playing;
+  };
+  ASSERT_TRUE(session->Tap("Options"));
+  session->Wait(1);
+  ASSERT_TRUE(session->TapWhenReady("HowToPlay"));
+  session->Step(2);
+  EXPECT_EQ(clicks(), 1);
+  session->Wait(1);
+  ASSERT_TRUE(session->Tap("Close"));
+  session->Step(2);
+  EXPECT_EQ(clicks(), 1) << "back from the pages";
+  session->Wait(1);
+
+  auto* menu = Scenes::FindComponent<DO_HowToPlayMenu>();
+  ASSERT_NE(menu, nullptr);
+  menu->PressBlocked();
+  session->Step(2);
+  EXPECT_EQ(clicks(), 0) << "a choice of mode clicks through its button";
 }
 
 TEST_F(DominoesMatch, TheScenesOwnChangeFadesOutBeforeItLoads) {
