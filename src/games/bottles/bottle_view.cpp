@@ -21,6 +21,8 @@ constexpr float kTiltSeconds = 0.15f;
 constexpr float kBackSeconds = 0.25f;
 constexpr float kStreamSeconds = 0.125f;
 constexpr float kShakeSeconds = 0.25f;
+// Three tenths of the raise.
+constexpr float kShakeStrength = 0.3f * Bottle::kRaise;
 constexpr Vec2 kOverTarget{34, 104};
 constexpr float kStreamWidth = 7;
 
@@ -121,7 +123,7 @@ void Bottle::Deselect(bool shake) {
               .RealTime()
               .OnComplete({this, [this, shake] {
                              if (!shake) return;
-                             tween::Shake(object(), kShakeSeconds, 6, 25).RealTime();
+                             tween::Shake(object(), kShakeSeconds, kShakeStrength, 25).RealTime();
                              PlaySound(_shake);
                            }});
 }

@@ -37,6 +37,7 @@ const Clip _win = "bottles/win";
 }  // namespace
 
 void Bottles_Gamemanager::OnCreate() {
+  if (instance) return object().Destroy();
   instance = this;
   parts_._board.alpha = 0;
   parts_._board.SetTouchable(false);
