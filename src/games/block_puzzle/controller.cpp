@@ -47,6 +47,7 @@ void Game::InitGame() {
   StopExplosion();
   parts_.board.SetShake(false);
   EnableGameOverMessage(false, NoMoreMovesMode::NONE);
+  if (parts_.end_window) parts_.end_window->SetActive(false);
 
   activeLightnings_.clear();
   ResetBoardAndPieces();

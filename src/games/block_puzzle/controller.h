@@ -49,6 +49,8 @@ class Game : public Component, public ICrownRushGame {
     GameOverLightning& bolts;
     Object& replay_fade;
     GenericTutorial& tutorial;
+    // The match's own end window, which the shell's end pop-up stands in for; hidden at each match.
+    Object* end_window = nullptr;
   };
 
   explicit Game(Parts parts) : parts_(parts) {}

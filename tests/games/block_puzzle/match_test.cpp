@@ -298,5 +298,26 @@ TEST_F(BlockMatch, TheOwnEndWindowStoresABeatenRecordAndShowsItsCrownInPlaceOfTh
   }
 }
 
+TEST_F(BlockMatch, TheScenesOwnEndWindowShowsTheMatchAndANewMatchPutsItAway) {
+  Object* window = Scenes::Root().Find("EndWindow");
+  ASSERT_NE(window, nullptr);
+  EXPECT_FALSE(window->ActiveSelf());
+  Prefs().SetInt(kRecordKey, 5);
+  Arrange("11");
+  Drop({0, 0});
+  window->SetActive(true);
+  session->Wait(1);
+  EXPECT_EQ(window->FindDescendant("Score")->Get<Label>()->Text(), "2");
+  EXPECT_EQ(window->FindDescendant("Value")->Get<Label>()->Text(), "5");
+  EXPECT_FALSE(window->FindDescendant("Crown")->ActiveSelf());
+  EXPECT_EQ(window->Find("Window")->LocalPosition(), Vec2{});
+  ASSERT_TRUE(session->Tap(*window->FindDescendant("Close")));
+  EXPECT_FALSE(window->ActiveSelf());
+
+  window->SetActive(true);
+  game().InitGame();
+  EXPECT_FALSE(window->ActiveSelf());
+}
+
 }  // namespace
 }  // namespace merivalo::Blocks

@@ -11,8 +11,9 @@ class CanvasGroup;
 class Label;
 }  // namespace merivalo
 
-// Windows for a scene that runs the game without the shell's frame. Such a scene supplies their
-// looks and their animators' clips; a clip that hides a window ends in its Deactivate call.
+// Windows for a scene that runs the game without the shell's frame; the end window stands in the
+// game's own scene too, where nothing opens it. Such a scene supplies their looks and their
+// animators' clips; a clip that hides a window ends in its Deactivate call.
 namespace merivalo::Blocks {
 
 // A window with the clips `name` + "Show" and `name` + "Hide". It responds between the two.
