@@ -13,7 +13,8 @@ namespace merivalo {
 //  - Events come on the main thread, never inside the call that caused them.
 //  - It is ready before OnLoaded, and not ready from Show on.
 //  - A full-screen one is modal. The app is paused before OnShown and resumed before OnDismissed.
-//  - OnRewardEarned and then OnDismissed come in one go, with no frame in between.
+//  - OnRewardEarned comes as the reward is earned, once, while the advertisement may still be
+//    shown; OnDismissed comes when it is closed. A reward can be earned only before that.
 //  - Once destroyed it delivers nothing, not even what was already on its way. It may be destroyed
 //    from inside one of its events.
 class Ad {

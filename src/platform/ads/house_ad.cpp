@@ -57,9 +57,9 @@ void HouseAd::Present() {
   const Action on_clicked{this, [this] { Later([this] { OnClicked(); }); }};
 
   if (FullScreen()) {
-    const Callback<bool> on_closed{
-        this, [this](bool earned) { Later([this, earned] { Dismiss(earned); }); }};
-    auto& screen = view.Stretch().Add<HouseAdScreen>(kind_, on_clicked, on_closed);
+    const Action on_earned{this, [this] { Later([this] { OnRewardEarned(); }); }};
+    const Action on_closed{this, [this] { Later([this] { Dismiss(); }); }};
+    auto& screen = view.Stretch().Add<HouseAdScreen>(kind_, on_clicked, on_earned, on_closed);
     if (views) views->BuildScreen(screen);
     Engine::Current().SetModal(&view);
     Engine::Current().SetAppPaused(true);
@@ -72,10 +72,9 @@ void HouseAd::Present() {
   if (alive) OnPaid({.currency_code = "USD"});
 }
 
-void HouseAd::Dismiss(bool reward_earned) {
+void HouseAd::Dismiss() {
   const Ref<HouseAd> alive(this);
   RemoveView();
-  if (alive && reward_earned) OnRewardEarned();
   if (alive) OnDismissed();
 }
 

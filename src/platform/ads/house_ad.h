@@ -25,7 +25,7 @@ class HouseAd final : public Ad, public Tracked {
   // Each step is dropped once the advertisement is gone, which an earlier step may bring about.
   void Later(std::function<void()> step);
   void Present();
-  void Dismiss(bool reward_earned);
+  void Dismiss();
   void RemoveView();
   bool FullScreen() const { return kind_ != HouseAdKind::Banner; }
 

@@ -18,11 +18,14 @@ void HouseAdScreen::Click() {
 }
 
 void HouseAdScreen::Close() {
-  if (!std::exchange(closed_, true)) on_closed_(RewardEarned());
+  if (!std::exchange(closed_, true)) on_closed_();
 }
 
 void HouseAdScreen::Update() {
+  if (closed_) return;
+  const bool earned = RewardEarned();
   seconds_to_reward_ = std::max(0.f, seconds_to_reward_ - Time::RealDelta());
+  if (!earned && RewardEarned()) on_earned_();
   if (KeyPressed(Key::Back)) Close();
 }
 

@@ -7,14 +7,17 @@ namespace merivalo {
 
 enum class HouseAdKind { Banner, Interstitial, AppOpen, Rewarded, RewardedInterstitial };
 
-// How a full-screen house advertisement behaves: it counts down to its reward, if it has one, and
-// can be closed at any time, also with the back key.
+// How a full-screen house advertisement behaves: it counts down to its reward, if it has one, tells
+// the reward as its count ends, and can be closed at any time, also with the back key.
 class HouseAdScreen : public Component {
  public:
   static constexpr float kRewardSeconds = 5;
 
-  HouseAdScreen(HouseAdKind kind, Action on_clicked, Callback<bool> on_closed)
-      : kind_(kind), on_clicked_(std::move(on_clicked)), on_closed_(std::move(on_closed)) {}
+  HouseAdScreen(HouseAdKind kind, Action on_clicked, Action on_earned, Action on_closed)
+      : kind_(kind),
+        on_clicked_(std::move(on_clicked)),
+        on_earned_(std::move(on_earned)),
+        on_closed_(std::move(on_closed)) {}
 
   bool OffersReward() const;
   float SecondsToReward() const { return seconds_to_reward_; }
@@ -29,8 +32,8 @@ class HouseAdScreen : public Component {
 
   HouseAdKind kind_;
   Action on_clicked_;
-  // With whether the reward was earned.
-  Callback<bool> on_closed_;
+  Action on_earned_;
+  Action on_closed_;
   float seconds_to_reward_ = kRewardSeconds;
   bool closed_ = false;
 };

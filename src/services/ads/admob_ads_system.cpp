@@ -221,6 +221,7 @@ void AdmobAdsSystem::ListenToRewardedInterstitial(Ad& ad) {
     OnLogSent("[RewardedInterstitial.OnClosedEvent]", REWARDED_INTERSTITIAL);
     manager_.NoteFullScreenAdClosed();
     m_rewardedInterstitialShowing = false;
+    manager_.RewardedClosed();
   });
   ad.OnFailedToShow.Add(this, [this](const std::string& error) {
     m_rewardedInterstitialShowing = false;

@@ -80,8 +80,8 @@ bool AdsManager::HasFullScreenSpacingPassed() const {
   return double{Time::Now()} - m_lastTimeFullScreenAdShown > TimeBetweenFullScreenAdShow();
 }
 
-void AdsManager::ShowRewarded(Action callback) {
-  StoreRewardCallback(std::move(callback));
+void AdsManager::ShowRewarded(Action callback, Action keep) {
+  StoreRewardCallback(std::move(callback), std::move(keep));
   if (m_XMediator) m_XMediator->ShowRewarded();
 }
 
@@ -89,8 +89,8 @@ bool AdsManager::IsRewardedAdLoaded() const {
   return m_XMediator && m_XMediator->IsRewardedAdLoaded();
 }
 
-void AdsManager::ShowRewardedInterstitial(Action callback) {
-  StoreRewardCallback(std::move(callback));
+void AdsManager::ShowRewardedInterstitial(Action callback, Action keep) {
+  StoreRewardCallback(std::move(callback), std::move(keep));
   if (m_AdMob) m_AdMob->ShowRewardedInterstitial();
 }
 
@@ -98,12 +98,21 @@ bool AdsManager::IsRewardedInterstitialAdLoaded() const {
   return m_AdMob && m_AdMob->IsRewardedInterstitialAdLoaded();
 }
 
-void AdsManager::StoreRewardCallback(Action callback) {
+void AdsManager::StoreRewardCallback(Action callback, Action keep) {
   m_rewardedCallback.reset();
+  m_rewardedKeep.reset();
+  m_rewardEarned = false;
   if (callback) m_rewardedCallback = std::move(callback);
+  if (keep) m_rewardedKeep = std::move(keep);
 }
 
 void AdsManager::PayReward() {
+  m_rewardEarned = true;
+  if (const auto keep = m_rewardedKeep) (*keep)();
+}
+
+void AdsManager::RewardedClosed() {
+  if (!std::exchange(m_rewardEarned, false)) return;
   if (const auto callback = m_rewardedCallback) {
     (*callback)();
   } else {

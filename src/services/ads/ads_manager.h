@@ -73,11 +73,13 @@ class AdsManager : public Component {
   bool IsInterstitialAdLoaded() const;
   bool WillInterstitialBeShown() const;
 
-  // `callback` runs for each reward earned until the next request replaces it; nothing runs when
-  // the advertisement is closed early. Without one, the reward raises OnRewardEarned.
-  void ShowRewarded(Action callback = {});
+  // `callback` runs for each reward earned, as its advertisement closes, until the next request
+  // replaces it; nothing runs when the advertisement is closed early. Without one, the reward
+  // raises OnRewardEarned. `keep` runs the moment the reward is earned, while the advertisement may
+  // still be shown: it stores what the reward pays, so that a kill before the close loses nothing.
+  void ShowRewarded(Action callback = {}, Action keep = {});
   bool IsRewardedAdLoaded() const;
-  void ShowRewardedInterstitial(Action callback = {});
+  void ShowRewardedInterstitial(Action callback = {}, Action keep = {});
   bool IsRewardedInterstitialAdLoaded() const;
 
   void ShowAppOpenAd();
@@ -103,6 +105,9 @@ class AdsManager : public Component {
   const RemoteConfigStructure& AdsInfo() const { return m_adsInfo; }
   float TimeBetweenFullScreenAdShow() const { return m_adsInfo.TimeBetweenFullScreenAds; }
   void NoteFullScreenAdClosed();
+  // From the back-ends: a rewarded advertisement has paid, or has closed.
+  void PayReward();
+  void RewardedClosed();
   bool HasFullScreenSpacingPassed() const;
 
   const AdsConfig& Config() const { return config_; }
@@ -141,8 +146,7 @@ class AdsManager : public Component {
   Routine InitializeBackEnds();
   void LogAdsInfo() const;
   void SubscribeRelays();
-  void StoreRewardCallback(Action callback);
-  void PayReward();
+  void StoreRewardCallback(Action callback, Action keep);
   void OnLowMemory();
 
   Routine RequestConsentInfo();
@@ -176,6 +180,9 @@ class AdsManager : public Component {
   bool m_isBannerResetRunning = false;
   // Present but empty once its owner is gone: that reward then goes to nobody.
   std::optional<Action> m_rewardedCallback;
+  std::optional<Action> m_rewardedKeep;
+  // The advertisement on the screen has paid, and its callback waits for it to close.
+  bool m_rewardEarned = false;
 
   std::shared_ptr<ConsentForm> m_consentForm;
   bool m_userUnderGDPR = false;

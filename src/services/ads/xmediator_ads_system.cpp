@@ -289,6 +289,7 @@ void XMediatorAdsSystem::ListenToRewarded(Ad& ad) {
     OnLogSent("[Rewarded.OnClosedEvent]", REWARDED);
     manager_.NoteFullScreenAdClosed();
     m_rewardedShowing = false;
+    manager_.RewardedClosed();
   });
 }
 

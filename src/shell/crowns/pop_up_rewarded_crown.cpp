@@ -95,7 +95,13 @@ void PopUpRewardedCrown::Update() {
 }
 
 void PopUpRewardedCrown::RewardedYes() {
-  ads::direct::ShowRewarded({this, &PopUpRewardedCrown::Pay});
+  kept_ = false;
+  ads::direct::ShowRewarded({this, &PopUpRewardedCrown::Pay}, {this, &PopUpRewardedCrown::Keep});
+}
+
+// As the advertisement says that the reward is earned, before it closes.
+void PopUpRewardedCrown::Keep() {
+  if (!std::exchange(kept_, true)) AddCrowns(coronasRewarded);
 }
 
 void PopUpRewardedCrown::RewardedNo() {
@@ -104,7 +110,7 @@ void PopUpRewardedCrown::RewardedNo() {
 }
 
 void PopUpRewardedCrown::Pay() {
-  AddCrowns(coronasRewarded);
+  Keep();
   if (const Ref<MenuManager> menu = MenuManager::instance) {
     menu->ActualizarNumCoronas();
     menu->ActualizarJuegosPremiumCoronas();

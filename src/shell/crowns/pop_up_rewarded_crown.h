@@ -24,6 +24,7 @@ class PopUpRewardedCrown : public Component {
   void OnCreate() override;
   void Update() override;
 
+  void Keep();
   void Pay();
   void Report(const char* event) const;
 
@@ -31,6 +32,8 @@ class PopUpRewardedCrown : public Component {
   Label* amount_ = nullptr;
   Label* text = nullptr;
   SlabButton* watch_ = nullptr;
+  // The crowns of the advertisement under way are stored.
+  bool kept_ = false;
 };
 
 }  // namespace merivalo

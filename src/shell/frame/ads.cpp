@@ -39,8 +39,9 @@ void direct::RemoveBanner() {
   if (AdsManager::Instance) AdsManager::Instance->DestroyBanner();
 }
 
-void direct::ShowRewarded(Action on_reward) {
-  if (AdsManager::Instance) AdsManager::Instance->ShowRewarded(std::move(on_reward));
+void direct::ShowRewarded(Action on_reward, Action keep) {
+  if (AdsManager::Instance)
+    AdsManager::Instance->ShowRewarded(std::move(on_reward), std::move(keep));
 }
 
 }  // namespace merivalo::ads

@@ -23,7 +23,9 @@ namespace direct {
 
 void ShowBanner();
 void RemoveBanner();
-void ShowRewarded(Action on_reward);
+// `keep` runs as the reward is earned, which may be before the advertisement closes; `on_reward`
+// once it has closed. What the reward pays is stored in `keep`, so that a kill between loses none.
+void ShowRewarded(Action on_reward, Action keep = {});
 
 }  // namespace direct
 

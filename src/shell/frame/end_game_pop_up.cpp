@@ -182,11 +182,6 @@ void EndGamePopUp::UpdateCrownText() {
   PlaySoundAtOnce("shell/crown");
 }
 
-void EndGamePopUp::ShowAllCrowns() {
-  shown_ = CrownsHeld();
-  view_->_crowns->Number().SetNumber(shown_);
-}
-
 void EndGamePopUp::Home() {
   StartRoutine(Close([] { AddressableSceneLoader::Instance->FadeToMenu(); }));
 }
@@ -194,15 +189,24 @@ void EndGamePopUp::Home() {
 void EndGamePopUp::PlayAgain() { StartRoutine(Close(&FadeToSameGame)); }
 
 void EndGamePopUp::RewardedPlayAgain() {
-  ads::direct::ShowRewarded({this, [this] { StartRoutine(PayAgainAndReplay()); }});
+  ads::direct::ShowRewarded({this, [this] { StartRoutine(PayAgainAndReplay()); }},
+                            {this, &EndGamePopUp::StoreSecondPayment});
+}
+
+// As the advertisement says that the reward is earned, before it closes: a kill after that keeps
+// the crowns, and the crowns that fly once it has closed only show them.
+void EndGamePopUp::StoreSecondPayment() {
+  if (std::exchange(paid_twice_, true)) return;
+  AddCrowns(crownMatch + challenge_crowns_);
 }
 
 Routine EndGamePopUp::PayAgainAndReplay() {
   const std::array payments{&view_->_particles->object(), &view_->_particlesReto->object()};
   view_->_group->interactable = false;
   for (Object* payment : payments) payment->SetActive(false);
-  ShowAllCrowns();
-  AddCrowns(crownMatch + challenge_crowns_);
+  StoreSecondPayment();
+  shown_ = CrownsHeld() - (crownMatch + challenge_crowns_);
+  view_->_crowns->Number().SetNumber(shown_);
   co_await NextFrame();
 
   for (Object* payment : payments) payment->SetActive(true);

@@ -36,10 +36,10 @@ class EndGamePopUp : public Component {
   CanvasGroup& Counter();
   Routine Open();
   void Pay();
+  void StoreSecondPayment();
   Routine PayAgainAndReplay();
   Routine Close(Action leave);
   void StoreAward();
-  void ShowAllCrowns();
 
   EndGameTemplate look_;
   std::optional<EndGameView> view_;
@@ -47,6 +47,7 @@ class EndGamePopUp : public Component {
   int challenge_crowns_ = 0;
   // What the counter shows: the stored count, less the crowns still in the air.
   int shown_ = 0;
+  bool paid_twice_ = false;
 };
 
 // In the active scene.

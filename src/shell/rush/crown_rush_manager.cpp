@@ -109,11 +109,11 @@ void CrownRushManager::OcultarBetween() {
   }
 }
 
+// Stored as the counter shows it, in that frame's commit, so that no crown on the screen is lost.
 void CrownRushManager::AddCrown(int iCuantos) {
-  if (!activo) return;
+  if (!activo || iCuantos < 1) return;
   iCrowns += iCuantos;
-  // It was still in the air when the player collected the others.
-  if (banked_) AddCrowns(iCuantos);
+  AddCrowns(iCuantos);
   ShowCrowns();
 }
 
@@ -151,10 +151,6 @@ void CrownRushManager::Perder() {
   if (TakeResult()) goLose->Show();
 }
 
-void CrownRushManager::BankCrowns() {
-  if (!std::exchange(banked_, true)) AddCrowns(iCrowns);
-}
-
 void CrownRushManager::BackOut() {
   if (!activo || LeavingScene()) return;
   EndRun();
@@ -163,16 +159,14 @@ void CrownRushManager::BackOut() {
 
 void CrownRushManager::OnSceneLoaded(const std::string& scene) {
   if (scene != kMenuScene) return;
-  // Whoever leaves an end screen by the back key keeps the crowns too.
-  if (goWin->Shown() || goLose->Shown()) BankCrowns();
-  const int earned = banked_ ? iCrowns : 0;
+  const int earned = iCrowns;
   EndRun();
   goTransicion->Hide();
   if (MenuManager::instance) MenuManager::instance->AnadirNumCoronas(earned);
 }
 
 void CrownRushManager::EndRun() {
-  activo = decided_ = banked_ = false;
+  activo = decided_ = false;
   iJuego = iCrowns = 0;
   gameAct = {};
   StopAllRoutines();

@@ -50,7 +50,8 @@ class CrownRushManager : public Component {
   // Its target is reached, or it is lost. Only a game's first report counts.
   void Superado();
   void Perder();
-  // From the pause menu, when a crown that was picked up has landed.
+  // From the pause menu, when a crown that was picked up has landed: it is stored at once, and
+  // the menu counts the run's crowns up on arrival.
   void AddCrown(int iCuantos);
 
   // For the shell.
@@ -61,9 +62,6 @@ class CrownRushManager : public Component {
   void CrownRushTerminado();
   void ReiniciarJuego();
   void SeleccionarJuegos();
-  // Adds the run's crowns to the stored count, once, as an end screen opens; the menu counts
-  // them up on arrival.
-  void BankCrowns();
   // Gives the run up from its start screen; nothing once its first game is on the way.
   void BackOut();
 
@@ -87,8 +85,6 @@ class CrownRushManager : public Component {
   Ctrl_FinCrownRush* goLose = nullptr;
   // The current game has reported its result.
   bool decided_ = false;
-  // `iCrowns` are in the stored count.
-  bool banked_ = false;
 };
 
 // Those of the catalogue's games that support crown rush.

@@ -87,8 +87,6 @@ void Ctrl_FinCrownRush::BuildLose(Object& card) {
 }
 
 void Ctrl_FinCrownRush::Show() {
-  // The tally on this screen is the player's from now on, whatever happens next.
-  rush_.BankCrowns();
   object().SetActive(true);
   window_->Group().SetShown(false);
   window_->Show();
@@ -125,10 +123,8 @@ Routine Ctrl_FinCrownRush::Retry() {
   rush_.ReiniciarJuego();
 }
 
-void Ctrl_FinCrownRush::ClickNoThanks() {
-  rush_.BankCrowns();
-  ClickMenuLose();
-}
+// The run's crowns were stored as each one landed.
+void Ctrl_FinCrownRush::ClickNoThanks() { ClickMenuLose(); }
 
 void Ctrl_FinCrownRush::ClickMenuLose() {
   Time::SetScale(1);

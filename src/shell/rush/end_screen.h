@@ -26,11 +26,10 @@ class Ctrl_FinCrownRush : public Component {
   // The same game again, for a rewarded advertisement.
   void ClickTryAgain();
   void ClickRewarded();
-  // To the menu, with the run's crowns.
+  // To the menu. The run's crowns are the player's whichever way: each was stored as it landed.
   void ClickNoThanks();
   void DoblarCoronas() { ClickNoThanks(); }
   void BloquearTryAgain() { ClickNoThanks(); }
-  // To the menu, without them.
   void ClickMenuLose();
 
  private:

@@ -77,11 +77,17 @@ TEST_F(HouseAdTest, ReportsEachStepLaterAndHoldsTheAppMeanwhile) {
   EXPECT_THAT(witness.Take(), ElementsAre("paused", "shown"));
 
   const float game_time = Time::Now();
-  Run(5.1f);
+  Run(4.9f);
+  EXPECT_THAT(witness.Take(), IsEmpty());
+  // The reward comes as it is earned, while the advertisement is still shown.
+  Run(0.2f);
   EXPECT_EQ(Time::Now(), game_time);
+  EXPECT_THAT(witness.Take(), ElementsAre("reward"));
+  EXPECT_NE(engine->Modal(), nullptr);
+  Run(2);
   EXPECT_THAT(witness.Take(), IsEmpty());
   PressBack();
-  EXPECT_THAT(witness.Take(), ElementsAre("resumed", "reward", "dismissed"));
+  EXPECT_THAT(witness.Take(), ElementsAre("resumed", "dismissed"));
   EXPECT_EQ(engine->Modal(), nullptr);
 }
 
@@ -118,8 +124,8 @@ TEST_F(HouseAdTest, ADisposedOneDeliversNothingAndLetsTheAppGo) {
   ad = Showing(HouseAdKind::Rewarded);
   ad->OnRewardEarned.Add(&witness, [&ad] { ad.reset(); });
   Run(5.1f);
-  PressBack();
-  EXPECT_THAT(witness.Take(), ElementsAre("resumed", "reward"));
+  EXPECT_THAT(witness.Take(), ElementsAre("reward", "resumed"));
+  EXPECT_EQ(engine->Modal(), nullptr);
 }
 
 TEST_F(HouseAdTest, FailsToShowWhenUnloadedOrOverAnotherOne) {

@@ -54,6 +54,37 @@ TEST_F(RewardedTest, ARewardGoesToTheLatestRequestAlone) {
   EXPECT_EQ(direct.count, 1);
 }
 
+// What a reward pays is stored as the advertisement says that it is earned, not when it closes.
+TEST_F(RewardedTest, WhatARewardKeepsRunsAsItIsEarnedAndItsActionOnceItCloses) {
+  StartLoaded();
+  for (const char* format : {"Rewarded", "RewardedInterstitial"}) {
+    SCOPED_TRACE(format);
+    Tally kept, reward;
+    if (format == std::string_view("Rewarded")) {
+      Ads().ShowRewarded(reward.Call(), kept.Call());
+    } else {
+      Ads().ShowRewardedInterstitial(reward.Call(), kept.Call());
+    }
+    Step();
+    ASSERT_NE(engine->Modal(), nullptr);
+    Run(HouseAdScreen::kRewardSeconds + 0.1f);
+    EXPECT_EQ(kept.count, 1);
+    EXPECT_EQ(reward.count, 0);
+    Run(3);
+    EXPECT_EQ(kept.count, 1);
+    EXPECT_EQ(Watch(), format);
+    EXPECT_EQ(kept.count, 1);
+    EXPECT_EQ(reward.count, 1);
+    AwaitNext();
+  }
+
+  // Closed early, it keeps nothing.
+  Tally kept, reward;
+  Ads().ShowRewarded(reward.Call(), kept.Call());
+  Watch(2);
+  EXPECT_EQ(kept.count + reward.count, 0);
+}
+
 TEST_F(RewardedTest, ARewardActionMayReplaceItself) {
   StartLoaded();
   Tally owner;

@@ -1,5 +1,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/draw_order.h"
+#include "platform/ads/house_ad_screen.h"
 #include "shell/crowns/crown_pop_up.h"
 #include "shell/crowns/game_unlocked_pop_up.h"
 #include "shell/crowns/pop_up_rewarded_crown.h"
@@ -190,7 +191,14 @@ TEST_F(CrownOffer, PaysWhatItNamesOnlyForAWholeAdvertisement) {
 
   session->Wait(10);
   ASSERT_TRUE(session->Tap("Watch"));
-  ASSERT_TRUE(session->WatchAd());
+  // Stored as the advertisement says that they are earned, while it is still open, and only once.
+  ASSERT_TRUE(session->WaitUntil([] {
+    const Object* modal = Engine::Current().Modal();
+    return modal && modal->Get<HouseAdScreen>()->RewardEarned();
+  }));
+  EXPECT_EQ(std::to_string(CrownsHeld()), amount);
+  session->Wait(2);
+  ASSERT_TRUE(session->Tap("Close"));
   session->Wait(1);
   EXPECT_EQ(std::to_string(CrownsHeld()), amount);
   EXPECT_EQ(TextAt("Crowns", "Number"), amount);

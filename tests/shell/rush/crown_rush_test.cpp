@@ -67,6 +67,9 @@ TEST_F(CrownRush, AWonRunPaysTheCrownsOfAllItsGames) {
   ASSERT_EQ(Rush().lJuegos.size(), 2u);
   ASSERT_TRUE(Begin());
   PickUp(2);
+  // Stored as the counter shows them.
+  EXPECT_EQ(PauseMenu::instance->txtCoronas.Text(), "2");
+  EXPECT_EQ(CrownsHeld(), 2);
   Rush().Superado();
   Rush().Superado();
   EXPECT_EQ(Time::Scale(), 0);
@@ -153,6 +156,7 @@ TEST_F(CrownRush, TheBackKeyOnAnEndScreenKeepsTheCrownsAndTheNextRunStartsAfresh
   ExpectRunOver(3);
 }
 
+// The crown that the counter showed stays the player's.
 TEST_F(CrownRush, TheBackKeyBetweenGamesEndsTheRun) {
   ASSERT_TRUE(Begin());
   PickUp(1);
@@ -161,7 +165,7 @@ TEST_F(CrownRush, TheBackKeyBetweenGamesEndsTheRun) {
   ASSERT_TRUE(AwaitMenu());
   session->Wait(5);
   EXPECT_EQ(Scenes::ActiveName(), kMenuScene);
-  ExpectRunOver(0);
+  ExpectRunOver(1);
 }
 
 TEST_F(CrownRush, BackingOutOfTheStartScreenEndsTheRun) {
