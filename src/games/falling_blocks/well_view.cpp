@@ -65,6 +65,19 @@ void WellView::ShowSettle(const FallingPiece& piece) {
   const auto cells = piece.Cells();
   settled_.assign(cells.begin(), cells.end());
   settle_elapsed_ = 0;
+  // A puff of the piece's colour from each block as it lands.
+  const Color color = ColorOf(piece.kind);
+  for (const Cell cell : cells) {
+    if (!kWell.Contains(cell)) continue;
+    Particles::PlayOnce(object(), CenterOf(cell),
+                        {.colors = {color.Lighter(0.35f), color.Lighter(0.7f)},
+                         .burst = 3,
+                         .lifetime = {0.2f, 0.35f},
+                         .size = {2, 4},
+                         .speed = {25, 60},
+                         .drag = 4,
+                         .end_scale = 0.2f});
+  }
 }
 
 void WellView::Advance(float seconds) {
