@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "engine/anim/particles.h"
 #include "engine/core/scenes.h"
 #include "engine/prefs/prefs.h"
 #include "games/falling_blocks/controller.h"
+#include "games/falling_blocks/well_view.h"
 #include "shell/frame/ads.h"
 #include "shell/frame/end_game_pop_up.h"
 #include "support/app_test.h"
@@ -41,6 +43,13 @@ TEST_F(FallingBlocksMatch, GravityAndTheLockWaitInThePauseAndKeysDoNothing) {
 
   ASSERT_TRUE(session->Tap("Resume"));
   EXPECT_TRUE(session->WaitUntil([&] { return Piece().origin.row <= before.origin.row - 2; }, 3));
+}
+
+TEST_F(FallingBlocksMatch, EachBlockOfASettlingPiecePuffs) {
+  const Object& well = Scenes::FindComponent<WellView>()->object();
+  ASSERT_TRUE(well.GetAllInChildren<Particles>().empty());
+  ASSERT_NO_FATAL_FAILURE(Drop());
+  EXPECT_EQ(well.GetAllInChildren<Particles>().size(), 4u);
 }
 
 // The lock looks only at the time since the last move, in whole seconds: half a second of delay
