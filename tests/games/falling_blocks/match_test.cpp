@@ -52,6 +52,21 @@ TEST_F(FallingBlocksMatch, EachBlockOfASettlingPiecePuffs) {
   EXPECT_EQ(well.GetAllInChildren<Particles>().size(), 4u);
 }
 
+TEST_F(FallingBlocksMatch, AClearedColumnFadesAndLeavesItsCellsFree) {
+  ASSERT_NO_FATAL_FAILURE(Drop());
+  const Well& well = Game().Board();
+  int column = 0;
+  while (well[{column, 0}] == 0) ++column;
+  int in_column = 0;
+  for (int row = 0; row < kWell.rows; ++row) in_column += well[{column, row}] != 0;
+  const int before = Blocks();
+  Game().ColumnCompleted(column);
+  EXPECT_EQ(Blocks(), before - in_column);
+  EXPECT_TRUE(Game().Animating());
+  EXPECT_TRUE(session->WaitUntil([] { return !Game().Animating(); }, 1));
+  EXPECT_EQ(Blocks(), before - in_column);
+}
+
 // The lock looks only at the time since the last move, in whole seconds: half a second of delay
 // comes to one.
 TEST_F(FallingBlocksMatch, APieceThatStopsMovingLocksAfterAWholeSecond) {
