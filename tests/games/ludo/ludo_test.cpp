@@ -81,6 +81,17 @@ class LudoMatch : public ChallengeTest {
   static LudoGameManager& Game() { return *LudoGameManager::Instance; }
 };
 
+TEST_F(LudoMatch, ThePlayButtonAppearsOnceAColourIsChosen) {
+  ASSERT_TRUE(StartGame("Ludo"));
+  ASSERT_TRUE(session->WaitUntil([] { return Game().Choosing(); }));
+  const Object& play = *Scenes::Root().FindDescendant("Play");
+  EXPECT_FALSE(play.Active());
+  ASSERT_TRUE(session->TapWhenReady("Color1"));
+  EXPECT_TRUE(play.Active());
+  ASSERT_TRUE(session->TapWhenReady("Play"));
+  EXPECT_TRUE(session->WaitUntil([] { return !Game().Choosing(); }));
+}
+
 TEST_F(LudoMatch, AReRollThatPaysNothingLeavesThePawnsLive) {
   ASSERT_TRUE(StartGame("Ludo"));
   ASSERT_TRUE(session->WaitUntil([] { return Game().Choosing(); }));
