@@ -372,6 +372,8 @@ void LudoGameManager::EndGame() {
                      }}});
 }
 
+void LudoGameManager::ClickHelp() { PauseMenu::instance->Tutorial(); }
+
 void LudoGameManager::ClickReplay() { ReplayAtOnce(); }
 
 void LudoGameManager::ClickHome() { GoHomeAtOnce(); }
