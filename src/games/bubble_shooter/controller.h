@@ -27,7 +27,7 @@ struct Tuning {
   float firstStepInterval = 10;
   float shortestStepInterval = 4;
   float shakeSeconds = 0.5f;
-  float descentSeconds = 0.18f;
+  float descentSeconds = 0.05f;
   // How long the clean's button stays after the latest warning: twice this.
   float rewardedHalfSeconds = 5;
 };

@@ -14,7 +14,8 @@ constexpr float kGrowSeconds = 0.25f;
 constexpr float kMarkShare = 0.62f;
 
 constexpr float kShiverSeconds = 0.5f;
-constexpr float kShiverStrength = 3;
+// Four fifths of the honeycomb's own shake before a new row.
+constexpr float kShiverStrength = 4;
 constexpr float kFallSeconds = 3;
 constexpr float kGravity = 1800;
 constexpr float kThrowSide = 160;

@@ -211,6 +211,22 @@ void Tetris_GameManager::AfterAnimation(Then then) {
   SpawnNextPiece();
 }
 
+// While another animation runs the well already holds its outcome, and the column just goes.
+void Tetris_GameManager::ColumnCompleted(int column) {
+  if (column < 0 || column >= kWell.columns) return;
+  const Well before = well_;
+  bool cleared = false;
+  for (int row = 0; row < kWell.rows; ++row) {
+    cleared |= std::exchange(well_[{column, row}], 0) != 0;
+  }
+  if (cleared && !Animating()) parts_.well.ShowClearColumn(before, column, LineCompleteAnimation());
+}
+
+// During an animation the rows that it makes are already on their way to the row check.
+void Tetris_GameManager::MagnetAnimationDone() {
+  if (!Animating()) CheckLines(false);
+}
+
 void Tetris_GameManager::OnLineCompleted() {
   score_ += tuning_.scorePerLine;
   ++rows_;

@@ -75,6 +75,11 @@ class Tetris_GameManager : public Component {
   bool Animating() const;
 
   void StartSpawn();
+  // Nothing in the game clears a column or reports the end of a fall of its own accord; these are
+  // the well's answers when something does. The blocks of the column fade out together and leave
+  // their cells free; the report is the row check that follows a fall, which brings no piece.
+  void ColumnCompleted(int column);
+  void MagnetAnimationDone();
   void PressHoldPiece();
   void MagnetPressed();
   void ClickHome();

@@ -47,6 +47,10 @@ void WellView::ShowClear(const Well& before, std::vector<int> rows, float second
   clear_ = Clear{.before = before, .rows = std::move(rows), .seconds = seconds};
 }
 
+void WellView::ShowClearColumn(const Well& before, int column, float seconds) {
+  clear_ = Clear{.before = before, .seconds = seconds, .columns = {column}};
+}
+
 float WellView::Magnet::Length() const {
   // Only blocks fall; the counts of empty cells say nothing.
   int most = -1;
@@ -65,6 +69,19 @@ void WellView::ShowSettle(const FallingPiece& piece) {
   const auto cells = piece.Cells();
   settled_.assign(cells.begin(), cells.end());
   settle_elapsed_ = 0;
+  // A puff of the piece's colour from each block as it lands.
+  const Color color = ColorOf(piece.kind);
+  for (const Cell cell : cells) {
+    if (!kWell.Contains(cell)) continue;
+    Particles::PlayOnce(object(), CenterOf(cell),
+                        {.colors = {color.Lighter(0.35f), color.Lighter(0.7f)},
+                         .burst = 3,
+                         .lifetime = {0.2f, 0.35f},
+                         .size = {2, 4},
+                         .speed = {25, 60},
+                         .drag = 4,
+                         .end_scale = 0.2f});
+  }
 }
 
 void WellView::Advance(float seconds) {
@@ -76,8 +93,9 @@ void WellView::Advance(float seconds) {
     for (int column = 0; column < kWell.columns; ++column) {
       const float start = column * 0.1f * clear_->seconds;
       if (before <= start && clear_->elapsed > start) {
-        for (const int row : clear_->rows) {
-          const Color color = ColorOf(std::max(clear_->before[{column, row}] - 1, 0));
+        for (int row = 0; row < kWell.rows; ++row) {
+          if (!clear_->Clears({column, row}) || clear_->before[{column, row}] == 0) continue;
+          const Color color = ColorOf(clear_->before[{column, row}] - 1);
           Particles::PlayOnce(object(), CenterOf({column, row}),
                               {.colors = {color, color.Lighter(0.5f)},
                                .burst = 4,
@@ -120,7 +138,7 @@ void WellView::Draw(Painter& painter) const {
       const int block = clear_->before[cell];
       if (block == 0) continue;
       float scale = 1;
-      if (std::ranges::find(clear_->rows, cell.row) != clear_->rows.end()) {
+      if (clear_->Clears(cell)) {
         const float start = cell.column * 0.1f * clear_->seconds;
         const float t = std::clamp((clear_->elapsed - start) / clear_->seconds, 0.f, 1.f);
         scale = 1 - Evaluate(Ease::InBack, t);

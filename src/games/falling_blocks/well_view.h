@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -25,6 +26,8 @@ class WellView : public Graphic {
   void Show(const Well& well, const std::optional<FallingPiece>& piece);
   // `before` holds the rows as they were; each block of them takes `seconds` to vanish.
   void ShowClear(const Well& before, std::vector<int> rows, float seconds);
+  // Likewise for the blocks of one column, which all vanish together.
+  void ShowClearColumn(const Well& before, int column, float seconds);
   void ShowMagnet(const Well& before, const Grid<int>& counts, float cells_per_second);
   void ShowSettle(const FallingPiece& piece);
   void Advance(float seconds);
@@ -38,7 +41,12 @@ class WellView : public Graphic {
     Well before;
     std::vector<int> rows;
     float seconds;
+    std::vector<int> columns;
     float elapsed = 0;
+    bool Clears(Cell cell) const {
+      return std::ranges::find(rows, cell.row) != rows.end() ||
+             std::ranges::find(columns, cell.column) != columns.end();
+    }
     float Length() const { return seconds * (1 + 0.1f * (kWell.columns - 1)); }
   };
   struct Magnet {

@@ -24,8 +24,10 @@ void EndGameUp::OnCreate() {
       .Stretch()
       .Add<Particles>(
           ParticleStyle::Confetti({theme::kGold, theme::kGreen, theme::kCoral, theme::kSky}));
-  tween::MoveY(object(), target_y_, kSlideSeconds).Eased(Ease::OutBack);
 }
+
+// The scene holds it hidden: it rises the first time that it is shown.
+void EndGameUp::Start() { tween::MoveY(object(), target_y_, kSlideSeconds).Eased(Ease::OutBack); }
 
 void EndGameUp::SetScore(int score) {
   score_->SetText(std::to_string(score));

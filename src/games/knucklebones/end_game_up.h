@@ -24,6 +24,7 @@ class EndGameUp : public Component {
 
  private:
   void OnCreate() override;
+  void Start() override;
 
   float target_y_;
   Label* score_ = nullptr;

@@ -3,6 +3,7 @@
 #include "engine/render/image.h"
 #include "games/knucklebones/board_view.h"
 #include "games/knucklebones/controller.h"
+#include "games/knucklebones/end_game_up.h"
 #include "shell/frame/game_screen.h"
 #include "shell/kit/die_view.h"
 
@@ -71,6 +72,13 @@ void BuildScene(Object& root) {
       ._refreshDice = screen.AddAid("Refresh", "icons/shuffle"),
       ._record = record,
       .turns = TurnMarks(screen.Status(), "knucklebones/seat", "knucklebones/seat")});
+  // A result panel of the game's own, which the match leaves hidden: the shell's pop-up shows the
+  // result.
+  table.Child("EndGameUp")
+      .At(0, -kTableSize.y)
+      .Sized(kTableSize.x - 36, 160)
+      .Inactive()
+      .Add<EndGameUp>(0.f);
   screen.AddHomeButton({&game, &KNB_GameManager::ClickHome});
   screen.AddRestartButton({&game, &KNB_GameManager::ClickReplay});
 }

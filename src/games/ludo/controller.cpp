@@ -34,6 +34,7 @@ constexpr float kBeforeChoice = 1;
 constexpr float kOutSeconds = 0.25f;
 constexpr float kStepSeconds = 0.2f;
 constexpr float kArrowBob = 0.35f;
+constexpr float kPlayPopSeconds = 0.2f;
 
 const Clip _button = "ludo/button";
 const Clip _movePawn = "ludo/move";
@@ -96,7 +97,8 @@ void LudoGameManager::OnCreate() {
 void LudoGameManager::Start() {
   PauseMenu::instance->SetTutorialActions({this, &LudoGameManager::ShowSelection}, false);
   ads::ShowBanner();
-  parts_.play.SetAvailable(false);
+  // It appears once a colour has been chosen.
+  parts_.play.object().SetActive(false);
   parts_.reroll.SetShown(false);
   parts_.dice.SetTappable(false);
   for (int slot = 0; slot < kColors; ++slot) {
@@ -120,7 +122,10 @@ void LudoGameManager::SelectColor(int slot) {
     parts_.tiles[each]->Face().scale = each == slot ? Vec2{1.08f, 1.08f} : Vec2{1, 1};
     parts_.tiles[each]->Icon()->sprite = each == slot ? "ludo/pawn_on" : "ludo/pawn";
   }
-  parts_.play.SetAvailable(true);
+  if (!parts_.play.object().Active()) {
+    parts_.play.object().SetActive(true);
+    tween::PopIn(parts_.play.object(), kPlayPopSeconds).RealTime();
+  }
 }
 
 void LudoGameManager::Play() {
@@ -366,6 +371,8 @@ void LudoGameManager::EndGame() {
                        });
                      }}});
 }
+
+void LudoGameManager::ClickHelp() { PauseMenu::instance->Tutorial(); }
 
 void LudoGameManager::ClickReplay() { ReplayAtOnce(); }
 

@@ -74,6 +74,8 @@ class LudoGameManager : public Component {
   void Play();
   void PressDice();
   void PressReRoll();
+  // The game's tutorial, which holds the match while it is open.
+  void ClickHelp();
   void ClickReplay();
   void ClickHome();
 

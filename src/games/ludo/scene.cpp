@@ -5,6 +5,7 @@
 #include "games/ludo/controller.h"
 #include "shell/frame/game_screen.h"
 #include "shell/kit/die_view.h"
+#include "shell/kit/header_bar.h"
 #include "shell/kit/pop_up_window.h"
 #include "shell/kit/slab_button.h"
 
@@ -104,6 +105,7 @@ void BuildScene(Object& root) {
                              .turns = TurnMarks(screen.Status(), pieces)});
   screen.AddHomeButton({&game, &LudoGameManager::ClickHome});
   screen.AddRestartButton({&game, &LudoGameManager::ClickReplay});
+  screen.Header().AddRight("Help", "icons/help", {&game, &LudoGameManager::ClickHelp});
 }
 
 }  // namespace merivalo::ludo

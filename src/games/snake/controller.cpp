@@ -1,6 +1,7 @@
 #include "games/snake/controller.h"
 
 #include "engine/anim/animator.h"
+#include "engine/anim/tween.h"
 #include "engine/core/time.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/label.h"
@@ -27,6 +28,8 @@ constexpr char kRecordKey[] = "record_snake";
 constexpr int kMaxContinues = 3;
 constexpr float kUnseenSeconds = 0.4f;
 constexpr float kSecondsBetweenHisses = 5;
+constexpr float kAppleBounce = 0.3f;
+constexpr float kAppleBounceSeconds = 0.3f;
 
 // Those of eating, of new items and of the crash are played at once: in crown rush the time may
 // just have stopped, and they would be heard in the next game.
@@ -205,6 +208,9 @@ void Ctrl_GameSnake::Grow() {
 }
 
 void Ctrl_GameSnake::ActualizarPuntos() {
+  tween::KillAll(parts_.manzanaAnim);
+  parts_.manzanaAnim.Scaled(1);
+  tween::PunchScale(parts_.manzanaAnim, kAppleBounce, kAppleBounceSeconds);
   if (!modoCrownRush) return parts_.score.Show(puntos);
   parts_.score.ShowOutOf(puntos, iPuntosCrownRush);
   if (puntos >= iPuntosCrownRush && !std::exchange(rush_passed_, true)) {

@@ -24,6 +24,8 @@ class Ctrl_GameSnake : public Component, public ICrownRushGame {
   struct Parts {
     BoardView& board;
     StatBox& score;
+    // The apple on the score, which bounces at every refresh.
+    Object& manzanaAnim;
     Label& txtRecord;
   };
 

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "engine/anim/particles.h"
 #include "engine/core/scenes.h"
 #include "engine/prefs/prefs.h"
 #include "games/falling_blocks/controller.h"
+#include "games/falling_blocks/well_view.h"
 #include "shell/frame/ads.h"
 #include "shell/frame/end_game_pop_up.h"
 #include "support/app_test.h"
@@ -41,6 +43,28 @@ TEST_F(FallingBlocksMatch, GravityAndTheLockWaitInThePauseAndKeysDoNothing) {
 
   ASSERT_TRUE(session->Tap("Resume"));
   EXPECT_TRUE(session->WaitUntil([&] { return Piece().origin.row <= before.origin.row - 2; }, 3));
+}
+
+TEST_F(FallingBlocksMatch, EachBlockOfASettlingPiecePuffs) {
+  const Object& well = Scenes::FindComponent<WellView>()->object();
+  ASSERT_TRUE(well.GetAllInChildren<Particles>().empty());
+  ASSERT_NO_FATAL_FAILURE(Drop());
+  EXPECT_EQ(well.GetAllInChildren<Particles>().size(), 4u);
+}
+
+TEST_F(FallingBlocksMatch, AClearedColumnFadesAndLeavesItsCellsFree) {
+  ASSERT_NO_FATAL_FAILURE(Drop());
+  const Well& well = Game().Board();
+  int column = 0;
+  while (well[{column, 0}] == 0) ++column;
+  int in_column = 0;
+  for (int row = 0; row < kWell.rows; ++row) in_column += well[{column, row}] != 0;
+  const int before = Blocks();
+  Game().ColumnCompleted(column);
+  EXPECT_EQ(Blocks(), before - in_column);
+  EXPECT_TRUE(Game().Animating());
+  EXPECT_TRUE(session->WaitUntil([] { return !Game().Animating(); }, 1));
+  EXPECT_EQ(Blocks(), before - in_column);
 }
 
 // The lock looks only at the time since the last move, in whole seconds: half a second of delay

@@ -130,11 +130,16 @@ TEST_F(KnucklebonesMatch, TheMatchEndsWhenTheMoversBoardIsFull) {
   EXPECT_GE(Prefs().GetInt("KnuckleBonesRecord"), BoardValue(Game().Board(true)));
 }
 
-TEST_F(KnucklebonesMatch, TheSlideInPanelRisesAndKeepsTheScenesBestScore) {
+TEST_F(KnucklebonesMatch, TheScenesHiddenSlideInPanelRisesWhenShownAndKeepsItsBestScore) {
   ASSERT_TRUE(StartGame("Knucklebones"));
   Prefs().SaveInt("Knucklebones", 50);
-  Object& panel = Scenes::Root().Child("EndGameUp").At(0, -400).Sized(300, 160);
-  EndGameUp& up = panel.Add<EndGameUp>(0.f);
+  EndGameUp& up = *Scenes::Root().GetInChildren<EndGameUp>();
+  Object& panel = up.object();
+  const float hidden_at = panel.position.y;
+  session->Wait(EndGameUp::kSlideSeconds + 0.1f);
+  EXPECT_FALSE(panel.Active());
+  EXPECT_EQ(panel.position.y, hidden_at);
+  panel.SetActive(true);
   up.SetScore(40);
   EXPECT_FALSE(up.NewScoreShown());
   EXPECT_EQ(Prefs().GetInt("Knucklebones"), 50);

@@ -3,6 +3,8 @@
 #include "engine/prefs/prefs.h"
 #include "games/ludo/controller.h"
 #include "games/ludo/rules.h"
+#include "shell/frame/generic_tutorial.h"
+#include "shell/frame/pause_menu.h"
 #include "shell/kit/die_view.h"
 #include "support/challenge_test.h"
 
@@ -80,6 +82,31 @@ class LudoMatch : public ChallengeTest {
  protected:
   static LudoGameManager& Game() { return *LudoGameManager::Instance; }
 };
+
+TEST_F(LudoMatch, ThePlayButtonAppearsOnceAColourIsChosen) {
+  ASSERT_TRUE(StartGame("Ludo"));
+  ASSERT_TRUE(session->WaitUntil([] { return Game().Choosing(); }));
+  const Object& play = *Scenes::Root().FindDescendant("Play");
+  EXPECT_FALSE(play.Active());
+  ASSERT_TRUE(session->TapWhenReady("Color1"));
+  EXPECT_TRUE(play.Active());
+  ASSERT_TRUE(session->TapWhenReady("Play"));
+  EXPECT_TRUE(session->WaitUntil([] { return !Game().Choosing(); }));
+}
+
+TEST_F(LudoMatch, HelpOpensTheTutorialWhichHoldsTheMatch) {
+  ASSERT_TRUE(StartGame("Ludo"));
+  ASSERT_TRUE(session->WaitUntil([] { return Game().Choosing(); }));
+  ASSERT_TRUE(session->TapWhenReady("Color0"));
+  ASSERT_TRUE(session->TapWhenReady("Play"));
+  ASSERT_TRUE(session->TapWhenReady("Help"));
+  const auto& tutorial = *Scenes::Root().GetInChildren<GenericTutorial>();
+  EXPECT_TRUE(session->WaitUntil([&] { return tutorial.Shown(); }));
+  EXPECT_TRUE(PauseMenu::MatchPaused());
+  ASSERT_TRUE(session->DismissUntil([&] { return !tutorial.Shown(); }));
+  EXPECT_TRUE(session->WaitUntil([] { return !PauseMenu::MatchPaused(); }, 1));
+  EXPECT_FALSE(Game().Choosing());
+}
 
 TEST_F(LudoMatch, AReRollThatPaysNothingLeavesThePawnsLive) {
   ASSERT_TRUE(StartGame("Ludo"));

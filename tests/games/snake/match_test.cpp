@@ -52,6 +52,19 @@ TEST_F(SnakeMatch, AnAppleGrowsTheSnakeAndAPizzaOnlyTheNextOne) {
   EXPECT_EQ(Game().Points(), 22);
 }
 
+TEST_F(SnakeMatch, TheScoresAppleBouncesAtEveryRefresh) {
+  ASSERT_NO_FATAL_FAILURE(Begin());
+  const Object& apple = *FindAll("Apple").at(0);
+  for (const int points : {1, 2}) {
+    session->Wait(1);
+    ASSERT_EQ(apple.scale.x, 1.f);
+    Game().PlaceItem(ItemKind::Apple, Snake().Next());
+    ASSERT_TRUE(session->WaitUntil([points] { return Game().Points() == points; }));
+    session->Wait(0.1f);
+    EXPECT_NE(apple.scale.x, 1.f) << points;
+  }
+}
+
 TEST_F(SnakeMatch, APauseFreezesTheSnakeAndItsPizzas) {
   ASSERT_NO_FATAL_FAILURE(Begin());
   Game().PlaceItem(ItemKind::Pizza, {0, 0});
