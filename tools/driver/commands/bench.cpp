@@ -177,8 +177,10 @@ void Bench(Driver& driver, const std::string& scene, float seconds, float idle_s
     } else {
       PlayMatches(session, scene, seconds);
       // A match that nobody has touched yet, and then one that waits for the player's next move.
-      Match match = StartMatch(session, scene);
+      StartMatch(session, scene);
       meter.MeasureIdle(session, "idle", idle_seconds);
+      // The time left alone is no part of the bot's match.
+      Match match(session, scene);
       const int moves = session.Gestures() + kMovesBeforePrompt;
       match.PlayUntil([&] { return session.Gestures() >= moves; });
       meter.MeasureIdle(session, "prompt", idle_seconds);
