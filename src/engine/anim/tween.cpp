@@ -47,6 +47,10 @@ Tween Tween::Loops(int count, Loop kind) const {
   });
 }
 
+Tween Tween::Drives(const Object& object) const {
+  return Changed(state_, [&](TweenState& state) { state.shown_on = &object; });
+}
+
 Tween Tween::RealTime(bool real) const {
   return Changed(state_, [&](TweenState& state) { state.real_time = real; });
 }
@@ -137,15 +141,15 @@ Tween Sequence(const Tracked& target) {
 void KillAll(const Tracked& target) { Engine::Get<Tweens>().KillAllOf(target); }
 
 Tween Move(Object& object, Vec2 to, float seconds) {
-  return To(object, object.position, to, seconds);
+  return To(object, object.position, to, seconds).Drives(object);
 }
 
 Tween MoveX(Object& object, float to, float seconds) {
-  return To(object, object.position.x, to, seconds);
+  return To(object, object.position.x, to, seconds).Drives(object);
 }
 
 Tween MoveY(Object& object, float to, float seconds) {
-  return To(object, object.position.y, to, seconds);
+  return To(object, object.position.y, to, seconds).Drives(object);
 }
 
 Tween MoveBy(Object& object, Vec2 offset, float seconds) {
@@ -156,7 +160,7 @@ Tween MoveBy(Object& object, Vec2 offset, float seconds) {
 }
 
 Tween Resize(Object& object, Vec2 to, float seconds) {
-  return To(object, object.size, to, seconds);
+  return To(object, object.size, to, seconds).Drives(object);
 }
 
 Tween MoveInWorld(Object& object, Vec2 to, float seconds) {
@@ -176,7 +180,7 @@ Tween Jump(Object& object, Vec2 to, float height, int jumps, float seconds) {
 
 Tween Scale(Object& object, float to, float seconds) { return Scale(object, {to, to}, seconds); }
 Tween Scale(Object& object, Vec2 to, float seconds) {
-  return To(object, object.scale, to, seconds);
+  return To(object, object.scale, to, seconds).Drives(object);
 }
 
 Tween PopIn(Object& object, float seconds) {
@@ -188,19 +192,19 @@ Tween PopOut(Object& object, float seconds) {
 }
 
 Tween Rotate(Object& object, float to_degrees, float seconds) {
-  return To(object, object.rotation, to_degrees, seconds);
+  return To(object, object.rotation, to_degrees, seconds).Drives(object);
 }
 
 Tween Fade(CanvasGroup& group, float to, float seconds) {
-  return To(group, group.alpha, to, seconds);
+  return To(group, group.alpha, to, seconds).Drives(group.object());
 }
 
 Tween Fade(Graphic& graphic, float to, float seconds) {
-  return To(graphic, graphic.color.a, to, seconds);
+  return To(graphic, graphic.color.a, to, seconds).Drives(graphic.object());
 }
 
 Tween Tint(Graphic& graphic, Color to, float seconds) {
-  return To(graphic, graphic.color, to, seconds);
+  return To(graphic, graphic.color, to, seconds).Drives(graphic.object());
 }
 
 }  // namespace tween

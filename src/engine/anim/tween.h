@@ -34,6 +34,9 @@ class Tween {
   Tween Loops(int count, Loop kind = Loop::Restart) const;
   // It ignores the time scale. In a sequence, the sequence decides.
   Tween RealTime(bool real = true) const;
+  // Names the object whose looks it drives: while that object is inactive, no frame has to show
+  // the tween, which goes on all the same.
+  Tween Drives(const Object& object) const;
   Tween OnStart(Action action) const;
   Tween OnComplete(Action action) const;
 

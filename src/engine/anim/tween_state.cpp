@@ -118,6 +118,10 @@ void Tweens::KillAllOf(const Tracked& target) {
 double Tweens::SecondsUntilDue() const {
   for (const auto& tween : tweens_) {
     if (tween->nested || tween->paused || !tween->Live()) continue;
+    // What it moves is not on the screen, and nothing waits for it: the first frame that shows it
+    // again finds it where it would have been.
+    const bool unseen = tween->shown_on && !tween->shown_on->Active();
+    if (unseen && !tween->on_start && !tween->on_complete) continue;
     if (tween->real_time || Time::Scale() > 0) return 0;
   }
   return Engine::kNeverDue;

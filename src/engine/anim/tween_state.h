@@ -16,6 +16,8 @@ struct TweenState {
   };
 
   Ref<const Tracked> target;
+  // Set when it only changes how this object looks.
+  Ref<const Object> shown_on;
   std::function<void(float)> apply;
   // In the order of their times.
   std::vector<Step> steps;

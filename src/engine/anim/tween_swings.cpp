@@ -65,6 +65,7 @@ Tween Swing(Object& object, T& value, float seconds, int vibrato, Next next) {
   const auto displaced = Engine::Get<DisplacedValues<T>>().For(object, value);
   const auto state = Engine::Get<Tweens>().Make(object, seconds);
   state->rewinds_when_killed = true;
+  state->shown_on = &object;
   state->apply = [displaced, swing = displaced->AddSwing(), turns, swings](float t) {
     const float along = Clamp01(t) * static_cast<float>(swings + 1);
     const int leg = std::min(static_cast<int>(along), swings);

@@ -61,8 +61,9 @@ void Renderer::DrawFloor() {
 }
 
 double Renderer::SecondsUntilDue() const {
-  // A picture that comes in replaces the one that stood in for it.
-  return sprites.Waiting() ? 0 : Engine::kNeverDue;
+  // A picture that comes in replaces the one that stood in for it, and one whose size has come to
+  // rest is then ordered at that size.
+  return sprites.Waiting() || text_sizes.Settling() ? 0 : Engine::kNeverDue;
 }
 
 bool Renderer::Draw() {

@@ -13,6 +13,7 @@ class SizeWatch {
   // With `all_settled`, as for a screenshot, every size counts as being at rest.
   void BeginFrame(bool all_settled) {
     all_settled_ = all_settled;
+    settling_ = false;
     std::erase_if(seen_, [this](const auto& entry) { return entry.second.last < frame_; });
     ++frame_;
   }
@@ -27,8 +28,13 @@ class SizeWatch {
         static_cast<std::uint64_t>(what) << 44 ^ steps(pixels.x) << 22 ^ steps(pixels.y);
     Frames& frames = seen_.try_emplace(key, frame_, frame_).first->second;
     frames.last = frame_;
-    return frame_ - frames.first >= kSettlingFrames;
+    const bool settled = frame_ - frames.first >= kSettlingFrames;
+    settling_ = settling_ || !settled;
+    return settled;
   }
+
+  // In the last frame, a size was not yet at rest: the frames to come will tell.
+  bool Settling() const { return settling_; }
 
  private:
   static constexpr int kSettlingFrames = 3;
@@ -42,6 +48,7 @@ class SizeWatch {
   std::unordered_map<std::uint64_t, Frames> seen_;
   long frame_ = 0;
   bool all_settled_ = false;
+  bool settling_ = false;
 };
 
 }  // namespace merivalo

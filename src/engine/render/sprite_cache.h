@@ -74,8 +74,8 @@ class SpriteCache {
   // Takes in finished work. Pictures that this frame would otherwise lack were waited for briefly
   // as they were found.
   void Finish();
-  // Pictures are being rasterised for the frames to come.
-  bool Waiting() const { return !pending_.empty(); }
+  // Pictures are being rasterised for the frames to come, or will be once their size is at rest.
+  bool Waiting() const { return !pending_.empty() || watch_.Settling(); }
   size_t Bytes() const { return bytes_; }
   size_t Sheets() const { return sheets_.size(); }
 

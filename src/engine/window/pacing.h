@@ -6,12 +6,11 @@
 
 namespace merivalo {
 
-// Decides after each frame whether the loop may wait for events, and for how long: once a few
-// frames in a row have changed nothing on the screen and nothing falls due before the next one.
+// Decides after each frame whether the loop may wait for events, and for how long: once a frame has
+// changed nothing on the screen and nothing falls due before the next one.
 class Pacing {
  public:
-  // By then a picture that has come to rest has also been ordered at its size.
-  static constexpr int kQuietFrames = 4;
+  static constexpr int kQuietFrames = 1;
   // What an update or a routine's condition reads may change with time alone, unseen by the
   // engine: however quiet the screen, a frame runs this often.
   static constexpr double kLongestWait = 0.25;

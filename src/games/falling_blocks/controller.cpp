@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/anim/tween.h"
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
@@ -98,6 +99,8 @@ void Tetris_GameManager::Update() {
   if (TakesInput()) ReadKeys();
 
   if (piece_ && !paused && !piece_stopped_) {
+    // Gravity and the lock are counted here, so the window must not wait while a piece falls.
+    Engine::Current().DueIn(0);
     // Gravity runs on real time, the lock on the wall clock.
     since_step_ += Time::RealDelta();
     if (Animating()) {

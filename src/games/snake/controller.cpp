@@ -2,6 +2,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/anim/tween.h"
+#include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/label.h"
@@ -70,6 +71,8 @@ void Ctrl_GameSnake::Update() {
 // After the frame's input, so that a turn at the last moment still counts.
 void Ctrl_GameSnake::LateUpdate() {
   if (gameState && Time::Delta() > 0) Advance(Time::Delta());
+  // The snake's steps are counted here, so the window must not wait while it runs.
+  if (gameState) Engine::Current().DueIn(0);
 }
 
 void Ctrl_GameSnake::IniciarSnake() {

@@ -1,6 +1,9 @@
 #include "shell/crowns/doubler_button.h"
 
+#include <cmath>
+
 #include "engine/anim/animator.h"
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/render/image.h"
@@ -113,7 +116,14 @@ void CrownGameDoublerButton::Update() {
   const std::string text = FormatMinutes(static_cast<int>(remaining));
   timerText->SetText(text);
   timerText2->SetText(text);
-  timerFill->value = remaining / bonusTimeDurationSeconds;
+  // In steps finer than a pixel of the bar: between them the screen rests, and the next frame is
+  // asked for when the bar or the text next moves.
+  constexpr float kFillSteps = 256;
+  const float steps = std::ceil(remaining / bonusTimeDurationSeconds * kFillSteps);
+  timerFill->value = steps / kFillSteps;
+  const float next_step = remaining - (steps - 1) / kFillSteps * bonusTimeDurationSeconds;
+  const float next_second = remaining - std::floor(remaining);
+  Engine::Current().DueIn(std::max(0.f, std::min(next_step, next_second)));
 }
 
 float CrownGameDoublerButton::Elapsed() const {

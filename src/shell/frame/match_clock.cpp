@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/calendar.h"
+#include "engine/core/engine.h"
 #include "engine/core/match_hold.h"
 #include "engine/core/time.h"
 #include "engine/render/label.h"
@@ -26,6 +27,10 @@ void MatchClock::Update() {
   if (!running_ || MatchHeld()) return;
   seconds_ += Time::Delta();
   Show();
+  // The label's next second is a frame that the screen needs, though nothing else moves.
+  if (shown_ && Time::Scale() > 0) {
+    Engine::Current().DueIn((std::floor(seconds_) + 1 - seconds_) / Time::Scale());
+  }
 }
 
 // Only when the second changes, so a label at rest costs nothing.

@@ -76,6 +76,21 @@ TEST_F(Due, ATweenPlaysInEveryFrameUnlessItsTimeStandsStill) {
   EXPECT_EQ(Until(), 0);
 }
 
+// A hidden window's looping rays go on turning, but no frame has to show them.
+TEST_F(Due, ATweenOnAnInactiveObjectIsNotDueUnlessSomethingWaitsForIt) {
+  Object& hidden = box.Child("Rays");
+  tween::Rotate(hidden, 360, 24).Loops(kForever).RealTime();
+  EXPECT_EQ(Until(), 0);
+  hidden.SetActive(false);
+  EXPECT_EQ(Until(), Engine::kNeverDue);
+  bool done = false;
+  tween::Scale(hidden, 2, 1).OnComplete(Action::Unowned([&done] { done = true; }));
+  EXPECT_EQ(Until(), 0);
+  Run(1.1f);
+  EXPECT_TRUE(done);
+  EXPECT_EQ(Until(), Engine::kNeverDue);
+}
+
 TEST_F(Due, WorkFromAnotherThreadIsDueAndWakesTheLoop) {
   static std::atomic<int> wakes = 0;
   SetMainLoopWake([] { ++wakes; });
@@ -104,7 +119,7 @@ TEST_F(Due, GameTimeKeepsUpWithAWaitButNotWithAStall) {
   EXPECT_NEAR(Time::Now() - start, 1.1, 1e-4);
 }
 
-TEST_F(Due, TheLoopWaitsOnlyAfterAFewQuietFramesWithNothingDue) {
+TEST_F(Due, TheLoopWaitsOnceAFrameChangedNothingAndNothingIsDue) {
   constexpr double kPeriod = 1.0 / 60;
   Pacing pacing;
   for (int frame = 1; frame < Pacing::kQuietFrames; ++frame) {
@@ -118,7 +133,7 @@ TEST_F(Due, TheLoopWaitsOnlyAfterAFewQuietFramesWithNothingDue) {
   EXPECT_EQ(pacing.AfterFrame(false, kPeriod), 0);
   Step();
   EXPECT_EQ(pacing.AfterFrame(true, kPeriod), 0);
-  EXPECT_EQ(pacing.AfterFrame(false, kPeriod), 0);
+  EXPECT_GT(pacing.AfterFrame(false, kPeriod), kPeriod);
 }
 
 }  // namespace

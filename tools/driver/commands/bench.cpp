@@ -19,9 +19,11 @@ constexpr double kFloorsPerFrameBudget = 8;
 constexpr double kLoadBudget = 100;
 constexpr double kMemoryBudget = 200;
 // In percent of one core, for a screen left alone once whatever a touch set going has come to
-// rest: one that stays still waits for events, and one whose prompt loops draws only that.
+// rest: one that stays still waits for events, and one whose prompt loops draws only that. A
+// screen that draws no more frames a second than a ticking clock does is still.
 constexpr double kStillBudget = 0.5;
 constexpr double kPromptBudget = 8;
+constexpr double kMostFramesWhenStill = 2;
 constexpr float kSettleSeconds = 3;
 // The player's moves after which a match waits with its prompt.
 constexpr int kMovesBeforePrompt = 2;
@@ -78,15 +80,15 @@ class FrameMeter : public Tracked {
     put("load_ms", Quantile(loads_, 1), kLoadBudget);
     put("rss_mb", ResidentMegabytes(), kMemoryBudget);
     for (const Resting& resting : resting_) {
-      put(fmt::format("{}_drawn", resting.state).c_str(), resting.drawn, std::nullopt);
+      put(fmt::format("{}_fps", resting.state).c_str(), resting.fps, std::nullopt);
       put(fmt::format("{}_cpu", resting.state).c_str(), resting.cpu,
-          resting.drawn > 0 ? kPromptBudget : kStillBudget);
+          resting.fps > kMostFramesWhenStill ? kPromptBudget : kStillBudget);
     }
     line["over_budget"] = over_budget;
   }
 
   // Lets the screen come to rest untouched, and then measures it, as `state`, for `seconds`: its
-  // share of one core, and the share of its frames that were drawn.
+  // share of one core, and the frames a second that it drew.
   void MeasureIdle(Session& session, const char* state, float seconds) {
     timing_ = false;
     session.Wait(kSettleSeconds);
@@ -95,9 +97,7 @@ class FrameMeter : public Tracked {
     const Rest rest = session.LeaveAlone(seconds);
     const double cpu = (ProcessTime() - start) / (seconds * 1e3) * 100;
     drawing_ = true;
-    resting_.push_back(
-        {state, cpu,
-         static_cast<double>(rest.drawn) / static_cast<double>(std::max(rest.frames, 1L))});
+    resting_.push_back({state, cpu, static_cast<double>(rest.drawn) / seconds});
   }
 
  private:
@@ -131,7 +131,7 @@ class FrameMeter : public Tracked {
   struct Resting {
     const char* state;
     double cpu;
-    double drawn;
+    double fps;
   };
 
   std::string scene_;
@@ -177,8 +177,10 @@ void Bench(Driver& driver, const std::string& scene, float seconds, float idle_s
     } else {
       PlayMatches(session, scene, seconds);
       // A match that nobody has touched yet, and then one that waits for the player's next move.
-      Match match = StartMatch(session, scene);
+      StartMatch(session, scene);
       meter.MeasureIdle(session, "idle", idle_seconds);
+      // The time left alone is no part of the bot's match.
+      Match match(session, scene);
       const int moves = session.Gestures() + kMovesBeforePrompt;
       match.PlayUntil([&] { return session.Gestures() >= moves; });
       meter.MeasureIdle(session, "prompt", idle_seconds);
