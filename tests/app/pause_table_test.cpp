@@ -195,7 +195,9 @@ TEST_P(ThePause, HoldsTheMatchUntilItIsResumed) {
       Fingerprint last = Take({});
       return !match.PlayUntil([&] {
         Fingerprint now = Take({});
-        return now != std::exchange(last, std::move(now));
+        const bool moving = now != last;
+        last = std::move(now);
+        return moving;
       });
     }
     const int gestures = app.Gestures();
