@@ -70,9 +70,18 @@ void Ctrl_GameSnake::Update() {
 
 // After the frame's input, so that a turn at the last moment still counts.
 void Ctrl_GameSnake::LateUpdate() {
-  if (gameState && Time::Delta() > 0) Advance(Time::Delta());
-  // The snake's steps are counted here, so the window must not wait while it runs.
-  if (gameState) Engine::Current().DueIn(0);
+  if (gameState) {
+    if (Time::Delta() > 0) Advance(Time::Delta());
+    // The snake's steps are counted here, so the window must not wait while it runs.
+    Engine::Current().DueIn(0);
+    return;
+  }
+  // A stopped snake eats nothing, but a pizza's time runs on while a crash waits for its answer.
+  const bool pizza = std::ranges::any_of(
+      lPosManzanas, [](const Ctrl_ManzanaSnake* item) { return item->kind == ItemKind::Pizza; });
+  if (!Snake() || !pizza || PauseMenu::MatchPaused()) return;
+  if (Time::Delta() > 0) UpdateItems(Time::Delta(), false);
+  Engine::Current().DueIn(0);
 }
 
 void Ctrl_GameSnake::IniciarSnake() {
@@ -119,7 +128,7 @@ void Ctrl_GameSnake::CambiarDireccion(int dirX, int dirY) {
 void Ctrl_GameSnake::Advance(float seconds) {
   Ctrl_SnakeCasillaController& snake = cuadradoSnakeCabeza->snake;
   snake.Glide(seconds);
-  UpdateItems(seconds);
+  UpdateItems(seconds, true);
   if (snake.BitesItself()) return TerminarPartida();
   if (!snake.Arrived()) return;
   if (YaHayManzana(snake.Next())) cuadradoSnakeCabeza->AnimarCara("abrir");
@@ -151,12 +160,12 @@ void Ctrl_GameSnake::CrearCrownRandomPos() {
   if (PlaceAtRandom(ItemKind::Crown)) PlaySoundAtOnce(audioSaleCrown);
 }
 
-void Ctrl_GameSnake::UpdateItems(float seconds) {
+void Ctrl_GameSnake::UpdateItems(float seconds, bool eats) {
   // Over a copy, since eating places new ones.
   for (Ctrl_ManzanaSnake* item : std::vector(lPosManzanas)) {
     item->Age(seconds);
     if (!item->Expired()) {
-      if (!Snake()->Touches(item->pos)) continue;
+      if (!eats || !Snake()->Touches(item->pos)) continue;
       Eat(*item);
     }
     ManzanaComida(*item);

@@ -63,7 +63,7 @@ class Ctrl_GameSnake : public Component, public ICrownRushGame {
   void CrearManzanaRandomPos();
   void CrearPizzaRandomPos() { PlaceAtRandom(ItemKind::Pizza); }
   void CrearCrownRandomPos();
-  void UpdateItems(float seconds);
+  void UpdateItems(float seconds, bool eats);
   // Takes an item off the board, eaten or expired.
   void ManzanaComida(Ctrl_ManzanaSnake& item);
   void Eat(const Ctrl_ManzanaSnake& item);

@@ -84,6 +84,18 @@ TEST_F(SnakeMatch, APauseFreezesTheSnakeAndItsPizzas) {
   EXPECT_TRUE(session->WaitUntil([&] { return !pizza; }, 2));
 }
 
+TEST_F(SnakeMatch, APizzasTimeRunsOnWhileACrashWaitsForItsAnswer) {
+  ASSERT_NO_FATAL_FAILURE(Begin());
+  ASSERT_TRUE(session->WaitUntil([&] { return session->CanTap("KeepPlaying"); }));
+  Game().PlaceItem(ItemKind::Pizza, Snake().Head());
+  const Ref<Ctrl_ManzanaSnake> pizza = Game().Items().back();
+  const int points = Game().Points();
+  session->Wait(tiempoTotal + 0.5f);
+  EXPECT_FALSE(pizza);
+  EXPECT_EQ(Game().Points(), points);
+  EXPECT_TRUE(session->CanTap("KeepPlaying"));
+}
+
 TEST_F(SnakeMatch, ThereAreThreeContinuesEvenOntoAnItem) {
   ASSERT_NO_FATAL_FAILURE(Begin());
   for (int used = 0; used < 3; ++used) {
