@@ -26,5 +26,6 @@ class SoloPlay {
 
 // One a game, each beside that game's own tests.
 std::unique_ptr<SoloPlay> SolitairePlay();
+std::unique_ptr<SoloPlay> BottlesPlay();
 
 }  // namespace merivalo

@@ -21,6 +21,7 @@ void PrintTo(const SoloGame& row, std::ostream* out) { *out << row.game; }
 // clang-format off
 const SoloGame kGames[] = {
     {"Solitaire",  SolitairePlay,     200,  300},
+    {"Bottles",    BottlesPlay,       300,  200},
 };
 // clang-format on
 
