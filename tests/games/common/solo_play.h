@@ -27,5 +27,6 @@ class SoloPlay {
 // One a game, each beside that game's own tests.
 std::unique_ptr<SoloPlay> SolitairePlay();
 std::unique_ptr<SoloPlay> BottlesPlay();
+std::unique_ptr<SoloPlay> TwoFourEightPlay();
 
 }  // namespace merivalo

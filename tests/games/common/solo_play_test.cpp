@@ -22,6 +22,7 @@ void PrintTo(const SoloGame& row, std::ostream* out) { *out << row.game; }
 const SoloGame kGames[] = {
     {"Solitaire",  SolitairePlay,     200,  300},
     {"Bottles",    BottlesPlay,       300,  200},
+    {"2048",       TwoFourEightPlay,  300, 2000},
 };
 // clang-format on
 
