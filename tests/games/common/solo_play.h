@@ -28,5 +28,6 @@ class SoloPlay {
 std::unique_ptr<SoloPlay> SolitairePlay();
 std::unique_ptr<SoloPlay> BottlesPlay();
 std::unique_ptr<SoloPlay> TwoFourEightPlay();
+std::unique_ptr<SoloPlay> MinesweeperPlay();
 
 }  // namespace merivalo

@@ -23,6 +23,7 @@ const SoloGame kGames[] = {
     {"Solitaire",  SolitairePlay,     200,  300},
     {"Bottles",    BottlesPlay,       300,  200},
     {"2048",       TwoFourEightPlay,  300, 2000},
+    {"Buscaminas", MinesweeperPlay,  2000,  300},
 };
 // clang-format on
 
