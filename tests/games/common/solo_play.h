@@ -29,5 +29,6 @@ std::unique_ptr<SoloPlay> SolitairePlay();
 std::unique_ptr<SoloPlay> BottlesPlay();
 std::unique_ptr<SoloPlay> TwoFourEightPlay();
 std::unique_ptr<SoloPlay> MinesweeperPlay();
+std::unique_ptr<SoloPlay> SudokuPlay();
 
 }  // namespace merivalo

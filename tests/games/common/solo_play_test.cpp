@@ -24,6 +24,7 @@ const SoloGame kGames[] = {
     {"Bottles",    BottlesPlay,       300,  200},
     {"2048",       TwoFourEightPlay,  300, 2000},
     {"Buscaminas", MinesweeperPlay,  2000,  300},
+    {"Sudoku",     SudokuPlay,       1000, 3000},
 };
 // clang-format on
 
