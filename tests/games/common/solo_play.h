@@ -30,5 +30,6 @@ std::unique_ptr<SoloPlay> BottlesPlay();
 std::unique_ptr<SoloPlay> TwoFourEightPlay();
 std::unique_ptr<SoloPlay> MinesweeperPlay();
 std::unique_ptr<SoloPlay> SudokuPlay();
+std::unique_ptr<SoloPlay> TileMatchPlay();
 
 }  // namespace merivalo

@@ -25,6 +25,7 @@ const SoloGame kGames[] = {
     {"2048",       TwoFourEightPlay,  300, 2000},
     {"Buscaminas", MinesweeperPlay,  2000,  300},
     {"Sudoku",     SudokuPlay,       1000, 3000},
+    {"Onet",       TileMatchPlay,     200,  200},
 };
 // clang-format on
 
