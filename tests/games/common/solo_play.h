@@ -31,5 +31,6 @@ std::unique_ptr<SoloPlay> TwoFourEightPlay();
 std::unique_ptr<SoloPlay> MinesweeperPlay();
 std::unique_ptr<SoloPlay> SudokuPlay();
 std::unique_ptr<SoloPlay> TileMatchPlay();
+std::unique_ptr<SoloPlay> FallingBlocksPlay();
 
 }  // namespace merivalo

@@ -26,6 +26,7 @@ const SoloGame kGames[] = {
     {"Buscaminas", MinesweeperPlay,  2000,  300},
     {"Sudoku",     SudokuPlay,       1000, 3000},
     {"Onet",       TileMatchPlay,     200,  200},
+    {"Tetris",     FallingBlocksPlay, 300, 2000},
 };
 // clang-format on
 
