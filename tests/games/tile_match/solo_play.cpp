@@ -124,8 +124,9 @@ class TileMatch : public SoloPlay {
   // Every two standing tiles of one picture, in either order.
   std::vector<Pair> Twins() const {
     std::vector<Pair> twins;
-    for (const int first : StandingTiles()) {
-      for (const int second : StandingTiles()) {
+    const std::vector<int> tiles = StandingTiles();
+    for (const int first : tiles) {
+      for (const int second : tiles) {
         if (first != second && board_.Face(first) == board_.Face(second)) {
           twins.push_back({first, second});
         }
