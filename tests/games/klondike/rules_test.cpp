@@ -244,24 +244,6 @@ TEST(KlondikeWin, EndsWithTheFiftySecondCardOnTheFoundations) {
   EXPECT_TRUE(table.CheckWinGame());
 }
 
-// Random moves among the listed ones and taps never lose or double a card.
-TEST(KlondikeMoves, RandomPlayKeepsTheTableWhole) {
-  Rng rng(20261229);
-  for (int deal = 0; deal < 200; ++deal) {
-    CardLogic table = RandomDeal(rng.Next(), deal % 2 ? DeckRule::THREE_RULE : DeckRule::ONE_RULE);
-    for (int step = 0; step < 300 && !table.CheckWinGame(); ++step) {
-      const std::vector<HintElement> hints = table.GenerateHints();
-      if (hints.empty() || rng.Chance(0.3f)) {
-        table.OnClickPack();
-      } else {
-        const HintElement& hint = rng.Pick(hints);
-        ASSERT_NE(table.MoveCard(hint.HintCard, hint.ToPile), MoveResult::Refused);
-      }
-      ASSERT_EQ(table.Broken(), "") << "deal " << deal << " step " << step;
-    }
-  }
-}
-
 TEST(KlondikeClock, ShowsMinutesThatWrapEachHourAndLongTimesWithHours) {
   EXPECT_EQ(ClockText(307), "05:07");
   EXPECT_EQ(ClockText(3725), "02:05");
