@@ -147,7 +147,6 @@ void Ctrl_GameAjedrez::Play(Move move) {
   const int mover = board_[move.piece].numJugador;
   const MoveDone done = board_.MovACasilla(move.piece, move.to);
   if (done.taken >= 0) {
-    if (done.taken_at != done.to) Log("-MOV COMER PASO");
     PlaySound(comerFichaClip);
     CapturedRow& counter =
         mover == kHuman ? parts_.board.TakenByHuman() : parts_.board.TakenByComputer();
