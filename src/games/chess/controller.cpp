@@ -255,6 +255,8 @@ Routine Ctrl_GameAjedrez::TerminarGana(int winner) {
   Log("Ajedrez: level {} {} after {} turns", nivelCPU_, won ? "won" : "lost", numTurnos_);
   co_await Seconds(kEndDelay);
   co_await UntilUnpaused();
+  parts_.pFin.Show();
+  won ? parts_.pFin.EnableVictoria() : parts_.pFin.EnableDerrotas();
   const int turns = numTurnos_;
   FinishMatch({.result = won ? EndGamePopUpType::win : EndGamePopUpType::lose,
                .score = won ? kWinScore : 0,
