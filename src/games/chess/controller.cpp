@@ -147,7 +147,6 @@ void Ctrl_GameAjedrez::Play(Move move) {
   const int mover = board_[move.piece].numJugador;
   const MoveDone done = board_.MovACasilla(move.piece, move.to);
   if (done.taken >= 0) {
-    if (done.taken_at != done.to) Log("-MOV COMER PASO");
     PlaySound(comerFichaClip);
     CapturedRow& counter =
         mover == kHuman ? parts_.board.TakenByHuman() : parts_.board.TakenByComputer();
@@ -256,6 +255,8 @@ Routine Ctrl_GameAjedrez::TerminarGana(int winner) {
   Log("Ajedrez: level {} {} after {} turns", nivelCPU_, won ? "won" : "lost", numTurnos_);
   co_await Seconds(kEndDelay);
   co_await UntilUnpaused();
+  parts_.pFin.Show();
+  won ? parts_.pFin.EnableVictoria() : parts_.pFin.EnableDerrotas();
   const int turns = numTurnos_;
   FinishMatch({.result = won ? EndGamePopUpType::win : EndGamePopUpType::lose,
                .score = won ? kWinScore : 0,

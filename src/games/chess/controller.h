@@ -6,6 +6,7 @@
 #include "engine/core/background_task.h"
 #include "engine/core/component.h"
 #include "engine/core/undo_stack.h"
+#include "games/chess/end_panel.h"
 #include "games/chess/opponent.h"
 #include "games/chess/rules.h"
 #include "shell/frame/rewarded_aid.h"
@@ -39,6 +40,7 @@ class Ctrl_GameAjedrez : public Component {
     AidButton& undo;
     LevelWindow& levels;
     PromotionWindow& promotion;
+    Ctrl_FinAjedrez& pFin;
   };
 
   static inline Ref<Ctrl_GameAjedrez> Instance;
@@ -47,6 +49,7 @@ class Ctrl_GameAjedrez : public Component {
 
   const Board& Position() const { return board_; }
   const BoardView& View() const { return parts_.board; }
+  const Ctrl_FinAjedrez& EndPanel() const { return parts_.pFin; }
   // 1 on the human's turn, 2 on the computer's.
   int turnoAct() const { return turns_.Current() + 1; }
   bool TurnoHumano() const { return turnoAct() == kHuman; }

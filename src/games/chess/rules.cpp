@@ -322,6 +322,8 @@ void Board::Play(int index, Cell to, bool simulacion, MoveDone* done) {
   }
   if (piece.ficha == Ficha::peon && to.column != from.column && en_passant_square_ == to &&
       en_passant_pawn_ >= 0 && pieces_[en_passant_pawn_].alive) {
+    Log("-MOV COMER PASO");
+    Log("Comer casilla sim={}", simulacion ? "True" : "False");
     if (done) done->taken = en_passant_pawn_, done->taken_at = pieces_[en_passant_pawn_].at;
     Take(en_passant_pawn_);
   }

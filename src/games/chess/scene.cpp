@@ -58,8 +58,9 @@ std::vector<TutorialPage> Tutorial() {
 void BuildScene(Object& root) {
   GameScreen& screen = root.Add<GameScreen>(GameScreenLook{
       .title = "game_chess", .tutorial = Tutorial(), .status_height = TurnMark::kHeight});
+  Object& board = screen.AddBoard(BoardView::kSize);
   auto& game = root.Add<Ctrl_GameAjedrez>(Ctrl_GameAjedrez::Parts{
-      .board = screen.AddBoard(BoardView::kSize).Add<BoardView>(),
+      .board = board.Add<BoardView>(),
       .turns = TurnMarks(screen.Status(), SpriteOf(Ficha::rey, Color::blanco),
                          SpriteOf(Ficha::rey, Color::negro)),
       .undo = screen.AddAid("Undo", "icons/undo"),
@@ -67,7 +68,8 @@ void BuildScene(Object& root) {
           "chess_level_title", std::vector<LevelChoice>{{"Level1", "chess_level_1"},
                                                         {"Level2", "chess_level_2"},
                                                         {"Level3", "chess_level_3"}}),
-      .promotion = root.Child("Promotion").Add<PromotionWindow>()});
+      .promotion = root.Child("Promotion").Add<PromotionWindow>(),
+      .pFin = board.Child("End").Span({0, 0.42f}, {1, 0.58f}).Add<Ctrl_FinAjedrez>()});
   screen.AddHomeButton({&game, &Ctrl_GameAjedrez::ClickHome});
   screen.AddRestartButton({&game, &Ctrl_GameAjedrez::ClickRestart});
 }

@@ -2,6 +2,7 @@
 
 #include "engine/render/image.h"
 #include "games/dots_and_boxes/board_view.h"
+#include "games/dots_and_boxes/canvas_helper.h"
 #include "games/dots_and_boxes/controller.h"
 #include "games/dots_and_boxes/tutorial.h"
 #include "shell/frame/game_screen.h"
@@ -54,6 +55,9 @@ ScoreWindow AddScoreWindow(Object& root, const Palette& palette) {
 void BuildScene(Object& root) {
   const Configuration config = Configuration::Load();
   const Palette palette = PaletteAt(config.colours);
+  // The canvas keeps a child over the safe area of the screen, and hears when the window resizes.
+  root.Child("SafeArea");
+  root.Add<CanvasHelper>();
   GameScreen& screen = root.Add<GameScreen>(
       GameScreenLook{.title = "game_dots_and_boxes",
                      .tutorial = Tutorial(),

@@ -288,6 +288,8 @@ void Ctrl_Game::Menu() {
   GoHomeAtOnce();
 }
 
+void Ctrl_Game::MostrarTutorial() { PauseMenu::instance->Tutorial(); }
+
 void Ctrl_Game::Reiniciar() {
   aSrcHelicoptero.Release();
   aSrcHuju.Release();

@@ -78,6 +78,8 @@ class Ctrl_Game : public Component {
   void SeleccionarLetra(Letter letra);
   void UndoRewarded();
   void Reiniciar();
+  // Shows the game's tutorial, which holds the match meanwhile.
+  void MostrarTutorial();
   void Menu();
 
  private:

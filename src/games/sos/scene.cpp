@@ -7,6 +7,7 @@
 #include "shell/frame/game_screen.h"
 #include "shell/kit/aid_button.h"
 #include "shell/kit/counters.h"
+#include "shell/kit/header_bar.h"
 
 namespace merivalo::sos {
 namespace {
@@ -93,6 +94,7 @@ void BuildScene(Object& root) {
       settings);
   screen.AddHomeButton({&game, &Ctrl_Game::Menu});
   screen.AddRestartButton({&game, &Ctrl_Game::Reiniciar});
+  screen.Header().AddRight("Help", "icons/help", {&game, &Ctrl_Game::MostrarTutorial});
 }
 
 }  // namespace merivalo::sos

@@ -96,6 +96,27 @@ TEST_F(ChessMatch, TheFirstUndoIsFreeAndTakesBackAWholeExchange) {
   EXPECT_FALSE(session->CanTap("Undo"));
 }
 
+TEST_F(ChessMatch, TheEndBandTellsTheResultTwoSecondsAfterTheMate) {
+  auto& game = *Ctrl_GameAjedrez::Instance;
+  game.SetPosition(
+      Picture("k....... "
+              ".......R "
+              "........ "
+              "........ "
+              "........ "
+              "........ "
+              "........ "
+              "....K.R."));
+  const Ctrl_FinAjedrez& band = Game().EndPanel();
+  EXPECT_FALSE(band.Shown());
+  Play({6, 7}, {6, 0});
+  session->Wait(1.5f);
+  EXPECT_FALSE(band.Shown()) << "the end waits two seconds";
+  session->Wait(1);
+  EXPECT_TRUE(band.Shown());
+  EXPECT_TRUE(band.ShowsVictory());
+}
+
 TEST_F(ChessMatch, NoSquareAndNoUndoWhileThePromotionIsChosen) {
   auto& game = *Ctrl_GameAjedrez::Instance;
   game.SetPosition(

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <set>
 
+#include "support/log_capture.h"
+
 namespace merivalo::chess {
 namespace {
 
@@ -87,10 +89,15 @@ TEST(ChessRules, EnPassantIsOnlyForTheVeryNextMove) {
       "P....... "
       "....K...");
   board.MovACasilla(board.PieceAt({3, 1}), {3, 3});
+  const LogCapture log;
   EXPECT_TRUE(TargetsOf(board, {4, 3}).contains({3, 2}));
   EXPECT_EQ(board.ObtSituacionCasilla({3, 2}), kPassedSquare);
+  // The legality test tries the capture too.
+  EXPECT_EQ(log.Count("Comer casilla sim=True"), 1);
 
   const MoveDone done = board.MovACasilla(board.PieceAt({4, 3}), {3, 2});
+  EXPECT_EQ(log.Count("-MOV COMER PASO"), 2);
+  EXPECT_EQ(log.Count("Comer casilla sim=False"), 1);
   EXPECT_EQ(done.taken_at, (Cell{3, 3}));
   EXPECT_EQ(board.PieceAt({3, 3}), -1);
   EXPECT_EQ(board.PiecesOf(kComputer).size(), 1);

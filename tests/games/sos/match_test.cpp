@@ -3,6 +3,7 @@
 #include "games/sos/board_view.h"
 #include "games/sos/controller.h"
 #include "shell/frame/ads.h"
+#include "shell/frame/generic_tutorial.h"
 #include "support/challenge_test.h"
 
 namespace merivalo::sos {
@@ -33,6 +34,18 @@ TEST_F(SosMatch, ThePauseHoldsTheClockAndTheComputer) {
   EXPECT_EQ(Game().TimeLeft(), clock);
   ASSERT_TRUE(session->Tap("Resume"));
   ASSERT_TRUE(session->WaitUntil([] { return Written() == 2; }, 5));
+}
+
+TEST_F(SosMatch, HelpShowsTheTutorialWhileTheClockWaits) {
+  Open();
+  ASSERT_TRUE(session->Tap("Help"));
+  const auto& tutorial = *Scenes::Root().GetInChildren<GenericTutorial>();
+  ASSERT_TRUE(session->WaitUntil([&] { return tutorial.Shown(); }));
+  const float clock = Game().TimeLeft();
+  session->Wait(3);
+  EXPECT_EQ(Game().TimeLeft(), clock);
+  ASSERT_TRUE(session->DismissUntil([&] { return !tutorial.Shown(); }));
+  EXPECT_TRUE(session->WaitUntil([] { return Game().MayWrite(); }, 1));
 }
 
 TEST_F(SosMatch, ATapWritesTheSquareUnderIt) {
