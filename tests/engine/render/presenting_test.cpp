@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include "engine/anim/tween.h"
 #include "engine/core/camera.h"
 #include "engine/render/display.h"
@@ -167,6 +172,20 @@ TEST_F(PresentingTest, AWindowFadingInOverAStillSceneLeavesNothingStale) {
   scene[20]->Rotated(33);
   ASSERT_TRUE(Presents());
   ExpectNothingStale();
+}
+
+// Software OpenGL takes its number of threads when video starts: a limit set later is not heard.
+TEST_F(PresentingTest, SoftwareDrawingUsesNoMoreThreadsThanItIsAllowed) {
+  EXPECT_TRUE(Presents());
+  const char* limit = std::getenv("LP_NUM_THREADS");
+  ASSERT_NE(limit, nullptr);
+  int drawing = 0;
+  for (const auto& thread : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::string name;
+    std::getline(std::ifstream(thread.path() / "comm"), name);
+    drawing += name.starts_with("llvmpipe");
+  }
+  EXPECT_LE(drawing, std::atoi(limit));
 }
 
 }  // namespace
