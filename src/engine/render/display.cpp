@@ -27,6 +27,7 @@ void KeepFreedMemory() {
 // Video and OpenGL then stay loaded for the next engine of this process: unloading them leaks.
 bool StartOffscreenVideo() {
   if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+  Display::LimitSoftwareThreads();
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   // Nothing here reads the quit event that SDL would make of a signal.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -66,15 +67,17 @@ bool Reaches(const Vertex* vertices, const int* indices, Rect area) {
          std::max({a.y, b.y, c.y}) > area.min.y && std::min({a.y, b.y, c.y}) < area.max.y;
 }
 
-// Software OpenGL wakes a thread for each core to draw every frame. Past four, waking them costs
-// more than they save on frames of this size: the processor's time at rest grows, and the costliest
-// frames gain least. A value that the user set stands.
-void LimitSoftwareThreads() {
+}  // namespace
+
+// Software OpenGL wakes a thread for each core to draw every frame, and reads how many it may keep
+// only when video starts. Past four, waking them costs more than they save on frames of this
+// size: the processor's time at rest grows, and the costliest frames gain least. Fewer spare a
+// little of the time at rest, a tenth or so, and make a whole frame take half as long again. A
+// value that the user set stands.
+void Display::LimitSoftwareThreads() {
   constexpr const char* kSoftwareThreads = "LP_NUM_THREADS";
   setenv(kSoftwareThreads, "4", 0);
 }
-
-}  // namespace
 
 // With OpenGL on X11, a part of the window's back buffer can be shown alone; the buffers are then
 // never swapped, and the back one goes on holding the last frame. Looked up by name, so that no
@@ -129,7 +132,6 @@ Display::~Display() {
 bool Display::Adopt(SDL_Window* window) {
   if (!window) return false;
   KeepFreedMemory();
-  LimitSoftwareThreads();
   window_ = window;
   const Uint32 pacing = offscreen_ ? 0 : SDL_RENDERER_PRESENTVSYNC;
   backend_ = SDL_CreateRenderer(window, -1, pacing | SDL_RENDERER_TARGETTEXTURE);

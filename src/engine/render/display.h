@@ -22,6 +22,9 @@ class Display : public Subsystem {
  public:
   ~Display() override;
 
+  // Bounds the threads that software OpenGL draws with. It must come before video starts.
+  static void LimitSoftwareThreads();
+
   // Draws into `window` from now on, and owns it. False, with the reason in SDL_GetError, when
   // that cannot be done. It must come before the first frame.
   bool Adopt(SDL_Window* window);

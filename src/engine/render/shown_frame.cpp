@@ -379,32 +379,39 @@ class Pairing {
   std::vector<bool> paired_before_, paired_after_;
 };
 
-// Whether a few triangles spread over the shown frame's run are found a little farther along or
-// back in the next one: a part that grew or shrank has moved the rest, which pairing then finds. A
-// scroll, or a change all over, moves nothing along, and pairing would find little.
+// Whether a few triangles spread over the shown frame's run are found farther along or back in
+// the next one: a part that grew or shrank has moved the rest, and one that left its place for
+// another, as a card that is dealt does, has moved all between; pairing then finds them. A scroll,
+// or a change all over, moves nothing along, and pairing would find little.
 bool MovedAlong(const Triangles& before, size_t before_end, const Triangles& after,
                 size_t after_end, size_t start) {
   constexpr size_t kSamples = 16;
+  constexpr size_t kFoundEnough = kSamples / 4;
   constexpr std::ptrdiff_t kNear = 16;
   const size_t run = before_end - start;
   if (run == 0 || after_end == start) return false;
   // Past where the parts that grew or shrank are, the rest has moved by the difference.
   const std::ptrdiff_t shift =
       static_cast<std::ptrdiff_t>(after_end) - static_cast<std::ptrdiff_t>(before_end);
+  const auto first = static_cast<std::ptrdiff_t>(start),
+             end = static_cast<std::ptrdiff_t>(after_end);
   size_t found = 0;
-  for (size_t k = 0; k < kSamples; ++k) {
+  for (size_t k = 0; k < kSamples && found < kFoundEnough; ++k) {
+    // Too few are left to be found.
+    if (found + (kSamples - k) < kFoundEnough) return false;
     const auto i = static_cast<std::ptrdiff_t>(start + run * (2 * k + 1) / (2 * kSamples));
-    const auto alike = [&](std::ptrdiff_t center) {
-      for (std::ptrdiff_t j = std::max(center - kNear, static_cast<std::ptrdiff_t>(start));
-           j <= center + kNear && j < static_cast<std::ptrdiff_t>(after_end); ++j) {
+    const auto alike = [&](std::ptrdiff_t from, std::ptrdiff_t to) {
+      for (std::ptrdiff_t j = std::max(from, first); j < std::min(to, end); ++j) {
         if (j != i && before.Same(static_cast<size_t>(i), after, static_cast<size_t>(j)))
           return true;
       }
       return false;
     };
-    found += alike(i) || (shift != 0 && alike(i + shift));
+    // Near where it was, or where the rest has moved to, and otherwise anywhere.
+    found += alike(i - kNear, i + kNear + 1) ||
+             (shift != 0 && alike(i + shift - kNear, i + shift + kNear + 1)) || alike(first, end);
   }
-  return found * 4 >= kSamples;
+  return found >= kFoundEnough;
 }
 
 }  // namespace

@@ -43,6 +43,7 @@ Vec2 FittingSize() {
 
 // Without a desktop SDL falls back on a driver that shows nothing.
 bool StartVideo() {
+  Display::LimitSoftwareThreads();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   if (SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != "offscreen" && driver != "dummy"))

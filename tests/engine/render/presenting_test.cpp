@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include "engine/anim/tween.h"
 #include "engine/core/camera.h"
 #include "engine/render/display.h"
@@ -167,6 +172,50 @@ TEST_F(PresentingTest, AWindowFadingInOverAStillSceneLeavesNothingStale) {
   scene[20]->Rotated(33);
   ASSERT_TRUE(Presents());
   ExpectNothingStale();
+}
+
+// As a card that is dealt: it leaves its place early in the list for one at the end, and with
+// it a little else comes in, so that all between has moved along the list by more than a few.
+TEST_F(PresentingTest, SomethingThatMovesFarAlongTheListRedrawsOnlyWhereItWasAndIs) {
+  Object& card = Root().Child("Card").At(-100, 0).Sized(120, 40);
+  card.Add<Label>("Dealt card", TextStyle{.color = kRed});
+  for (int i = 0; i < 40; ++i) Box(Root(), {-160.f + 8 * i, -180}, {6, 6}, kGreen);
+  for (int i = 0; i < 40; ++i) {
+    Object& text = Root().Child("Pip").At(-160.f + 8 * i, 180).Sized(8, 12);
+    text.Add<Label>(i % 2 ? "7" : "4", TextStyle{.color = kBlue});
+  }
+  Renderer& renderer = Engine::Get<Renderer>();
+  ShownFrame shown;
+  Step();
+  Screen::BuildFrame();
+  shown.Remember(renderer.list);
+
+  card.SetSiblingIndex(static_cast<int>(Root().Children().size()) - 1);
+  card.At(100, 0);
+  Box(Root(), {0, 100}, {10, 10}, kBlue);
+  Step();
+  Screen::BuildFrame();
+  const ShownFrame::Change change = shown.Changes(renderer.list);
+  ASSERT_THAT(change.parts, Not(IsEmpty()));
+  const Rect band{{0, 130}, {360, 270}};
+  for (const Rect part : change.parts) {
+    EXPECT_EQ(part.Clipped(band), part)
+        << part.min.x << ' ' << part.min.y << ' ' << part.max.x << ' ' << part.max.y;
+  }
+}
+
+// Software OpenGL takes its number of threads when video starts: a limit set later is not heard.
+TEST_F(PresentingTest, SoftwareDrawingUsesNoMoreThreadsThanItIsAllowed) {
+  EXPECT_TRUE(Presents());
+  const char* limit = std::getenv("LP_NUM_THREADS");
+  ASSERT_NE(limit, nullptr);
+  int drawing = 0;
+  for (const auto& thread : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::string name;
+    std::getline(std::ifstream(thread.path() / "comm"), name);
+    drawing += name.starts_with("llvmpipe");
+  }
+  EXPECT_LE(drawing, std::atoi(limit));
 }
 
 }  // namespace
