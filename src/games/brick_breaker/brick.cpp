@@ -22,7 +22,7 @@ constexpr float kFlinchSeconds = 0.2f;
 
 void Brick::OnCreate() {
   view_ = &object().Add<BrickView>();
-  SetState(_BrickData.StartingState(Game().CurrentDificulty()));
+  SetState(BrickData_.StartingState(Game().CurrentDificulty()));
   if (InCrownRush() && Random().Range(0, 100) >= 100 - kCrownsInAHundred) {
     goCorona = &object().Child("Crown").Sized(27, 17);
     // On a dark plate, or it would be lost on the gold and orange rows.
@@ -49,7 +49,7 @@ int Brick::Row() const { return RowAt(object().position.y); }
 void Brick::SetState(int state) {
   _currenState = state;
   view_->face = State().Sprite;
-  switch (_BrickData.Type) {
+  switch (BrickData_.Type) {
     case ScriptableBrick::BrickType::normal:
       return SetCurrentStateColor();
     case ScriptableBrick::BrickType::StartBrick:

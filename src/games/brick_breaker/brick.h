@@ -11,10 +11,10 @@ namespace merivalo::Arkanoid {
 class Brick : public Piece {
  public:
   // `brickData` must outlive it.
-  explicit Brick(const ScriptableBrick& brickData) : _BrickData(brickData) {}
+  explicit Brick(const ScriptableBrick& brickData) : BrickData_(brickData) {}
 
   int Row() const;
-  bool IsStar() const { return _BrickData.Type == ScriptableBrick::BrickType::PowerBrick; }
+  bool IsStar() const { return BrickData_.Type == ScriptableBrick::BrickType::PowerBrick; }
   bool HasCrown() const { return goCorona != nullptr; }
 
   // Takes one hit. Its layers let nothing but a ball or a shot touch it.
@@ -24,7 +24,7 @@ class Brick : public Piece {
   void OnCreate() override;
   void OnEnable() override;
 
-  const ScriptableBrick::BrickStates& State() const { return _BrickData.States[_currenState]; }
+  const ScriptableBrick::BrickStates& State() const { return BrickData_.States[_currenState]; }
   void SetState(int state);
   void SetCurrentStateColor() { view_->tint = State().color; }
   void SetStartBlockColor();
@@ -35,7 +35,7 @@ class Brick : public Piece {
   void GameOver();
   void DeathColor();
 
-  const ScriptableBrick& _BrickData;
+  const ScriptableBrick& BrickData_;
   int _currenState = 0;
   BrickView* view_ = nullptr;
   // Null unless it carries a crown.

@@ -25,9 +25,9 @@ constexpr Vec2 kRecoil{0, -4};
 void Player::OnCreate() {
   object().At(0, kPaddleY).Sized(Game().tuning.standarPlayerSize * kUnit, kUnit);
   look_ = &object().Child("Look").Stretch();
-  _ShotsPlaceholders = DrawPaddle(*look_);
-  for (Object* gun : _ShotsPlaceholders) gun->Scaled(0);
-  _BallPlaceholder = &object().Child("BallPlaceholder").At(0, kServeHeight);
+  ShotsPlaceholders_ = DrawPaddle(*look_);
+  for (Object* gun : ShotsPlaceholders_) gun->Scaled(0);
+  BallPlaceholder_ = &object().Child("BallPlaceholder").At(0, kServeHeight);
 
   _capsuleCollider = &object().Add<CapsuleCollider>(object().size);
   _capsuleCollider->layer = layer::kPaddle;
@@ -46,7 +46,7 @@ Routine Player::TakeFirstBall() {
 }
 
 void Player::SpawnBall() {
-  if (Game().CurrentBallsInGame() <= 0) _ballToBeLaunch = Ball::Spawn(*_BallPlaceholder, {});
+  if (Game().CurrentBallsInGame() <= 0) _ballToBeLaunch = Ball::Spawn(*BallPlaceholder_, {});
 }
 
 void Player::Update() {
@@ -112,7 +112,7 @@ Routine Player::Shots() {
   ShowGuns(true);
   for (int volley = 0; volley < tuning.shotsQuantity; ++volley) {
     co_await UntilPlaying();
-    for (const Object* gun : _ShotsPlaceholders) {
+    for (const Object* gun : ShotsPlaceholders_) {
       Bullet::Spawn(object().position + gun->LocalPosition());
     }
     PlaySound("brick_breaker/shot");
@@ -122,7 +122,7 @@ Routine Player::Shots() {
 }
 
 void Player::ShowGuns(bool shown) {
-  for (Object* gun : _ShotsPlaceholders) {
+  for (Object* gun : ShotsPlaceholders_) {
     tween::KillAll(*gun);
     tween::Scale(*gun, shown ? 1 : 0, kPopSeconds).Eased(shown ? Ease::OutBack : Ease::InQuad);
   }

@@ -37,8 +37,8 @@ class Player : public Piece {
 
   Object& hint_;
   Object* look_ = nullptr;
-  Object* _BallPlaceholder = nullptr;
-  std::vector<Object*> _ShotsPlaceholders;
+  Object* BallPlaceholder_ = nullptr;
+  std::vector<Object*> ShotsPlaceholders_;
   CapsuleCollider* _capsuleCollider = nullptr;
   Ref<Ball> _ballToBeLaunch;
   RoutineHandle _bigSizeCorroutine, _shotCorroutine;

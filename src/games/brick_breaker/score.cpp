@@ -7,7 +7,7 @@
 namespace merivalo::Arkanoid {
 
 void Score::Start() {
-  _HighScoreText.Value().SetNumber(Prefs().GetCount(kRecordKey));
+  HighScoreText_.Value().SetNumber(Prefs().GetCount(kRecordKey));
   ShowScore();
   Events().BrickBroken.Add(this, &Score::AddScore);
 }
@@ -23,8 +23,8 @@ void Score::AddScore(int score) {
 }
 
 void Score::ShowScore() {
-  if (!Game().ModoCrownRush()) return _CurrentScoreText.Show(_currentScore);
-  _CurrentScoreText.ShowOutOf(_currentScore, Game().tuning.iPuntosCrownRush);
+  if (!Game().ModoCrownRush()) return CurrentScoreText_.Show(_currentScore);
+  CurrentScoreText_.ShowOutOf(_currentScore, Game().tuning.iPuntosCrownRush);
 }
 
 }  // namespace merivalo::Arkanoid

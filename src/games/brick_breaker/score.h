@@ -7,7 +7,7 @@ namespace merivalo::Arkanoid {
 // Shows the score and the record, and reports a stage of crown rush as won.
 class Score : public Component {
  public:
-  Score(StatBox& current, StatBox& best) : _CurrentScoreText(current), _HighScoreText(best) {}
+  Score(StatBox& current, StatBox& best) : CurrentScoreText_(current), HighScoreText_(best) {}
 
  private:
   void Start() override;
@@ -15,8 +15,8 @@ class Score : public Component {
   void AddScore(int score);
   void ShowScore();
 
-  StatBox& _CurrentScoreText;
-  StatBox& _HighScoreText;
+  StatBox& CurrentScoreText_;
+  StatBox& HighScoreText_;
   int _currentScore = 0;
 };
 

@@ -37,15 +37,15 @@ constexpr float DeathZone = 14;
 constexpr float kFrontLine = 120;
 constexpr float kSpawnRing = 46;
 constexpr int kSpawners = 8;
-constexpr Vec2 _P1SpawnLimits{70, 0};
+constexpr Vec2 P1SpawnLimits_{70, 0};
 constexpr float kSettleWait = 0.25f;
 constexpr float kBotAimSeconds = 1;
 constexpr float kHitCooldown = 0.25f;
 // The message bar takes the colour of a new turn more slowly than that of a message.
 constexpr float kTurnTint = 0.25f;
 
-constexpr Color _P0Color = Color::Hex(0xFF9F43);
-constexpr Color _P1Color = Color::Hex(0x45B4FF);
+constexpr Color P0Color_ = Color::Hex(0xFF9F43);
+constexpr Color P1Color_ = Color::Hex(0x45B4FF);
 
 const Clip _point = "carrom/point";
 const Clip _foul = "carrom/foul";
@@ -301,7 +301,7 @@ Routine Carrom_Gamemanager::ComputerTurn(bool change_turn) {
   striker_->object().SetActive(true);
   striker_->Stop();
   SetText(1, "carromOpponentTurn", kTurnTint);
-  striker_->object().At(OnBaseline(Random().Range(-_P1SpawnLimits.x, _P1SpawnLimits.x), false));
+  striker_->object().At(OnBaseline(Random().Range(-P1SpawnLimits_.x, P1SpawnLimits_.x), false));
   striker_collider_->SetEnabled(true);
   // Its own tokens while it has many; near the end the queen too, and then the queen alone.
   std::vector<const RegularToken*> candidates = Tokens(TokenColor::Blue);
@@ -481,7 +481,7 @@ void Carrom_Gamemanager::Endgame() {
 }
 
 void Carrom_Gamemanager::SetText(int player, const char* code, float tint_seconds) {
-  tween::Tint(parts_._infoPanel, player == 0 ? _P0Color : _P1Color, tint_seconds);
+  tween::Tint(parts_._infoPanel, player == 0 ? P0Color_ : P1Color_, tint_seconds);
   parts_._infoText.SetText(Translate(code));
 }
 

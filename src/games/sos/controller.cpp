@@ -123,7 +123,7 @@ void Ctrl_Game::Write(Cell cell, Letter letter, int seat) {
   for (const SosLine& line : lines) {
     _activeTurn._lines.emplace_back(&parts_.board.AddStroke(line, colorAct));
     (seat == 0 ? puntosJ1 : puntosJ2) += 1;
-    (seat == 0 ? _activeTurn._playerPoints : _activeTurn._IAPoints) += 1;
+    (seat == 0 ? _activeTurn._playerPoints : _activeTurn.IAPoints_) += 1;
   }
   ShowPoints();
   PlaySound(kWriteClip);
@@ -267,7 +267,7 @@ void Ctrl_Game::Undo() {
     parts_.board.MarkLast(std::nullopt);
   }
   puntosJ1 -= exchange->_playerPoints;
-  puntosJ2 -= exchange->_IAPoints;
+  puntosJ2 -= exchange->IAPoints_;
   ShowPoints();
   tiempoTurnoRestante = tiempoMaxTurno;
   if (_turns.Empty()) ShowUndo(false);

@@ -27,7 +27,7 @@ struct SOSturn {
   std::vector<Cell> _casillasMarcadas;
   std::vector<Ref<Object>> _lines;
   int _playerPoints = 0;
-  int _IAPoints = 0;
+  int IAPoints_ = 0;
 };
 
 // The colour pairs that "colores" chooses from: the human's, then the computer's.

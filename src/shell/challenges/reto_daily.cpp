@@ -14,7 +14,7 @@ constexpr float kPopSeconds = 0.35f;
 
 void RetoDaily::OnCreate() {
   face_.emplace(object(), Action{this, &RetoDaily::PlayReto});
-  _ReloadRetoButton = &AddPillButton(object(), "ReplaceChallenge", {"icons/ad", "icons/shuffle"},
+  ReloadRetoButton_ = &AddPillButton(object(), "ReplaceChallenge", {"icons/ad", "icons/shuffle"},
                                      {this, &RetoDaily::ReloadRetoByReward})
                            .Inactive();
 }
@@ -34,9 +34,9 @@ void RetoDaily::LoadReto() {
 }
 
 Routine RetoDaily::OfferReload() {
-  _ReloadRetoButton->SetActive(false);
+  ReloadRetoButton_->SetActive(false);
   co_await Until(ads::RewardedReady);
-  _ReloadRetoButton->SetActive(true);
+  ReloadRetoButton_->SetActive(true);
 }
 
 void RetoDaily::ReloadRetoByReward() { ads::ShowRewarded({this, &RetoDaily::ChangeActualReto}); }

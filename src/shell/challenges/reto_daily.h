@@ -23,7 +23,7 @@ class RetoDaily : public Component {
   Routine OfferReload();
 
   std::optional<ChallengeFace> face_;
-  Object* _ReloadRetoButton = nullptr;
+  Object* ReloadRetoButton_ = nullptr;
   const Reto* _reto = nullptr;
   RoutineHandle offering_;
 };

@@ -131,7 +131,7 @@ float CrownGameDoublerButton::Elapsed() const {
 }
 
 void CrownGameDoublerButton::BeginWait() {
-  _GameData = nullptr;
+  GameData_ = nullptr;
   startDate = CalendarNow();
   StoreDoublerWait(startDate);
   buttonAnim->Trigger("reset");
@@ -152,7 +152,7 @@ void CrownGameDoublerButton::GetRandomMiniGame() {
   }
   Offer(*Random().Pick(candidates));
   startDate = CalendarNow();
-  StoreDoublerOffer(_GameData->Game, startDate);
+  StoreDoublerOffer(GameData_->Game, startDate);
 }
 
 void CrownGameDoublerButton::SetupMiniGameImage() {
@@ -165,16 +165,16 @@ void CrownGameDoublerButton::SetupMiniGameImage() {
 }
 
 void CrownGameDoublerButton::Offer(const SO_Game& game) {
-  _GameData = &game;
+  GameData_ = &game;
   gameImage->Show(game);
   buttonAnim->Trigger("show_game");
 }
 
 void CrownGameDoublerButton::ClickBoton() {
-  if (!_GameData) {
+  if (!GameData_) {
     lockedPanel->Show();
   } else if (!std::exchange(_clicked, true)) {
-    GameManager::Instance->GoToGame(*_GameData);
+    GameManager::Instance->GoToGame(*GameData_);
   }
 }
 

@@ -29,7 +29,7 @@ class CrownGameDoublerButton : public Component {
   void SetupMiniGameImage();
 
   // Null while none is offered.
-  const SO_Game* OfferedGame() const { return _GameData; }
+  const SO_Game* OfferedGame() const { return GameData_; }
 
  private:
   void OnCreate() override;
@@ -52,7 +52,7 @@ class CrownGameDoublerButton : public Component {
   PopUpWindow* lockedPanel = nullptr;
 
   DateTime startDate;
-  const SO_Game* _GameData = nullptr;
+  const SO_Game* GameData_ = nullptr;
   bool _clicked = false;
 };
 

@@ -68,7 +68,7 @@ void GameButton::BuildLock() {
 }
 
 void GameButton::Init(const SO_Game& gameData, bool isFavourite) {
-  _GameData = &gameData;
+  GameData_ = &gameData;
   if (isFavourite) {
     AddBadge(face_->Icon().object(), kFavourite);
   } else if (const int level = gameData.RecordLevel(); level >= 0) {
@@ -78,7 +78,7 @@ void GameButton::Init(const SO_Game& gameData, bool isFavourite) {
 }
 
 void GameButton::UpdateVisual(bool) {
-  const SO_Game& game = *_GameData;
+  const SO_Game& game = *GameData_;
   object().name = game.GameName;
   face_->Show(game.GameLogo_Menu, game.color, game.GameName);
   if (!game.IsPremium()) return;
@@ -97,9 +97,9 @@ void GameButton::Click() {
   _clicked = true;
   PlayClick();
   if (const auto& launcher = FirebaseEventsLauncher::Instance) {
-    launcher->CurrentGame = _GameData->ToString();
+    launcher->CurrentGame = GameData_->ToString();
     launcher->GameButtonMenuEvent(object().SiblingIndex());
-    launcher->ButtonTapEvent(_GameData->ToString() + "_btn", "home");
+    launcher->ButtonTapEvent(GameData_->ToString() + "_btn", "home");
   }
   MenuManager::instance->ClickGame(*this);
 }
@@ -107,7 +107,7 @@ void GameButton::Click() {
 void GameButton::ClickLock() {
   PlaySound("shell/denied");
   tween::ShakeRotation(object(), 0.4f, 6);
-  MenuManager::instance->ShowMissingCrowns(_GameData->CrownsCost - CrownsHeld());
+  MenuManager::instance->ShowMissingCrowns(GameData_->CrownsCost - CrownsHeld());
 }
 
 }  // namespace merivalo

@@ -18,7 +18,7 @@ class GameButton : public Component {
   // Only the first tap counts.
   void Click();
 
-  const SO_Game& Record() const { return *_GameData; }
+  const SO_Game& Record() const { return *GameData_; }
   bool Locked() const { return GO_Premium->ActiveSelf(); }
 
  private:
@@ -27,7 +27,7 @@ class GameButton : public Component {
   void BuildLock();
   void ClickLock();
 
-  const SO_Game* _GameData = nullptr;
+  const SO_Game* GameData_ = nullptr;
   bool _clicked = false;
   TileFace* face_ = nullptr;
   Object* GO_Premium = nullptr;

@@ -110,7 +110,7 @@ void MenuManager::LoadGamesGrid() {
   Log("loadGrid");
   Object& grid = view_.grid->object();
   while (grid.ChildCount() > 0) grid.Children().back()->DestroyAtOnce();
-  _MenuGameButtons.clear();
+  MenuGameButtons_.clear();
   // Unseen until it has been ordered.
   grid.Get<CanvasGroup>()->SetShown(false);
 
@@ -118,7 +118,7 @@ void MenuManager::LoadGamesGrid() {
   for (const SO_Game* game : GameManager::Instance->gamesData) {
     GameButton& tile = grid.Child("Tile").Add<GameButton>();
     tile.Init(*game, game == favourite);
-    _MenuGameButtons.push_back(&tile);
+    MenuGameButtons_.push_back(&tile);
   }
   grid.Child("MoreGames")
       .Add<TileFace>(Action{this, &MenuManager::MoreGame})
@@ -127,11 +127,11 @@ void MenuManager::LoadGamesGrid() {
 
 void MenuManager::OrderGamesGrid() {
   std::vector<std::string> names;
-  for (const GameButton* tile : _MenuGameButtons) names.push_back(tile->Record().GameName);
+  for (const GameButton* tile : MenuGameButtons_) names.push_back(tile->Record().GameName);
   // However long the list is, "more games" ends the grid.
-  const int last = std::max<int>(_MenuGameButtons.size(), 1) - 1;
+  const int last = std::max<int>(MenuGameButtons_.size(), 1) - 1;
   for (const OrderedTile& placed : MatchOrderOnce(GetGamesOrder(), names)) {
-    _MenuGameButtons[placed.tile]->object().SetSiblingIndex(std::min(placed.position, last));
+    MenuGameButtons_[placed.tile]->object().SetSiblingIndex(std::min(placed.position, last));
   }
   view_.grid->object().Get<CanvasGroup>()->SetShown(true);
   view_.grid->Play(0, true, {});
@@ -176,7 +176,7 @@ void MenuManager::ActualizarNumCoronas() {
 }
 
 void MenuManager::ActualizarJuegosPremiumCoronas() {
-  for (GameButton* tile : _MenuGameButtons) tile->UpdateVisual(false);
+  for (GameButton* tile : MenuGameButtons_) tile->UpdateVisual(false);
 }
 
 void MenuManager::ClickSettings() {

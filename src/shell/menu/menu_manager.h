@@ -48,7 +48,7 @@ class MenuManager : public Component {
   void FirebaseButtonTap(std::string_view nameAndScreen);
 
   // The tiles, in catalogue order.
-  const std::vector<GameButton*>& Tiles() const { return _MenuGameButtons; }
+  const std::vector<GameButton*>& Tiles() const { return MenuGameButtons_; }
 
   // Hidden once the player has rated the app.
   Ref<Object> ratebanner;
@@ -67,7 +67,7 @@ class MenuManager : public Component {
 
   MenuView& view_;
   Settings& SettingsObj;
-  std::vector<GameButton*> _MenuGameButtons;
+  std::vector<GameButton*> MenuGameButtons_;
   Tween count_up_;
 };
 

@@ -34,7 +34,7 @@ void SetText::CheckAndChangeText() {
 }
 
 void SetText::ApplyText(const std::string& text) {
-  textComponent->SetText(_UpperCase ? Unicode::ToUpper(text) : text);
+  textComponent->SetText(UpperCase_ ? Unicode::ToUpper(text) : text);
 }
 
 }  // namespace merivalo

@@ -16,7 +16,7 @@ class Label;
 class SetText : public Component {
  public:
   explicit SetText(std::string code = {}, TextArgs args = {}, bool upper_case = false)
-      : textCode(std::move(code)), _UpperCase(upper_case), args_(std::move(args)) {}
+      : textCode(std::move(code)), UpperCase_(upper_case), args_(std::move(args)) {}
 
   // Shows another text at once.
   void SetId(std::string code, TextArgs args = {});
@@ -27,7 +27,7 @@ class SetText : public Component {
   const std::string& GetRawText() const { return text_; }
 
   std::string textCode;
-  bool _UpperCase;
+  bool UpperCase_;
 
  private:
   void OnCreate() override;
