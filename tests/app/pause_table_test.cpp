@@ -118,7 +118,7 @@ void Note(const Object& object, const std::string& path, const std::set<const Ob
 // What boards that paint themselves show, read from their games.
 std::string Painted() {
   std::string state;
-  if (const auto* game = Scenes::FindComponent<Tetris::Tetris_GameManager>()) {
+  if (const auto* game = Scenes::FindComponent<falling_blocks::Tetris_GameManager>()) {
     for (const int cell : game->Board().Values()) state += fmt::format("{} ", cell);
     if (const auto& piece = game->CurrentPiece()) {
       for (const Cell cell : piece->Cells()) state += fmt::format("{},{} ", cell.column, cell.row);

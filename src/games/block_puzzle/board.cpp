@@ -8,7 +8,7 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/kit/drag_drop.h"
 
-namespace merivalo::Blocks {
+namespace merivalo::block_puzzle {
 namespace {
 
 constexpr float kRadius = 12;
@@ -136,4 +136,4 @@ void Board::SetShake(bool shake) {
   if (shake) shake_ = tween::Shake(object(), kShakeSeconds, 3, 24).Loops(kForever);
 }
 
-}  // namespace merivalo::Blocks
+}  // namespace merivalo::block_puzzle

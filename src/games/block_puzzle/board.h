@@ -6,7 +6,7 @@
 #include "games/block_puzzle/rules.h"
 #include "games/block_puzzle/square.h"
 
-namespace merivalo::Blocks {
+namespace merivalo::block_puzzle {
 
 class BoardResizer;
 class DraggingPiece;
@@ -68,4 +68,4 @@ class Board : public Component {
   Tween shake_;
 };
 
-}  // namespace merivalo::Blocks
+}  // namespace merivalo::block_puzzle

@@ -17,7 +17,7 @@
 #include "shell/kit/aid_button.h"
 #include "shell/kit/drag_drop.h"
 
-namespace merivalo::Blocks {
+namespace merivalo::block_puzzle {
 namespace {
 
 constexpr char kTutorialKey[] = "tutorial_blocks";
@@ -214,4 +214,4 @@ void Game::ShowRateWindow() {
   if (Prefs().GetInt(key) == 0) Prefs().SaveInt(key, 1);
 }
 
-}  // namespace merivalo::Blocks
+}  // namespace merivalo::block_puzzle

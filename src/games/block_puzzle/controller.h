@@ -12,7 +12,7 @@ class AidButton;
 class GenericTutorial;
 }  // namespace merivalo
 
-namespace merivalo::Blocks {
+namespace merivalo::block_puzzle {
 
 class Board;
 class DraggablePiece;
@@ -140,4 +140,4 @@ class Game : public Component, public ICrownRushGame {
   ManualSound thunder_;
 };
 
-}  // namespace merivalo::Blocks
+}  // namespace merivalo::block_puzzle

@@ -9,7 +9,7 @@
 #include "games/block_puzzle/tray.h"
 #include "shell/frame/match_end.h"
 
-namespace merivalo::Blocks {
+namespace merivalo::block_puzzle {
 namespace {
 
 constexpr float kEndMusicVolume = 0.2f;
@@ -123,4 +123,4 @@ Routine Game::CR_RemoveStony() {
   parts_.tray.FillPieces(true);
 }
 
-}  // namespace merivalo::Blocks
+}  // namespace merivalo::block_puzzle

@@ -3,7 +3,7 @@
 #include "games/block_puzzle/resizers.h"
 #include "games/block_puzzle/tray.h"
 
-namespace merivalo::Blocks {
+namespace merivalo::block_puzzle {
 
 void DraggingPieceContainer::CreateDraggingPiece(DraggablePiece& usedDraggablePiece,
                                                  Object& carrier) {
@@ -52,4 +52,4 @@ Tween DraggingPieceContainer::Grow(float blockSize, float blockScale, std::optio
   return flight_ = tween::Progress(copy, returnDuration, step).Eased(placeAnimCurve);
 }
 
-}  // namespace merivalo::Blocks
+}  // namespace merivalo::block_puzzle

@@ -5,7 +5,7 @@
 #include "engine/anim/tween.h"
 #include "games/block_puzzle/piece_view.h"
 
-namespace merivalo::Blocks {
+namespace merivalo::block_puzzle {
 
 class BoardResizer;
 class DraggablePiece;
@@ -56,4 +56,4 @@ class DraggingPieceContainer : public Component {
   Tween flight_;
 };
 
-}  // namespace merivalo::Blocks
+}  // namespace merivalo::block_puzzle

@@ -7,7 +7,7 @@
 #include "shell/kit/floating_text.h"
 #include "shell/kit/text.h"
 
-namespace merivalo::Blocks {
+namespace merivalo::block_puzzle {
 namespace {
 
 constexpr float kComboHoldSeconds = 0.55f;
@@ -54,4 +54,4 @@ void Shine::Start() {
   Invoke(Seconds(kShineSeconds), [this] { object().Destroy(); });
 }
 
-}  // namespace merivalo::Blocks
+}  // namespace merivalo::block_puzzle

@@ -2,7 +2,7 @@
 
 #include "engine/core/object.h"
 
-namespace merivalo::Blocks {
+namespace merivalo::block_puzzle {
 
 // The points of a placement, which rise from where the piece landed and fade away.
 class ScorePointsEffect : public Component {
@@ -24,4 +24,4 @@ class Shine : public Component {
   void Start() override;
 };
 
-}  // namespace merivalo::Blocks
+}  // namespace merivalo::block_puzzle

@@ -5,7 +5,7 @@
 #include "engine/render/painter.h"
 #include "shell/kit/theme.h"
 
-namespace merivalo::Blocks {
+namespace merivalo::block_puzzle {
 namespace {
 
 constexpr int kJoints = 12;
@@ -40,4 +40,4 @@ void GameOverLightning::Draw(Painter& painter) const {
   }
 }
 
-}  // namespace merivalo::Blocks
+}  // namespace merivalo::block_puzzle

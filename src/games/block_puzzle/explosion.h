@@ -4,7 +4,7 @@
 
 #include "engine/render/graphic.h"
 
-namespace merivalo::Blocks {
+namespace merivalo::block_puzzle {
 
 // A bolt's two ends, in world space.
 struct LightningCoords {
@@ -25,4 +25,4 @@ class GameOverLightning : public Graphic {
   std::array<LightningCoords, 4> lightningsSystems_;
 };
 
-}  // namespace merivalo::Blocks
+}  // namespace merivalo::block_puzzle

@@ -5,7 +5,7 @@
 #include "engine/prefs/prefs.h"
 #include "shell/audio/audio_manager.h"
 
-namespace merivalo::Blocks {
+namespace merivalo::block_puzzle {
 
 void GameManager::OnCreate() {
   if (Instance) return object().DestroyAtOnce();
@@ -53,4 +53,4 @@ void GameManager::NewRecord(int score) {
 
 bool SoundIsOn() { return !AudioManager::Instance || AudioManager::Instance->GetVolume(); }
 
-}  // namespace merivalo::Blocks
+}  // namespace merivalo::block_puzzle

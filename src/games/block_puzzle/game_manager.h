@@ -3,7 +3,7 @@
 #include "engine/core/component.h"
 #include "games/block_puzzle/pieces.h"
 
-namespace merivalo::Blocks {
+namespace merivalo::block_puzzle {
 
 // The game's tuning and its stored values. A second one destroys its object.
 class GameManager : public Component {
@@ -57,4 +57,4 @@ class GameManager : public Component {
 // The app's sound switch.
 bool SoundIsOn();
 
-}  // namespace merivalo::Blocks
+}  // namespace merivalo::block_puzzle

@@ -8,7 +8,7 @@
 #include "shell/kit/theme.h"
 
 // The game's pictures, colours and sounds.
-namespace merivalo::Blocks {
+namespace merivalo::block_puzzle {
 
 struct Block {
   Sprite sprite_;
@@ -67,4 +67,4 @@ inline const std::array<Clip, 5> lineSoundClips_{"block_puzzle/line1", "block_pu
                                                  "block_puzzle/line3", "block_puzzle/line4",
                                                  "block_puzzle/line5"};
 
-}  // namespace merivalo::Blocks
+}  // namespace merivalo::block_puzzle

@@ -11,7 +11,7 @@
 #include "shell/kit/slab_button.h"
 #include "shell/kit/text.h"
 
-namespace merivalo::Blocks {
+namespace merivalo::block_puzzle {
 namespace {
 
 // By mode, from the first after NONE.
@@ -165,4 +165,4 @@ void NoMoreMoves::NextAction() {
   game.EnableGameOverMessage(false, NoMoreMovesMode::NONE);
 }
 
-}  // namespace merivalo::Blocks
+}  // namespace merivalo::block_puzzle

@@ -11,7 +11,7 @@ class SetText;
 class SlabButton;
 }  // namespace merivalo
 
-namespace merivalo::Blocks {
+namespace merivalo::block_puzzle {
 
 enum class NoMoreMovesMode {
   NONE,
@@ -59,4 +59,4 @@ class NoMoreMoves : public Component {
   Animator* animator_ = nullptr;
 };
 
-}  // namespace merivalo::Blocks
+}  // namespace merivalo::block_puzzle

@@ -3,7 +3,7 @@
 #include "engine/render/painter.h"
 #include "games/block_puzzle/look.h"
 
-namespace merivalo::Blocks {
+namespace merivalo::block_puzzle {
 
 PieceView::PieceView(Piece pieceInfo, float blockSize)
     : pieceInfo_(std::move(pieceInfo)), blockSize_(blockSize) {}
@@ -34,4 +34,4 @@ void PieceView::Draw(Painter& painter) const {
   }
 }
 
-}  // namespace merivalo::Blocks
+}  // namespace merivalo::block_puzzle

@@ -4,7 +4,7 @@
 #include "engine/render/sprite.h"
 #include "games/block_puzzle/pieces.h"
 
-namespace merivalo::Blocks {
+namespace merivalo::block_puzzle {
 
 // Draws a piece, and sizes its object to it.
 class PieceView : public Graphic {
@@ -39,4 +39,4 @@ class PieceView : public Graphic {
   float blockScale_ = 1;
 };
 
-}  // namespace merivalo::Blocks
+}  // namespace merivalo::block_puzzle

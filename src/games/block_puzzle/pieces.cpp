@@ -1,6 +1,6 @@
 #include "games/block_puzzle/pieces.h"
 
-namespace merivalo::Blocks {
+namespace merivalo::block_puzzle {
 
 Version::Version(std::string_view picture) {
   for (const char mark : picture) {
@@ -38,4 +38,4 @@ std::vector<Piece> CreatePieces() {
   return table;
 }
 
-}  // namespace merivalo::Blocks
+}  // namespace merivalo::block_puzzle

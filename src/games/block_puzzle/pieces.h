@@ -6,7 +6,7 @@
 #include "engine/core/grid.h"
 #include "engine/core/random.h"
 
-namespace merivalo::Blocks {
+namespace merivalo::block_puzzle {
 
 enum class BlockColor { RED, YELLOW, PINK, BLUE, CYAN, PURPLE, GREEN };
 
@@ -37,4 +37,4 @@ struct Piece {
 // The ten shapes, from the smallest to the largest.
 std::vector<Piece> CreatePieces();
 
-}  // namespace merivalo::Blocks
+}  // namespace merivalo::block_puzzle

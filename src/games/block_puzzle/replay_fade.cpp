@@ -6,7 +6,7 @@
 #include "games/block_puzzle/controller.h"
 #include "shell/kit/theme.h"
 
-namespace merivalo::Blocks {
+namespace merivalo::block_puzzle {
 namespace {
 
 constexpr float kReplayFadeSeconds = 0.25f;
@@ -29,4 +29,4 @@ void ReplayFade::OnCreate() {
 
 void ReplayFade::RestartBoard() { Game::Instance->InitGame(); }
 
-}  // namespace merivalo::Blocks
+}  // namespace merivalo::block_puzzle

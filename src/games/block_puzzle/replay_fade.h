@@ -2,7 +2,7 @@
 
 #include "engine/core/object.h"
 
-namespace merivalo::Blocks {
+namespace merivalo::block_puzzle {
 
 // Covers the screen when it is activated, and starts a new match behind the cover.
 class ReplayFade : public Component {
@@ -14,4 +14,4 @@ class ReplayFade : public Component {
   void OnCreate() override;
 };
 
-}  // namespace merivalo::Blocks
+}  // namespace merivalo::block_puzzle

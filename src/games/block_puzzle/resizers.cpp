@@ -7,7 +7,7 @@
 #include "games/block_puzzle/game_manager.h"
 #include "games/block_puzzle/rules.h"
 
-namespace merivalo::Blocks {
+namespace merivalo::block_puzzle {
 namespace {
 
 constexpr float kTrayMargin = 10;
@@ -45,4 +45,4 @@ void AdaptingEventSystemDragThreshold::UpdatePixelDrag(float screenDpi) {
   Input::SetDragThreshold(static_cast<float>(pixels));
 }
 
-}  // namespace merivalo::Blocks
+}  // namespace merivalo::block_puzzle

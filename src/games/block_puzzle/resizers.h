@@ -3,7 +3,7 @@
 #include "engine/core/object.h"
 
 // What fits the game to the screen.
-namespace merivalo::Blocks {
+namespace merivalo::block_puzzle {
 
 // Keeps its object the largest square in the middle of its parent.
 class BoardResizer : public Component {
@@ -54,4 +54,4 @@ class AdaptingEventSystemDragThreshold : public Component {
   float previous_dp_ = 0;
 };
 
-}  // namespace merivalo::Blocks
+}  // namespace merivalo::block_puzzle

@@ -5,7 +5,7 @@
 #include "games/block_puzzle/controller.h"
 #include "shell/kit/slab_button.h"
 
-namespace merivalo::Blocks {
+namespace merivalo::block_puzzle {
 namespace {
 
 constexpr float kTwinkleSeconds = 0.9f;
@@ -31,4 +31,4 @@ void RewardedButton::SetInteractable(bool interactable) {
   shiny_->SetActive(interactable);
 }
 
-}  // namespace merivalo::Blocks
+}  // namespace merivalo::block_puzzle

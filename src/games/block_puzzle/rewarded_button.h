@@ -6,7 +6,7 @@ namespace merivalo {
 class SlabButton;
 }
 
-namespace merivalo::Blocks {
+namespace merivalo::block_puzzle {
 
 // Holds the button that clears the board off its parent's top right corner. The button responds,
 // and twinkles, only while the tray does.
@@ -28,4 +28,4 @@ class RewardedButton : public Component {
   Object* shiny_ = nullptr;
 };
 
-}  // namespace merivalo::Blocks
+}  // namespace merivalo::block_puzzle

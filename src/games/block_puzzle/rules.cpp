@@ -3,7 +3,7 @@
 #include <array>
 #include <numeric>
 
-namespace merivalo::Blocks {
+namespace merivalo::block_puzzle {
 namespace {
 
 constexpr int kLongestPiece = 5;
@@ -117,4 +117,4 @@ Vec2 GetCenterPoint2D(const std::vector<Vec2>& points) {
   return Vec2{left.x + right.x, bottom.y + top.y} / 2;
 }
 
-}  // namespace merivalo::Blocks
+}  // namespace merivalo::block_puzzle

@@ -7,7 +7,7 @@
 #include "engine/core/math.h"
 #include "games/block_puzzle/pieces.h"
 
-namespace merivalo::Blocks {
+namespace merivalo::block_puzzle {
 
 inline constexpr int kSide = 10;
 inline constexpr GridShape kBoard{kSide, kSide};
@@ -61,4 +61,4 @@ std::optional<Cell> PickLightningSquare(const Grid& candidates, Rng& rng);
 // The middle of the points' bounding box.
 Vec2 GetCenterPoint2D(const std::vector<Vec2>& points);
 
-}  // namespace merivalo::Blocks
+}  // namespace merivalo::block_puzzle

@@ -26,7 +26,7 @@
 #include "shell/kit/slab_button.h"
 #include "shell/kit/text.h"
 
-namespace merivalo::Blocks {
+namespace merivalo::block_puzzle {
 namespace {
 
 constexpr BackdropColors kBackdrop{Color::Hex(0x3450C8), Color::Hex(0x1D2472)};
@@ -178,4 +178,4 @@ void BuildScene(Object& root) {
   if (!InCrownRush()) screen.AddRestartButton({&game, &Game::PlayAgain});
 }
 
-}  // namespace merivalo::Blocks
+}  // namespace merivalo::block_puzzle

@@ -2,8 +2,8 @@
 
 #include "engine/core/object.h"
 
-namespace merivalo::Blocks {
+namespace merivalo::block_puzzle {
 
 void BuildScene(Object& root);
 
-}  // namespace merivalo::Blocks
+}  // namespace merivalo::block_puzzle

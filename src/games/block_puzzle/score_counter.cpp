@@ -6,7 +6,7 @@
 #include "games/block_puzzle/controller.h"
 #include "games/block_puzzle/look.h"
 
-namespace merivalo::Blocks {
+namespace merivalo::block_puzzle {
 namespace {
 
 constexpr float kScoreSoundSeconds = 2;
@@ -58,4 +58,4 @@ Routine PointsEffect::CR_Effect(int startValue, int pointsAmount) {
   sound_.Release();
 }
 
-}  // namespace merivalo::Blocks
+}  // namespace merivalo::block_puzzle

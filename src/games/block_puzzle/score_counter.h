@@ -7,7 +7,7 @@ namespace merivalo {
 class Label;
 }
 
-namespace merivalo::Blocks {
+namespace merivalo::block_puzzle {
 
 // The score's label. It follows the match's score upwards in a few pulses.
 class PointsEffect : public Component {
@@ -33,4 +33,4 @@ class PointsEffect : public Component {
   ManualSound sound_;
 };
 
-}  // namespace merivalo::Blocks
+}  // namespace merivalo::block_puzzle

@@ -11,7 +11,7 @@
 #include "shell/frame/pause_menu.h"
 #include "shell/rush/crown_rush_manager.h"
 
-namespace merivalo::Blocks {
+namespace merivalo::block_puzzle {
 namespace {
 
 constexpr float kCornersDelay = 0.2f;
@@ -138,4 +138,4 @@ Label& AddLightningMark(Object& parent) {
   return parent.Child("Countdown").Pin({0.78, 0.27}).Add<Label>("", style);
 }
 
-}  // namespace merivalo::Blocks
+}  // namespace merivalo::block_puzzle

@@ -9,7 +9,7 @@ namespace merivalo {
 class Label;
 }
 
-namespace merivalo::Blocks {
+namespace merivalo::block_puzzle {
 
 // A TEMP_BLOCK is a cell of the dragged piece's preview.
 enum class ContentType { EMPTY, BLOCK, TEMP_BLOCK };
@@ -64,4 +64,4 @@ class Square : public Graphic {
 // A lightning's mark on all of `parent`. Returns the label for its countdown.
 Label& AddLightningMark(Object& parent);
 
-}  // namespace merivalo::Blocks
+}  // namespace merivalo::block_puzzle

@@ -3,7 +3,7 @@
 #include "shell/kit/counters.h"
 #include "shell/kit/theme.h"
 
-namespace merivalo::Blocks {
+namespace merivalo::block_puzzle {
 namespace {
 
 constexpr float kHeight = StatBox::kHeight;
@@ -37,4 +37,4 @@ void StatusPlacer::LateUpdate() {
   }
 }
 
-}  // namespace merivalo::Blocks
+}  // namespace merivalo::block_puzzle

@@ -2,7 +2,7 @@
 
 #include "engine/core/object.h"
 
-namespace merivalo::Blocks {
+namespace merivalo::block_puzzle {
 
 // The tray's part of the height that it shares with the board.
 inline constexpr float kTrayShare = 0.26f;
@@ -28,4 +28,4 @@ class StatusPlacer : public Component {
   Parts parts_;
 };
 
-}  // namespace merivalo::Blocks
+}  // namespace merivalo::block_puzzle

@@ -8,7 +8,7 @@
 #include "games/block_puzzle/resizers.h"
 #include "shell/kit/drag_drop.h"
 
-namespace merivalo::Blocks {
+namespace merivalo::block_puzzle {
 namespace {
 
 constexpr float kUnplaceableOpacity = 0.3f;
@@ -133,4 +133,4 @@ std::vector<TargetInfo> DraggablePieceManager::Targets() const {
                     GameManager::Instance->adaptiveFooterPieces_);
 }
 
-}  // namespace merivalo::Blocks
+}  // namespace merivalo::block_puzzle

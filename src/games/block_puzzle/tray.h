@@ -9,7 +9,7 @@ class Draggable;
 class PointerArea;
 }  // namespace merivalo
 
-namespace merivalo::Blocks {
+namespace merivalo::block_puzzle {
 
 class Board;
 class BoardResizer;
@@ -78,4 +78,4 @@ class DraggablePieceManager : public Component {
   Vec2 laid_out_for_;
 };
 
-}  // namespace merivalo::Blocks
+}  // namespace merivalo::block_puzzle

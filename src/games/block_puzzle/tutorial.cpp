@@ -7,7 +7,7 @@
 #include "games/block_puzzle/piece_view.h"
 #include "games/block_puzzle/square.h"
 
-namespace merivalo::Blocks {
+namespace merivalo::block_puzzle {
 namespace {
 
 constexpr float kCell = 24;
@@ -79,4 +79,4 @@ std::vector<TutorialPage> Tutorial() {
           {"blocks_tutorial_lightning", DrawLightning}};
 }
 
-}  // namespace merivalo::Blocks
+}  // namespace merivalo::block_puzzle

@@ -2,8 +2,8 @@
 
 #include "shell/frame/tutorial_page.h"
 
-namespace merivalo::Blocks {
+namespace merivalo::block_puzzle {
 
 std::vector<TutorialPage> Tutorial();
 
-}  // namespace merivalo::Blocks
+}  // namespace merivalo::block_puzzle

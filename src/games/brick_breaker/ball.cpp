@@ -5,7 +5,7 @@
 #include "games/brick_breaker/views.h"
 #include "shell/audio/audio_manager.h"
 
-namespace merivalo::Arkanoid {
+namespace merivalo::brick_breaker {
 namespace {
 
 constexpr char kBounceClip[] = "brick_breaker/bounce";
@@ -123,4 +123,4 @@ void Ball::Resume() {
   if (_launched) _rigidbody->velocity = _currentVelocity;
 }
 
-}  // namespace merivalo::Arkanoid
+}  // namespace merivalo::brick_breaker

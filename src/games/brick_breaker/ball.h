@@ -4,7 +4,7 @@
 #include "engine/physics/collider.h"
 #include "games/brick_breaker/events.h"
 
-namespace merivalo::Arkanoid {
+namespace merivalo::brick_breaker {
 
 class BallView;
 
@@ -49,4 +49,4 @@ class Ball : public Piece {
   Vec2 _currentVelocity;
 };
 
-}  // namespace merivalo::Arkanoid
+}  // namespace merivalo::brick_breaker

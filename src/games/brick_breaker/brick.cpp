@@ -10,7 +10,7 @@
 #include "shell/kit/theme.h"
 #include "shell/rush/crown_rush_manager.h"
 
-namespace merivalo::Arkanoid {
+namespace merivalo::brick_breaker {
 namespace {
 
 constexpr int kCrownsInAHundred = 4;
@@ -127,4 +127,4 @@ void Brick::DeathColor() {
   view_->face = "brick_breaker/face_dead";
 }
 
-}  // namespace merivalo::Arkanoid
+}  // namespace merivalo::brick_breaker

@@ -5,7 +5,7 @@
 #include "games/brick_breaker/events.h"
 #include "games/brick_breaker/views.h"
 
-namespace merivalo::Arkanoid {
+namespace merivalo::brick_breaker {
 
 // One brick of the wall or of a shield.
 class Brick : public Piece {
@@ -47,4 +47,4 @@ class Brick : public Piece {
 // The top rows set out last, by this much for each row.
 inline constexpr float kStepDelayPerRow = 0.05f;
 
-}  // namespace merivalo::Arkanoid
+}  // namespace merivalo::brick_breaker

@@ -2,7 +2,7 @@
 
 #include "shell/kit/theme.h"
 
-namespace merivalo::Arkanoid {
+namespace merivalo::brick_breaker {
 
 Color ColorRamp::Evaluate(float t) const {
   const size_t last = stops.size() - 1;
@@ -39,4 +39,4 @@ BrickRecords::BrickRecords() {
                   .Score = 5}}};
 }
 
-}  // namespace merivalo::Arkanoid
+}  // namespace merivalo::brick_breaker

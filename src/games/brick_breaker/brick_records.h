@@ -4,7 +4,7 @@
 
 #include "engine/render/sprite.h"
 
-namespace merivalo::Arkanoid {
+namespace merivalo::brick_breaker {
 
 // Colours spread evenly from 0 to 1.
 struct ColorRamp {
@@ -45,4 +45,4 @@ struct BrickRecords {
   ScriptableBrick _startBrick, _gameBrick, _shieldBrick, _starBrick;
 };
 
-}  // namespace merivalo::Arkanoid
+}  // namespace merivalo::brick_breaker

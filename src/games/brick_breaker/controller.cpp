@@ -8,7 +8,7 @@
 #include "shell/frame/match_end.h"
 #include "shell/frame/pause_menu.h"
 
-namespace merivalo::Arkanoid {
+namespace merivalo::brick_breaker {
 
 void Arkanoid_GameManager::OnCreate() {
   if (Instance) return object().Destroy();
@@ -77,4 +77,4 @@ Routine SecondsOfPlay(float seconds) {
   }
 }
 
-}  // namespace merivalo::Arkanoid
+}  // namespace merivalo::brick_breaker

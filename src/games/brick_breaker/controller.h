@@ -4,7 +4,7 @@
 #include "games/brick_breaker/rules.h"
 #include "shell/rush/crown_rush_manager.h"
 
-namespace merivalo::Arkanoid {
+namespace merivalo::brick_breaker {
 
 inline constexpr char kRecordKey[] = "Record_Arkanoid";
 
@@ -66,4 +66,4 @@ Wait UntilPlaying();
 // Waits for `seconds` of play: a pause does not count.
 Routine SecondsOfPlay(float seconds);
 
-}  // namespace merivalo::Arkanoid
+}  // namespace merivalo::brick_breaker

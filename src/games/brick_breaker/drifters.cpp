@@ -5,7 +5,7 @@
 #include "games/brick_breaker/views.h"
 #include "shell/audio/audio_manager.h"
 
-namespace merivalo::Arkanoid {
+namespace merivalo::brick_breaker {
 namespace {
 
 constexpr float kFallSpeed = 2;
@@ -76,4 +76,4 @@ void PowerUp::CastPowerUp() {
   }
 }
 
-}  // namespace merivalo::Arkanoid
+}  // namespace merivalo::brick_breaker

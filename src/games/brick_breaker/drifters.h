@@ -5,7 +5,7 @@
 #include "games/brick_breaker/events.h"
 #include "games/brick_breaker/rules.h"
 
-namespace merivalo::Arkanoid {
+namespace merivalo::brick_breaker {
 
 // Travels straight up or down until it touches something. It halts in a pause and goes with the end
 // of the game.
@@ -49,4 +49,4 @@ class PowerUp : public Drifter {
   PowerUpKind kind_;
 };
 
-}  // namespace merivalo::Arkanoid
+}  // namespace merivalo::brick_breaker

@@ -1,6 +1,6 @@
 #include "games/brick_breaker/events.h"
 
-namespace merivalo::Arkanoid {
+namespace merivalo::brick_breaker {
 
 void EventsManager::OnCreate() {
   if (Instance) return DestroyComponent();
@@ -26,4 +26,4 @@ void Piece::RemoveAtOnce() {
   object().Destroy();
 }
 
-}  // namespace merivalo::Arkanoid
+}  // namespace merivalo::brick_breaker

@@ -2,7 +2,7 @@
 
 #include "engine/core/object.h"
 
-namespace merivalo::Arkanoid {
+namespace merivalo::brick_breaker {
 
 // The hub through which the pieces of the game talk.
 class EventsManager : public Component {
@@ -36,4 +36,4 @@ class Piece : public Component {
   void RemoveAtOnce();
 };
 
-}  // namespace merivalo::Arkanoid
+}  // namespace merivalo::brick_breaker

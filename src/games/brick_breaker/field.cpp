@@ -5,7 +5,7 @@
 #include "games/brick_breaker/ball.h"
 #include "games/brick_breaker/events.h"
 
-namespace merivalo::Arkanoid {
+namespace merivalo::brick_breaker {
 namespace {
 
 // Far thicker than a ball travels in a step, or is ever pushed by a brick or the paddle.
@@ -64,4 +64,4 @@ void Floor::Take(Collider& other) {
   tween::Shake(shaken_, kShakeSeconds, kShakeStrength, kShakeVibrato);
 }
 
-}  // namespace merivalo::Arkanoid
+}  // namespace merivalo::brick_breaker

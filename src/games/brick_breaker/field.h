@@ -3,7 +3,7 @@
 #include "engine/physics/collider.h"
 
 // The playfield's measures, in dp from its centre.
-namespace merivalo::Arkanoid {
+namespace merivalo::brick_breaker {
 
 // The length in which speeds and the paddle's size are given.
 inline constexpr float kUnit = 25;
@@ -59,4 +59,4 @@ class Floor : public Component {
   Object& shaken_;
 };
 
-}  // namespace merivalo::Arkanoid
+}  // namespace merivalo::brick_breaker

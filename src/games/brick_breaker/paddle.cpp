@@ -7,7 +7,7 @@
 #include "games/brick_breaker/views.h"
 #include "shell/audio/audio_manager.h"
 
-namespace merivalo::Arkanoid {
+namespace merivalo::brick_breaker {
 namespace {
 
 // Half the width of the track.
@@ -128,4 +128,4 @@ void Player::ShowGuns(bool shown) {
   }
 }
 
-}  // namespace merivalo::Arkanoid
+}  // namespace merivalo::brick_breaker

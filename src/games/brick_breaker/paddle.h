@@ -6,7 +6,7 @@
 #include "engine/physics/collider.h"
 #include "games/brick_breaker/ball.h"
 
-namespace merivalo::Arkanoid {
+namespace merivalo::brick_breaker {
 
 // The paddle: it follows the pointer or the arrow keys, serves the ball and sends it back.
 class Player : public Piece {
@@ -47,4 +47,4 @@ class Player : public Piece {
   std::optional<Vec2> resting_pointer_;
 };
 
-}  // namespace merivalo::Arkanoid
+}  // namespace merivalo::brick_breaker

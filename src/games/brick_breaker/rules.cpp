@@ -1,6 +1,6 @@
 #include "games/brick_breaker/rules.h"
 
-namespace merivalo::Arkanoid {
+namespace merivalo::brick_breaker {
 
 float Tuning::RespawnTime(int balls) const {
   return respawnTime / std::clamp(balls, 1, maxBallsInGame) / gameSpeed;
@@ -38,4 +38,4 @@ std::vector<int> Columns(int width) {
   return columns;
 }
 
-}  // namespace merivalo::Arkanoid
+}  // namespace merivalo::brick_breaker

@@ -6,7 +6,7 @@
 #include "engine/core/math.h"
 #include "engine/core/random.h"
 
-namespace merivalo::Arkanoid {
+namespace merivalo::brick_breaker {
 
 enum class PowerUpKind { LongBar, Multiball, Shield, Shots, SuperBall };
 
@@ -64,4 +64,4 @@ Vec2 BounceVector(float paddle_x, float paddle_width, float ball_x);
 // The columns of a row, from the middle outwards.
 std::vector<int> Columns(int width);
 
-}  // namespace merivalo::Arkanoid
+}  // namespace merivalo::brick_breaker

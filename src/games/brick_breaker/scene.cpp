@@ -9,7 +9,7 @@
 #include "shell/frame/scored_board.h"
 #include "shell/kit/text.h"
 
-namespace merivalo::Arkanoid {
+namespace merivalo::brick_breaker {
 namespace {
 
 constexpr BackdropColors kBackdrop{Color::Hex(0x4A2A96), Color::Hex(0x1B1548)};
@@ -40,4 +40,4 @@ void BuildScene(Object& root) {
   root.Add<Score>(score, stage.Best().Add<StatBox>("kit_best", kBackdrop.Panel()));
 }
 
-}  // namespace merivalo::Arkanoid
+}  // namespace merivalo::brick_breaker

@@ -2,8 +2,8 @@
 
 #include "engine/core/object.h"
 
-namespace merivalo::Arkanoid {
+namespace merivalo::brick_breaker {
 
 void BuildScene(Object& root);
 
-}  // namespace merivalo::Arkanoid
+}  // namespace merivalo::brick_breaker

@@ -4,7 +4,7 @@
 #include "games/brick_breaker/controller.h"
 #include "games/brick_breaker/events.h"
 
-namespace merivalo::Arkanoid {
+namespace merivalo::brick_breaker {
 
 void Score::Start() {
   HighScoreText_.Value().SetNumber(Prefs().GetCount(kRecordKey));
@@ -27,4 +27,4 @@ void Score::ShowScore() {
   CurrentScoreText_.ShowOutOf(_currentScore, Game().tuning.iPuntosCrownRush);
 }
 
-}  // namespace merivalo::Arkanoid
+}  // namespace merivalo::brick_breaker

@@ -2,7 +2,7 @@
 
 #include "shell/kit/counters.h"
 
-namespace merivalo::Arkanoid {
+namespace merivalo::brick_breaker {
 
 // Shows the score and the record, and reports a stage of crown rush as won.
 class Score : public Component {
@@ -20,4 +20,4 @@ class Score : public Component {
   int _currentScore = 0;
 };
 
-}  // namespace merivalo::Arkanoid
+}  // namespace merivalo::brick_breaker

@@ -4,7 +4,7 @@
 #include "engine/core/log.h"
 #include "games/brick_breaker/controller.h"
 
-namespace merivalo::Arkanoid {
+namespace merivalo::brick_breaker {
 namespace {
 
 constexpr int kLowestStarRow = -12;
@@ -70,4 +70,4 @@ void BrickSpawner::Lay(int column, int line, const ScriptableBrick& brickData) {
       .RealTime();
 }
 
-}  // namespace merivalo::Arkanoid
+}  // namespace merivalo::brick_breaker

@@ -2,7 +2,7 @@
 
 #include "games/brick_breaker/brick.h"
 
-namespace merivalo::Arkanoid {
+namespace merivalo::brick_breaker {
 
 // Builds the wall among its object's children, and keeps it coming down.
 class BrickSpawner : public Piece {
@@ -25,4 +25,4 @@ class BrickSpawner : public Piece {
   RoutineHandle _newSapwnCycle;
 };
 
-}  // namespace merivalo::Arkanoid
+}  // namespace merivalo::brick_breaker

@@ -6,7 +6,7 @@
 #include "games/brick_breaker/views.h"
 #include "shell/kit/theme.h"
 
-namespace merivalo::Arkanoid {
+namespace merivalo::brick_breaker {
 namespace {
 
 // One character a cell: a digit for the hits that a later brick takes, '*' for the star block, and
@@ -86,4 +86,4 @@ std::vector<TutorialPage> Tutorial() {
           {"bricks_tutorial_star", DrawSuperball}};
 }
 
-}  // namespace merivalo::Arkanoid
+}  // namespace merivalo::brick_breaker

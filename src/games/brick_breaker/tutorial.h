@@ -4,8 +4,8 @@
 
 #include "shell/frame/tutorial_page.h"
 
-namespace merivalo::Arkanoid {
+namespace merivalo::brick_breaker {
 
 std::vector<TutorialPage> Tutorial();
 
-}  // namespace merivalo::Arkanoid
+}  // namespace merivalo::brick_breaker

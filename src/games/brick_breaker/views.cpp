@@ -6,7 +6,7 @@
 #include "games/brick_breaker/field.h"
 #include "shell/kit/theme.h"
 
-namespace merivalo::Arkanoid {
+namespace merivalo::brick_breaker {
 namespace {
 
 constexpr size_t kTrailLength = 7;
@@ -135,4 +135,4 @@ Object& DrawCabinet(Object& board) {
   return inside;
 }
 
-}  // namespace merivalo::Arkanoid
+}  // namespace merivalo::brick_breaker

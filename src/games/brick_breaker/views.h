@@ -8,7 +8,7 @@
 #include "games/brick_breaker/rules.h"
 
 // How the pieces look, on the field and in the tutorial.
-namespace merivalo::Arkanoid {
+namespace merivalo::brick_breaker {
 
 // A coloured block of one cell, around its object's pivot.
 class BrickView : public Graphic {
@@ -55,4 +55,4 @@ Color ColorOf(PowerUpKind kind);
 // The rim and the starry night of the playfield. It returns the inside, which clips.
 Object& DrawCabinet(Object& board);
 
-}  // namespace merivalo::Arkanoid
+}  // namespace merivalo::brick_breaker

@@ -21,7 +21,7 @@
 #include "shell/kit/aid_button.h"
 #include "shell/kit/counters.h"
 
-namespace merivalo::Tetris {
+namespace merivalo::falling_blocks {
 namespace {
 
 constexpr char kRecordKey[] = "Record_Tetris";
@@ -172,7 +172,7 @@ void Tetris_GameManager::Rotate() {
   if (!piece_) return;
   if (Templates()[piece_->kind].lock_rotation) return Touch();
   const Cell before = piece_->origin;
-  if (!Tetris::Rotate(well_, *piece_)) return;
+  if (!falling_blocks::Rotate(well_, *piece_)) return;
   Touch();
   PlayClip(piece_->origin == before ? turnPieceClip : movePieceClip);
 }
@@ -350,4 +350,4 @@ void Tetris_GameManager::ClickHome() { GoHomeAtOnce(); }
 
 void Tetris_GameManager::ClickReplay() { ReplayAtOnce(); }
 
-}  // namespace merivalo::Tetris
+}  // namespace merivalo::falling_blocks

@@ -15,7 +15,7 @@ class StatBox;
 struct PointerEvent;
 }  // namespace merivalo
 
-namespace merivalo::Tetris {
+namespace merivalo::falling_blocks {
 
 class PieceIcon;
 class WellView;
@@ -152,4 +152,4 @@ class Tetris_GameManager : public Component {
   bool pressed_ = false;
 };
 
-}  // namespace merivalo::Tetris
+}  // namespace merivalo::falling_blocks

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace merivalo::Tetris {
+namespace merivalo::falling_blocks {
 namespace {
 
 constexpr float kAlwaysDrawn = 0.8f;
@@ -170,4 +170,4 @@ int PieceQueue::Next(Rng& rng) {
   return front;
 }
 
-}  // namespace merivalo::Tetris
+}  // namespace merivalo::falling_blocks

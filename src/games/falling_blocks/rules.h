@@ -10,7 +10,7 @@
 
 // The well, the pieces and the draw of the next ones, as plain values. Rows grow upwards here:
 // row 0 is the bottom of the well, and pieces fall towards it.
-namespace merivalo::Tetris {
+namespace merivalo::falling_blocks {
 
 inline constexpr GridShape kWell{10, 20};
 // Where a new piece's origin appears.
@@ -97,4 +97,4 @@ class PieceQueue {
   std::vector<int> queue_;
 };
 
-}  // namespace merivalo::Tetris
+}  // namespace merivalo::falling_blocks

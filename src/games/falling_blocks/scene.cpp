@@ -9,7 +9,7 @@
 #include "shell/kit/counters.h"
 #include "shell/kit/slab_button.h"
 
-namespace merivalo::Tetris {
+namespace merivalo::falling_blocks {
 namespace {
 
 constexpr BackdropColors kBackdrop{Color::Hex(0x2B3A8F), theme::kNight};
@@ -79,4 +79,4 @@ void BuildScene(Object& root) {
   screen.AddRestartButton({&game, &Tetris_GameManager::ClickReplay});
 }
 
-}  // namespace merivalo::Tetris
+}  // namespace merivalo::falling_blocks

@@ -8,9 +8,9 @@ namespace merivalo {
 class Object;
 }
 
-namespace merivalo::Tetris {
+namespace merivalo::falling_blocks {
 
 void BuildScene(Object& root);
 std::vector<TutorialPage> Tutorial();
 
-}  // namespace merivalo::Tetris
+}  // namespace merivalo::falling_blocks

@@ -6,7 +6,7 @@
 #include "games/falling_blocks/well_view.h"
 #include "shell/kit/theme.h"
 
-namespace merivalo::Tetris {
+namespace merivalo::falling_blocks {
 namespace {
 
 constexpr float kCell = 16;
@@ -84,4 +84,4 @@ std::vector<TutorialPage> Tutorial() {
           {"tetris_tutorial_magnet", DrawMagnet}};
 }
 
-}  // namespace merivalo::Tetris
+}  // namespace merivalo::falling_blocks

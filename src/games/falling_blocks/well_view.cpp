@@ -7,7 +7,7 @@
 #include "engine/anim/particles.h"
 #include "engine/render/painter.h"
 
-namespace merivalo::Tetris {
+namespace merivalo::falling_blocks {
 namespace {
 
 constexpr Color kWellColor = Color::Hex(0x17143A);
@@ -179,7 +179,7 @@ void WellView::Draw(Painter& painter) const {
 }
 
 void WellView::DrawBlock(Painter& painter, Vec2 center, float scale, int kind) const {
-  Tetris::DrawBlock(painter, center, kCellSize * scale, kind);
+  falling_blocks::DrawBlock(painter, center, kCellSize * scale, kind);
 }
 
 void PieceIcon::Draw(Painter& painter) const {
@@ -192,8 +192,9 @@ void PieceIcon::Draw(Painter& painter) const {
   }
   const Vec2 middle = (low + high) / 2;
   for (const Cell cell : piece.Cells()) {
-    Tetris::DrawBlock(painter, (Vec2{cell.column, cell.row} - middle) * cell_, cell_, *kind_);
+    falling_blocks::DrawBlock(painter, (Vec2{cell.column, cell.row} - middle) * cell_, cell_,
+                              *kind_);
   }
 }
 
-}  // namespace merivalo::Tetris
+}  // namespace merivalo::falling_blocks

@@ -7,7 +7,7 @@
 #include "engine/render/graphic.h"
 #include "games/falling_blocks/rules.h"
 
-namespace merivalo::Tetris {
+namespace merivalo::falling_blocks {
 
 inline constexpr float kCellSize = 25;
 inline constexpr float kFrame = 6;
@@ -85,4 +85,4 @@ class PieceIcon : public Graphic {
 // Draws one block of `kind`, `size` across, centred on `center`.
 void DrawBlock(Painter& painter, Vec2 center, float size, int kind, float alpha = 1);
 
-}  // namespace merivalo::Tetris
+}  // namespace merivalo::falling_blocks

@@ -7,7 +7,7 @@
 #include "shell/kit/slab.h"
 #include "shell/kit/theme.h"
 
-namespace merivalo::KnuckleBones {
+namespace merivalo::knucklebones {
 namespace {
 
 constexpr float kColumnPitch = 110;
@@ -74,4 +74,4 @@ void ColourDie(DieView& die, Repeats repeats, float seconds) {
   }
 }
 
-}  // namespace merivalo::KnuckleBones
+}  // namespace merivalo::knucklebones

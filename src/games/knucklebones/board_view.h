@@ -12,7 +12,7 @@ class Label;
 class Slab;
 }  // namespace merivalo
 
-namespace merivalo::KnuckleBones {
+namespace merivalo::knucklebones {
 
 // One side's three columns of three places, with the score of each column.
 // The human's side lies below and fills from the middle of the table downwards; the computer's
@@ -49,4 +49,4 @@ class SideBoard : public Component {
 enum class Repeats { Single, Twice, Thrice, Cross };
 void ColourDie(DieView& die, Repeats repeats, float seconds);
 
-}  // namespace merivalo::KnuckleBones
+}  // namespace merivalo::knucklebones

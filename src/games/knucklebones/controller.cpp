@@ -20,7 +20,7 @@
 #include "shell/kit/drag_drop.h"
 #include "shell/kit/refusal.h"
 
-namespace merivalo::KnuckleBones {
+namespace merivalo::knucklebones {
 namespace {
 
 constexpr char kRecordKey[] = "KnuckleBonesRecord";
@@ -355,4 +355,4 @@ void KNB_GameManager::ClickReplay() { ReplayAtOnce(); }
 
 void KNB_GameManager::ClickHome() { GoHomeAtOnce(); }
 
-}  // namespace merivalo::KnuckleBones
+}  // namespace merivalo::knucklebones

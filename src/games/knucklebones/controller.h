@@ -15,7 +15,7 @@ class AidButton;
 class DieView;
 }  // namespace merivalo
 
-namespace merivalo::KnuckleBones {
+namespace merivalo::knucklebones {
 
 class SideBoard;
 
@@ -91,4 +91,4 @@ class KNB_GameManager : public Component {
   bool triple_reported_ = false;
 };
 
-}  // namespace merivalo::KnuckleBones
+}  // namespace merivalo::knucklebones

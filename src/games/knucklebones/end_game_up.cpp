@@ -11,7 +11,7 @@
 #include "shell/kit/slab.h"
 #include "shell/kit/theme.h"
 
-namespace merivalo::KnuckleBones {
+namespace merivalo::knucklebones {
 
 void EndGameUp::OnCreate() {
   object().Add<Slab>(theme::kPanel, theme::kCardRadius, 5.f);
@@ -38,4 +38,4 @@ void EndGameUp::SetScore(int score) {
 
 bool EndGameUp::NewScoreShown() const { return new_score_->Active(); }
 
-}  // namespace merivalo::KnuckleBones
+}  // namespace merivalo::knucklebones

@@ -6,7 +6,7 @@ namespace merivalo {
 class Label;
 }  // namespace merivalo
 
-namespace merivalo::KnuckleBones {
+namespace merivalo::knucklebones {
 
 // A result panel that slides up into place with a shower of confetti, and keeps the best score of
 // the scene that it stands in. The match hands its result to the shell's pop-up instead.
@@ -31,4 +31,4 @@ class EndGameUp : public Component {
   Object* new_score_ = nullptr;
 };
 
-}  // namespace merivalo::KnuckleBones
+}  // namespace merivalo::knucklebones

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace merivalo::KnuckleBones {
+namespace merivalo::knucklebones {
 
 int DiceColumn::FirstFree() const {
   for (int place = 0; place < kPlaces; ++place) {
@@ -133,4 +133,4 @@ std::string Match::Broken() const {
   return {};
 }
 
-}  // namespace merivalo::KnuckleBones
+}  // namespace merivalo::knucklebones

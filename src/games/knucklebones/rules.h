@@ -7,7 +7,7 @@
 #include "engine/core/random.h"
 #include "games/common/turn_rules.h"
 
-namespace merivalo::KnuckleBones {
+namespace merivalo::knucklebones {
 
 // The number of pips on a die, 1 to 6; 0 for a free place.
 struct Face {
@@ -91,4 +91,4 @@ class Match : public TurnRules {
   bool over_ = false;
 };
 
-}  // namespace merivalo::KnuckleBones
+}  // namespace merivalo::knucklebones

@@ -7,7 +7,7 @@
 #include "shell/frame/game_screen.h"
 #include "shell/kit/die_view.h"
 
-namespace merivalo::KnuckleBones {
+namespace merivalo::knucklebones {
 namespace {
 
 constexpr Vec2 kTableSize{336, 596};
@@ -83,4 +83,4 @@ void BuildScene(Object& root) {
   screen.AddRestartButton({&game, &KNB_GameManager::ClickReplay});
 }
 
-}  // namespace merivalo::KnuckleBones
+}  // namespace merivalo::knucklebones

@@ -2,8 +2,8 @@
 
 #include "engine/core/object.h"
 
-namespace merivalo::KnuckleBones {
+namespace merivalo::knucklebones {
 
 void BuildScene(Object& root);
 
-}  // namespace merivalo::KnuckleBones
+}  // namespace merivalo::knucklebones

@@ -7,7 +7,7 @@
 #include "games/common/cards/card_sprite.h"
 #include "shell/kit/drag_drop.h"
 
-namespace merivalo::Rummy {
+namespace merivalo::rummy {
 namespace {
 
 constexpr float kMeldRaise = 16;
@@ -70,4 +70,4 @@ void Card::Settle() {
   raise_ = tween::Move(sprite_->Content(), {0, height}, kRaiseSeconds);
 }
 
-}  // namespace merivalo::Rummy
+}  // namespace merivalo::rummy

@@ -12,7 +12,7 @@ class Draggable;
 class Image;
 }  // namespace merivalo
 
-namespace merivalo::Rummy {
+namespace merivalo::rummy {
 
 // Its French face.
 merivalo::Sprite FaceOf(CardData card);
@@ -58,4 +58,4 @@ class Card : public Component {
   Tween raise_;
 };
 
-}  // namespace merivalo::Rummy
+}  // namespace merivalo::rummy

@@ -16,7 +16,7 @@
 #include "shell/kit/drag_drop.h"
 #include "shell/texts/translate.h"
 
-namespace merivalo::Rummy {
+namespace merivalo::rummy {
 namespace {
 
 constexpr char kRecordKey[] = "Record_Rummy";
@@ -276,4 +276,4 @@ void GameManager::Reorder() {
   parts_.player.OrderHand();
 }
 
-}  // namespace merivalo::Rummy
+}  // namespace merivalo::rummy

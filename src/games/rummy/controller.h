@@ -11,7 +11,7 @@ class DropTarget;
 class Draggable;
 }  // namespace merivalo
 
-namespace merivalo::Rummy {
+namespace merivalo::rummy {
 
 class BotHand;
 class Card;
@@ -93,4 +93,4 @@ class GameManager : public Component {
   bool dragging_ = false;
 };
 
-}  // namespace merivalo::Rummy
+}  // namespace merivalo::rummy

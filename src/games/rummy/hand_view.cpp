@@ -6,7 +6,7 @@
 #include "games/rummy/card_view.h"
 #include "shell/audio/audio_manager.h"
 
-namespace merivalo::Rummy {
+namespace merivalo::rummy {
 namespace {
 
 const Clip kDealClip = "rummy/deal";
@@ -41,7 +41,7 @@ void Hand::GetCard(Card& card) {
 }
 
 HandRow Hand::Row(const Card* without) const {
-  Rummy::Row cards;
+  rummy::Row cards;
   std::vector<bool> marks;
   for (const Card* card : CardsInHand()) {
     if (card == without) continue;
@@ -126,4 +126,4 @@ void BotHand::GetCard(Card& card) {
   if (!_isDealing) TakeBestOrder();
 }
 
-}  // namespace merivalo::Rummy
+}  // namespace merivalo::rummy

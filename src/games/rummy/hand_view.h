@@ -6,7 +6,7 @@
 #include "games/common/cards/card_spread.h"
 #include "games/rummy/rules.h"
 
-namespace merivalo::Rummy {
+namespace merivalo::rummy {
 
 class Card;
 
@@ -96,4 +96,4 @@ class BotHand : public Hand {
   void OnEnable() override;
 };
 
-}  // namespace merivalo::Rummy
+}  // namespace merivalo::rummy

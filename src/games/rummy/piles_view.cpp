@@ -10,7 +10,7 @@
 #include "games/rummy/card_view.h"
 #include "shell/audio/audio_manager.h"
 
-namespace merivalo::Rummy {
+namespace merivalo::rummy {
 namespace {
 
 constexpr float kBounceWait = 0.4f;
@@ -135,4 +135,4 @@ void DiscardPile::DestroyUnderTop() {
   ShowTop();
 }
 
-}  // namespace merivalo::Rummy
+}  // namespace merivalo::rummy

@@ -8,7 +8,7 @@ namespace merivalo {
 class Image;
 }
 
-namespace merivalo::Rummy {
+namespace merivalo::rummy {
 
 class Card;
 
@@ -64,4 +64,4 @@ class DiscardPile : public Component, public IDealable {
   Bounce* bounce_ = nullptr;
 };
 
-}  // namespace merivalo::Rummy
+}  // namespace merivalo::rummy

@@ -7,7 +7,7 @@
 
 #include "games/common/cards/deck.h"
 
-namespace merivalo::Rummy {
+namespace merivalo::rummy {
 namespace {
 
 constexpr std::array<const char*, kSuitCount> kSuitNames{"diamons", "clubs", "hearts", "spades"};
@@ -297,4 +297,4 @@ std::string Match::Broken() const {
   return {};
 }
 
-}  // namespace merivalo::Rummy
+}  // namespace merivalo::rummy

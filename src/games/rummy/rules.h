@@ -10,7 +10,7 @@
 // Rummy with one deck of 52 against the computer. A hand is a row, and melds count only among
 // neighbours in it: three or more of a rank (a set), or three or more of a suit in ascending
 // order, the ace low (a run). Fewer than three loose cards may close, and the closer wins.
-namespace merivalo::Rummy {
+namespace merivalo::rummy {
 
 // A row sorted by suit follows this order.
 enum class CardSuit { diamons, clubs, hearts, spades };
@@ -180,4 +180,4 @@ class Match : public TurnRules {
   int closer_ = -1;
 };
 
-}  // namespace merivalo::Rummy
+}  // namespace merivalo::rummy

@@ -10,7 +10,7 @@
 #include "shell/frame/game_screen.h"
 #include "shell/kit/drag_drop.h"
 
-namespace merivalo::Rummy {
+namespace merivalo::rummy {
 namespace {
 
 constexpr Vec2 kBoardSize{344, 440};
@@ -81,4 +81,4 @@ void BuildScene(Object& root) {
                          .turns = TurnMarks(screen.Status(), "rummy/you", "rummy/computer")});
 }
 
-}  // namespace merivalo::Rummy
+}  // namespace merivalo::rummy

@@ -2,8 +2,8 @@
 
 #include "engine/core/object.h"
 
-namespace merivalo::Rummy {
+namespace merivalo::rummy {
 
 void BuildScene(Object& root);
 
-}  // namespace merivalo::Rummy
+}  // namespace merivalo::rummy

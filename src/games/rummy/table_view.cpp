@@ -9,7 +9,7 @@
 #include "shell/kit/theme.h"
 #include "shell/texts/set_text.h"
 
-namespace merivalo::Rummy {
+namespace merivalo::rummy {
 namespace {
 
 constexpr float kShowSeconds = 0.2f;
@@ -76,4 +76,4 @@ void FocusVeils::Turn(Veil& veil, bool on) const {
   veil.fade = tween::Fade(*veil.group, on ? 1 : 0, kVeilSeconds);
 }
 
-}  // namespace merivalo::Rummy
+}  // namespace merivalo::rummy

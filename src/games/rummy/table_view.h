@@ -8,7 +8,7 @@ class CanvasGroup;
 class DropTarget;
 }  // namespace merivalo
 
-namespace merivalo::Rummy {
+namespace merivalo::rummy {
 
 // Where a card is dropped to close the game. It is seen while the player's hand may close.
 class CloseGameArea : public Component {
@@ -45,4 +45,4 @@ class FocusVeils : public Component {
   Veil _dropCardVeil;
 };
 
-}  // namespace merivalo::Rummy
+}  // namespace merivalo::rummy

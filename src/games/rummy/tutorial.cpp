@@ -9,7 +9,7 @@
 #include "shell/kit/theme.h"
 #include "shell/texts/set_text.h"
 
-namespace merivalo::Rummy {
+namespace merivalo::rummy {
 namespace {
 
 using enum CardSuit;
@@ -87,4 +87,4 @@ std::vector<TutorialPage> Tutorial() {
           {"rummy_tutorial_close", DrawClose}};
 }
 
-}  // namespace merivalo::Rummy
+}  // namespace merivalo::rummy

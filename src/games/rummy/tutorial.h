@@ -4,8 +4,8 @@
 
 #include "shell/frame/tutorial_page.h"
 
-namespace merivalo::Rummy {
+namespace merivalo::rummy {
 
 std::vector<TutorialPage> Tutorial();
 
-}  // namespace merivalo::Rummy
+}  // namespace merivalo::rummy

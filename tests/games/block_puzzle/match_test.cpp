@@ -11,7 +11,7 @@
 #include "shell/frame/ads.h"
 #include "support/app_test.h"
 
-namespace merivalo::Blocks {
+namespace merivalo::block_puzzle {
 namespace {
 
 constexpr auto kRecordKey = GameManager::PP_record______________;
@@ -320,4 +320,4 @@ TEST_F(BlockMatch, TheScenesOwnEndWindowShowsTheMatchAndANewMatchPutsItAway) {
 }
 
 }  // namespace
-}  // namespace merivalo::Blocks
+}  // namespace merivalo::block_puzzle

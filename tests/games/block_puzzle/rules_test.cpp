@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace merivalo::Blocks {
+namespace merivalo::block_puzzle {
 namespace {
 
 // A full board but for the cells of `holes`, from the top left.
@@ -78,4 +78,4 @@ TEST(BlockRules, LightningPicksARowFirst) {
 }
 
 }  // namespace
-}  // namespace merivalo::Blocks
+}  // namespace merivalo::block_puzzle

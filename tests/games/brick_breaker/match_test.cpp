@@ -7,7 +7,7 @@
 #include "shell/kit/counters.h"
 #include "support/challenge_test.h"
 
-namespace merivalo::Arkanoid {
+namespace merivalo::brick_breaker {
 namespace {
 
 class BrickBreakerMatch : public AppTest {
@@ -266,4 +266,4 @@ TEST_F(BrickBreakerChallenge, IsMetOnceAndOnlyAboveItsTarget) {
 }
 
 }  // namespace
-}  // namespace merivalo::Arkanoid
+}  // namespace merivalo::brick_breaker

@@ -6,7 +6,7 @@
 
 #include "games/brick_breaker/brick_records.h"
 
-namespace merivalo::Arkanoid {
+namespace merivalo::brick_breaker {
 namespace {
 
 TEST(BrickBreakerRules, ThePaceFollowsTheBallsTheScoreAndTheDrops) {
@@ -57,4 +57,4 @@ TEST(BrickBreakerRules, ANewBrickStartsInTheLastStateThatTheDifficultyAllows) {
 
 }  // namespace
 
-}  // namespace merivalo::Arkanoid
+}  // namespace merivalo::brick_breaker

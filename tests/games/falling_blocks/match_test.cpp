@@ -9,7 +9,7 @@
 #include "shell/frame/end_game_pop_up.h"
 #include "support/app_test.h"
 
-namespace merivalo::Tetris {
+namespace merivalo::falling_blocks {
 namespace {
 
 class FallingBlocksMatch : public AppTest {
@@ -147,4 +147,4 @@ TEST_F(FallingBlocksMatch, AnOverlappingSpawnEndsTheGameOnceAndKeepsTheRecord) {
 }
 
 }  // namespace
-}  // namespace merivalo::Tetris
+}  // namespace merivalo::falling_blocks

@@ -5,7 +5,7 @@
 #include "engine/core/board_picture.h"
 #include "games/falling_blocks/rules.h"
 
-namespace merivalo::Tetris {
+namespace merivalo::falling_blocks {
 namespace {
 
 constexpr int kI = 0, kO = 1, kT = 2;
@@ -179,4 +179,4 @@ TEST(FallingBlocksQueue, WithNoCandidateItDrawsAmongThoseNotQueued) {
 }
 
 }  // namespace
-}  // namespace merivalo::Tetris
+}  // namespace merivalo::falling_blocks

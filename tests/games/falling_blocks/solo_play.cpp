@@ -10,7 +10,7 @@
 namespace merivalo {
 namespace {
 
-using namespace Tetris;
+using namespace falling_blocks;
 
 int Blocks(const Well& well) {
   return static_cast<int>(std::ranges::count_if(well.Values(), [](int kind) { return kind != 0; }));

@@ -11,7 +11,7 @@
 #include "shell/kit/die_view.h"
 #include "support/challenge_test.h"
 
-namespace merivalo::KnuckleBones {
+namespace merivalo::knucklebones {
 namespace {
 
 DiceColumn ColumnOf(std::initializer_list<int> faces) {
@@ -222,4 +222,4 @@ TEST_F(KnucklebonesMatch, ATripleCountsOnceAMatch) {
 }
 
 }  // namespace
-}  // namespace merivalo::KnuckleBones
+}  // namespace merivalo::knucklebones

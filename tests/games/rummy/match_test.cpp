@@ -7,7 +7,7 @@
 #include "games/rummy/piles_view.h"
 #include "support/challenge_test.h"
 
-namespace merivalo::Rummy {
+namespace merivalo::rummy {
 namespace {
 
 class RummyMatch : public ChallengeTest {
@@ -156,4 +156,4 @@ TEST_F(RummyMatch, AWinAndAWinHoldingASetMeetTheirChallenges) {
 }
 
 }  // namespace
-}  // namespace merivalo::Rummy
+}  // namespace merivalo::rummy

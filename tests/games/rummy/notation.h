@@ -6,7 +6,7 @@
 
 #include "games/rummy/rules.h"
 
-namespace merivalo::Rummy {
+namespace merivalo::rummy {
 
 // "5H TD AC KS": a rank (A, 2 to 9, T, J, Q, K) and a suit (D, C, H, S) a card.
 inline Row Cards(std::string_view text) {
@@ -33,4 +33,4 @@ inline std::string Text(const Row& row) {
   return text;
 }
 
-}  // namespace merivalo::Rummy
+}  // namespace merivalo::rummy

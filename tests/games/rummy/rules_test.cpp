@@ -6,7 +6,7 @@
 
 #include "games/rummy/notation.h"
 
-namespace merivalo::Rummy {
+namespace merivalo::rummy {
 namespace {
 
 HandRow HandOf(std::string_view cards) {
@@ -142,4 +142,4 @@ TEST(RummyRules, MatchesEndAndOftenRefillTheStock) {
 }
 
 }  // namespace
-}  // namespace merivalo::Rummy
+}  // namespace merivalo::rummy

@@ -3,7 +3,7 @@
 #include "games/block_puzzle/controller.h"
 #include "games/block_puzzle/tray.h"
 
-namespace merivalo::Blocks {
+namespace merivalo::block_puzzle {
 namespace {
 
 // A careful player goes on for very long, so after this many moves it drops pieces anywhere.
@@ -86,4 +86,4 @@ class BlockPuzzleBot : public Bot {
 const BotFor<BlockPuzzleBot> kRegistered("Blocks");
 
 }  // namespace
-}  // namespace merivalo::Blocks
+}  // namespace merivalo::block_puzzle

@@ -2,7 +2,7 @@
 #include "games/brick_breaker/controller.h"
 #include "games/brick_breaker/paddle.h"
 
-namespace merivalo::Arkanoid {
+namespace merivalo::brick_breaker {
 namespace {
 
 // Keeps the ball up and gathers power-ups until it has a score that it is content with. Then it
@@ -54,4 +54,4 @@ const BotFor<BrickBreakerBot> kRegistered("Arkanoid");
 
 }  // namespace
 
-}  // namespace merivalo::Arkanoid
+}  // namespace merivalo::brick_breaker

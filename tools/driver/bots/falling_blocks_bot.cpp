@@ -5,7 +5,7 @@
 #include "engine/core/scenes.h"
 #include "games/falling_blocks/controller.h"
 
-namespace merivalo::Tetris {
+namespace merivalo::falling_blocks {
 namespace {
 
 // The usual weighing of a stack: low, flat, without holes, and rows cleared.
@@ -122,4 +122,4 @@ class FallingBlocksBot : public Bot {
 const BotFor<FallingBlocksBot> kRegistered("Tetris");
 
 }  // namespace
-}  // namespace merivalo::Tetris
+}  // namespace merivalo::falling_blocks

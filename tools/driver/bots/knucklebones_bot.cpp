@@ -3,7 +3,7 @@
 #include "games/knucklebones/controller.h"
 #include "shell/kit/die_view.h"
 
-namespace merivalo::KnuckleBones {
+namespace merivalo::knucklebones {
 namespace {
 
 // Plays as the computer would in its place; it drags the die most of the time and taps the
@@ -46,4 +46,4 @@ class KnucklebonesBot : public Bot {
 const BotFor<KnucklebonesBot> kRegistered("Knucklebones");
 
 }  // namespace
-}  // namespace merivalo::KnuckleBones
+}  // namespace merivalo::knucklebones

@@ -5,7 +5,7 @@
 #include "games/rummy/piles_view.h"
 #include "games/rummy/table_view.h"
 
-namespace merivalo::Rummy {
+namespace merivalo::rummy {
 namespace {
 
 // Keeps what melds and throws the dearest loose card, by a tap or a drag, and closes as soon as it
@@ -86,4 +86,4 @@ class RummyBot : public Bot {
 const BotFor<RummyBot> kRegistered("Rummy");
 
 }  // namespace
-}  // namespace merivalo::Rummy
+}  // namespace merivalo::rummy

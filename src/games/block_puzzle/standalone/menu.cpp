@@ -10,7 +10,7 @@
 #include "games/block_puzzle/standalone/windows.h"
 #include "shell/audio/audio_manager.h"
 
-namespace merivalo::Blocks {
+namespace merivalo::block_puzzle {
 
 void MainMenu::Start() {
   parts_.settings.object().SetActive(false);
@@ -47,4 +47,4 @@ void SplashAnimFunctions::OnCreate() {
 
 void SplashAnimFunctions::GoToScene() { Scenes::Load(sceneToGo); }
 
-}  // namespace merivalo::Blocks
+}  // namespace merivalo::block_puzzle

@@ -12,7 +12,7 @@ class Label;
 }  // namespace merivalo
 
 // The splash and the menu of a build that has the game without the shell's.
-namespace merivalo::Blocks {
+namespace merivalo::block_puzzle {
 
 class Settings;
 
@@ -77,4 +77,4 @@ class SplashAnimFunctions : public Component {
   std::string sceneToGo;
 };
 
-}  // namespace merivalo::Blocks
+}  // namespace merivalo::block_puzzle

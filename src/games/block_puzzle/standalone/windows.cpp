@@ -9,7 +9,7 @@
 #include "games/block_puzzle/game_manager.h"
 #include "games/block_puzzle/look.h"
 
-namespace merivalo::Blocks {
+namespace merivalo::block_puzzle {
 namespace {
 
 // Off the screen, from where its clip brings it in.
@@ -85,4 +85,4 @@ void EndWindow::PlayStarsAnimation() {
   if (isNewRecord_) PlaySound(recordClip_);
 }
 
-}  // namespace merivalo::Blocks
+}  // namespace merivalo::block_puzzle

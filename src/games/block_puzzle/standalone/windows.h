@@ -14,7 +14,7 @@ class Label;
 // Windows for a scene that runs the game without the shell's frame; the end window stands in the
 // game's own scene too, where nothing opens it. Such a scene supplies their looks and their
 // animators' clips; a clip that hides a window ends in its Deactivate call.
-namespace merivalo::Blocks {
+namespace merivalo::block_puzzle {
 
 // A window with the clips `name` + "Show" and `name` + "Hide". It responds between the two.
 class AnimatedWindow : public Component {
@@ -125,4 +125,4 @@ class EndWindow : public Component {
   bool isNewRecord_ = false;
 };
 
-}  // namespace merivalo::Blocks
+}  // namespace merivalo::block_puzzle
