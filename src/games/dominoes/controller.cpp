@@ -67,9 +67,9 @@ void DO_Game::OnCreate() {
 }
 
 void DO_Game::Start() {
-  if (DO_GameManager::Instance) DO_GameManager::Instance->game_ = this;
+  parts_.manager.game_ = this;
   ApplyTheme();
-  if (DO_GameManager::Instance) DO_GameManager::Instance->ADS_ShowBanner();
+  parts_.manager.ADS_ShowBanner();
   parts_.turns.Human().Name().SetText(Translate("kit_you"));
   parts_.turns.Computer().Name().SetText(Translate("kit_computer"));
   SetTexts();
@@ -131,8 +131,8 @@ void DO_Game::StartRound(bool continued) {
   if (audio && audio->GetVolume()) {
     if (continued) {
       audio->SetMusicVolume(backMusicNormalVolume);
-    } else if (DO_GameManager::Instance) {
-      audio->PlayMusic(DO_GameManager::Instance->NextMusic(), backMusicNormalVolume);
+    } else {
+      audio->PlayMusic(parts_.manager.NextMusic(), backMusicNormalVolume);
     }
   }
   // Whatever the last round left running stops here: a draw, a flight, a fade, a lifted tile.
@@ -400,10 +400,7 @@ Routine DO_Game::CR_PlacePiece(Ref<Object> moving, Ref<Object> target, DO_Player
   });
   if (!target) co_return;
   target->Get<TileFace>()->Group().alpha = 1;
-  if (DO_GameManager::Instance) {
-    AudioManager::Instance->PlaySound(DO_GameManager::Instance->placePieceClip, 1,
-                                      EffectsRandom().Range(0.9f, 1.1f));
-  }
+  AudioManager::Instance->PlaySound(settings_.placeClip, 1, EffectsRandom().Range(0.9f, 1.1f));
   if (moving) {
     moving->SetActive(false);
     moving->Destroy();
@@ -416,8 +413,7 @@ void DO_Game::CheckEndMatch(DO_Player mover) {
   int& count = mover == DO_Player::PLAYER ? myPiecesAmount : opponentsPiecesAmount;
   --count;
   const DO_Player other = mover == DO_Player::PLAYER ? DO_Player::IA : DO_Player::PLAYER;
-  const DO_GameMode mode =
-      DO_GameManager::Instance ? DO_GameManager::Instance->gameMode_ : DO_GameMode::CLASSIC;
+  const DO_GameMode mode = settings_.mode;
   if (count <= 0) return EndRound();
   if (CanPlay(other)) return turns_.GiveTurnTo(SeatOf(other));
   if (mode == DO_GameMode::CLASSIC && remainingPieceAmount >= 1) {
@@ -588,7 +584,7 @@ void DO_Game::EndRound() {
   const int opRoundScore = PipsOf(HandValues());
   myTotalScore += playRoundScore;
   opponentTotalScore += opRoundScore;
-  const int target = DO_GameManager::Instance ? DO_GameManager::Instance->scoreToWin : 100;
+  const int target = settings_.scoreToWin;
   if (myTotalScore < target && opponentTotalScore < target) {
     ComprobarRetos(myTotalScore - opponentTotalScore);
     parts_.endRoundWindow.SetTexts(opRoundScore, playRoundScore, opponentTotalScore, myTotalScore);
@@ -618,9 +614,9 @@ Routine DO_Game::CR_EnableEndRoundWindow(bool playerWins) {
   DO_EndRoundWindow& window = parts_.endRoundWindow;
   window.object().SetActive(true);
   window.DisableControls();
-  if (AudioManager* audio = AudioManager::Instance.Get(); audio && DO_GameManager::Instance) {
-    endgameSound = audio->PlayManualSound(playerWins ? DO_GameManager::Instance->winRoundClip
-                                                     : DO_GameManager::Instance->loseRoundClip);
+  if (AudioManager* audio = AudioManager::Instance.Get()) {
+    endgameSound =
+        audio->PlayManualSound(playerWins ? settings_.winRoundClip : settings_.loseRoundClip);
   }
   DO_Table& table = parts_.table;
   co_await Animate(kEndRoundFade, [&](float t) {
@@ -646,23 +642,17 @@ void DO_Game::DropEndgameSound() {
 }
 
 void DO_Game::PressContinueWithNextRound() {
-  if (DO_GameManager::Instance) {
-    DO_GameManager::Instance->ADS_ShowInterstitial(DO_AfterInterstitial::CONTINUE);
-  }
+  parts_.manager.ADS_ShowInterstitial(DO_AfterInterstitial::CONTINUE);
 }
 
 void DO_Game::PressRestartButton() {
   parts_.optionsWindow.Hide();
-  if (DO_GameManager::Instance) {
-    DO_GameManager::Instance->ADS_ShowInterstitial(DO_AfterInterstitial::RESTART);
-  }
+  parts_.manager.ADS_ShowInterstitial(DO_AfterInterstitial::RESTART);
 }
 
 void DO_Game::PressHomeButton() {
   ReportEndGame(game_result::kAbandon);
-  if (DO_GameManager::Instance) {
-    DO_GameManager::Instance->ADS_ShowInterstitial(DO_AfterInterstitial::MAIN_MENU);
-  }
+  parts_.manager.ADS_ShowInterstitial(DO_AfterInterstitial::MAIN_MENU);
 }
 
 void DO_Game::PressOptionsButton() {
@@ -673,9 +663,7 @@ void DO_Game::PressOptionsButton() {
 void DO_Game::PressCloseOptionsButton() { parts_.optionsWindow.Hide(); }
 
 void DO_Game::RewardedClick() {
-  const RewardedAid reshuffle(
-      DO_GameManager::Instance ? DO_GameManager::Instance->PP_REWARDEDSLEFT : "PP_dominoREwardeds",
-      RewardedAid::Flag::Left);
+  const RewardedAid reshuffle(settings_.rewardedKey, RewardedAid::Flag::Left);
   reshuffle.Use({this, &DO_Game::ShuffleHand});
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/audio/audio_source.h"
+#include "engine/audio/clip.h"
 #include "engine/core/component.h"
 #include "games/dominoes/rules.h"
 #include "shell/frame/turn_flow.h"
@@ -13,6 +15,7 @@ namespace merivalo::dominoes {
 
 class DO_EndGameWindow;
 class DO_EndRoundWindow;
+class DO_GameManager;
 class DO_MyPiece;
 class DO_OptionsWindow;
 class DO_RemainingPiece;
@@ -42,6 +45,20 @@ class DO_Game : public Component {
     DO_OptionsWindow& optionsWindow;
     // Hidden at every round start; nothing opens it.
     DO_EndGameWindow& endGameWindow;
+    // The scene's ways out, its banner and its music.
+    DO_GameManager& manager;
+  };
+
+  // The designer's values.
+  struct Settings {
+    Clip placeClip;
+    Clip winRoundClip;
+    Clip loseRoundClip;
+    // The match ends at the round that takes a side to this many points.
+    int scoreToWin;
+    DO_GameMode mode;
+    // The stored key of the reshuffle's rewarded aid.
+    std::string rewardedKey;
   };
 
   static constexpr float timeToPlace = 0.35f;
@@ -49,7 +66,7 @@ class DO_Game : public Component {
 
   static inline Ref<DO_Game> Instance;
 
-  explicit DO_Game(Parts parts) : parts_(parts) {}
+  DO_Game(Parts parts, Settings settings) : parts_(parts), settings_(std::move(settings)) {}
 
   // Not paused by the shell.
   bool GameState() const { return _gameState; }
@@ -141,6 +158,7 @@ class DO_Game : public Component {
   Tiles OpponentsValues() const;
 
   Parts parts_;
+  const Settings settings_;
   TurnFlow turns_;
   Ref<DO_MyPiece> lifted_;
   PieceStructure pieceStructure;

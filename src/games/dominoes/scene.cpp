@@ -10,6 +10,16 @@
 #include "shell/kit/slab_button.h"
 
 namespace merivalo::dominoes {
+namespace {
+
+const DO_Game::Settings kSettings{.placeClip = "dominoes/place",
+                                  .winRoundClip = "dominoes/win_round",
+                                  .loseRoundClip = "dominoes/lose_round",
+                                  .scoreToWin = 100,
+                                  .mode = DO_GameMode::CLASSIC,
+                                  .rewardedKey = "PP_dominoREwardeds"};
+
+}  // namespace
 
 void BuildScene(Object& root) {
   DO_GameManager& manager = root.Add<DO_GameManager>();
@@ -20,14 +30,15 @@ void BuildScene(Object& root) {
                                           .status_height = TurnMark::kHeight});
   Object& area = screen.BoardArea().Child("PlayArea").Stretch();
   DO_Table& table = area.Add<DO_Table>();
-  auto& boneyard =
-      area.Child("RemainingPiecesWindow").Add<DO_RemainingPiecesWindow>(table.PiecesArea());
+  auto& boneyard = area.Child("RemainingPiecesWindow")
+                       .Add<DO_RemainingPiecesWindow>(table.PiecesArea(), kSettings.rewardedKey);
   auto& end_round = area.Child("EndRoundWindow").Add<DO_EndRoundWindow>(Action{});
-  auto& options = root.Child("OptionsWindow")
-                      .Add<DO_OptionsWindow>(HowToPlayPages(), Action{}, [&manager](int index) {
-                        manager.themeIndex_ = index;
-                        if (DO_Game::Instance) DO_Game::Instance->ApplyTheme();
-                      });
+  auto& options =
+      root.Child("OptionsWindow")
+          .Add<DO_OptionsWindow>(HowToPlayPages(), kSettings.mode, Action{}, [&manager](int index) {
+            manager.themeIndex_ = index;
+            if (DO_Game::Instance) DO_Game::Instance->ApplyTheme();
+          });
   // Windows of the game's own that the match does not open: the end of a match, the pages of
   // both games behind a choice between them, and a pop-up of praise or help.
   auto& end_game = root.Child("EndGameWindow").Add<DO_EndGameWindow>();
@@ -41,13 +52,16 @@ void BuildScene(Object& root) {
                 PopUpWindow::kPadding})
       .Add<DO_HowToPlayMenu>(HowToPlayPages(), BlockedPages());
   root.Child("PopUp").Add<DO_PopUp>();
-  auto& game = root.Add<DO_Game>(DO_Game::Parts{
-      .table = table,
-      .turns = TurnMarks(screen.Status(), "dominoes/tile_icon", "dominoes/back_icon"),
-      .remainingPiecesWindow = boneyard,
-      .endRoundWindow = end_round,
-      .optionsWindow = options,
-      .endGameWindow = end_game});
+  auto& game = root.Add<DO_Game>(
+      DO_Game::Parts{
+          .table = table,
+          .turns = TurnMarks(screen.Status(), "dominoes/tile_icon", "dominoes/back_icon"),
+          .remainingPiecesWindow = boneyard,
+          .endRoundWindow = end_round,
+          .optionsWindow = options,
+          .endGameWindow = end_game,
+          .manager = manager},
+      kSettings);
   end_round.object()
       .Find("Window/Continue")
       ->Get<SlabButton>()

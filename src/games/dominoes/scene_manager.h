@@ -5,7 +5,6 @@
 
 #include "engine/audio/clip.h"
 #include "engine/core/component.h"
-#include "games/dominoes/rules.h"
 
 namespace merivalo {
 class Button;
@@ -17,23 +16,17 @@ class DO_Game;
 
 enum class DO_AfterInterstitial { RESTART, CONTINUE, MAIN_MENU };
 
-// The scene's settings and its ways out: the sounds and music, the mode, the theme, the target,
-// the interstitial before continue, restart and home, and the way home.
+// The scene's ways out and what it keeps across matches: the music, the theme, the interstitial
+// before continue, restart and home, and the way home.
 class DO_GameManager : public Component {
  public:
   static inline Ref<DO_GameManager> Instance;
 
-  const Clip placePieceClip = "dominoes/place";
-  const Clip winRoundClip = "dominoes/win_round";
-  const Clip loseRoundClip = "dominoes/lose_round";
   const std::vector<Clip> backMusics{"dominoes/music_garden", "dominoes/music_cafe",
                                      "dominoes/music_porch"};
   int backMusicIndex = 0;
   Ref<DO_Game> game_;
-  int scoreToWin = 100;
-  DO_GameMode gameMode_ = DO_GameMode::CLASSIC;
   int themeIndex_ = 0;
-  const std::string PP_REWARDEDSLEFT = "PP_dominoREwardeds";
 
   // The store pages of the scene's own buttons, from the app's settings.
   std::string rateAndroid;

@@ -8,7 +8,6 @@
 #include "engine/render/shape.h"
 #include "engine/ui/canvas_group.h"
 #include "games/dominoes/controller.h"
-#include "games/dominoes/scene_manager.h"
 #include "games/dominoes/table_view.h"
 #include "games/dominoes/themes.h"
 #include "games/dominoes/tile_view.h"
@@ -117,9 +116,7 @@ void DO_RemainingPiecesWindow::Update() {
   orPick->SetActive(offer);
   adButton->alpha = offer ? 1 : 0;
   adButton->SetTouchable(offer);
-  if (offer && DO_GameManager::Instance) {
-    adTag->SetActive(Prefs().GetInt(DO_GameManager::Instance->PP_REWARDEDSLEFT, 1) != 1);
-  }
+  if (offer) adTag->SetActive(Prefs().GetInt(rewarded_key_, 1) != 1);
   // With the offer, its line stands in for the title, below the tiles.
   const float grid_top = offer ? 12 : kTitleHeight + 6;
   const float below = offer ? kAdRowHeight + 24 : 18;
@@ -431,10 +428,11 @@ bool DO_PopUp::NewRecordShown() const { return newRecordGO->ActiveSelf(); }
 
 const std::string& DO_PopUp::TimeText() const { return timeText->Text(); }
 
-DO_OptionsWindow::DO_OptionsWindow(std::vector<TutorialPage> pages, Action on_restart,
-                                   std::function<void(int)> on_theme)
+DO_OptionsWindow::DO_OptionsWindow(std::vector<TutorialPage> pages, DO_GameMode mode,
+                                   Action on_restart, std::function<void(int)> on_theme)
     : PopUpWindow({.size = {theme::kWindowWidth, 400}, .title = "DO_options"}),
       pages_(std::move(pages)),
+      mode_(mode),
       on_restart_(std::move(on_restart)),
       on_theme_(std::move(on_theme)) {}
 
@@ -527,8 +525,7 @@ void DO_OptionsWindow::Initialize() {
 void DO_OptionsWindow::PressHowToPlayButton() {
   optionsMenuCG->SetTouchable(false);
   howToPlayWindow->object().SetActive(true);
-  howToPlayWindow->Initialize(DO_GameManager::Instance ? DO_GameManager::Instance->gameMode_
-                                                       : DO_GameMode::CLASSIC);
+  howToPlayWindow->Initialize(mode_);
   StartRoutine(CR_Swap(&howToPlayWindow->Group(), optionsMenuCG));
 }
 

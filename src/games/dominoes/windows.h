@@ -47,7 +47,9 @@ class DO_RemainingPiece : public Component {
 // The face-down tiles from which the player draws, and the offer to reshuffle the hand.
 class DO_RemainingPiecesWindow : public Component {
  public:
-  explicit DO_RemainingPiecesWindow(Object& table_area) : table_area_(&table_area) {}
+  // `rewarded_key` is the stored key of the reshuffle's rewarded aid.
+  DO_RemainingPiecesWindow(Object& table_area, std::string rewarded_key)
+      : table_area_(&table_area), rewarded_key_(std::move(rewarded_key)) {}
 
   CanvasGroup& Group() const { return *CG; }
   Object& Grid() const { return *grid_; }
@@ -62,6 +64,7 @@ class DO_RemainingPiecesWindow : public Component {
   void Update() override;
 
   Object* table_area_;
+  std::string rewarded_key_;
   CanvasGroup* CG = nullptr;
   Object* panel_ = nullptr;
   Label* titleText = nullptr;
@@ -214,7 +217,8 @@ class DO_PopUp : public PopUpWindow {
 // The game's own options: how to play, the sets of tiles and a new match.
 class DO_OptionsWindow : public PopUpWindow {
  public:
-  DO_OptionsWindow(std::vector<TutorialPage> pages, Action on_restart,
+  // How to play shows the pages of `mode`.
+  DO_OptionsWindow(std::vector<TutorialPage> pages, DO_GameMode mode, Action on_restart,
                    std::function<void(int)> on_theme);
 
   void Initialize();
@@ -234,6 +238,7 @@ class DO_OptionsWindow : public PopUpWindow {
   void MarkChosen();
 
   std::vector<TutorialPage> pages_;
+  DO_GameMode mode_;
   Action on_restart_;
   std::function<void(int)> on_theme_;
   CanvasGroup* optionsMenuCG = nullptr;
