@@ -18,6 +18,7 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/challenges/retos_manager.h"
 #include "shell/frame/ads.h"
+#include "shell/frame/aid_press.h"
 #include "shell/frame/match_end.h"
 #include "shell/frame/navigation.h"
 #include "shell/frame/pause_menu.h"
@@ -337,10 +338,7 @@ void Ctrl_Bingo::ShowCorrection() {
 // advertisement, and each later use waits for the next one to load.
 void Ctrl_Bingo::ClickCorregirRewarded() {
   if (!Moving()) return;
-  const bool free = correction_.Free();
-  if (!free) parts_.correct.SetShown(false);
-  correction_.Use({this, [this] { StartRoutine(CorregirBingos2()); }});
-  parts_.correct.ShowAdMark(true);
+  PressAidButton(correction_, parts_.correct, {this, [this] { StartRoutine(CorregirBingos2()); }});
 }
 
 Routine Ctrl_Bingo::CorregirBingos2() {

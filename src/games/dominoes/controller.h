@@ -6,6 +6,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
 #include "games/dominoes/rules.h"
+#include "shell/frame/rewarded_aid.h"
 #include "shell/frame/turn_flow.h"
 #include "shell/kit/turn_mark.h"
 
@@ -98,6 +99,8 @@ class DO_Game : public Component {
   void PressHomeButton();
   void PressOptionsButton();
   void PressCloseOptionsButton();
+  // The reshuffle of the hand, whose first use is free.
+  static RewardedAid ReshuffleAid();
   void RewardedClick();
   void ShuffleHand();
   void DropEndgameSound();

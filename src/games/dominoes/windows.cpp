@@ -2,7 +2,6 @@
 
 #include "engine/core/time.h"
 #include "engine/input/pointer_area.h"
-#include "engine/prefs/prefs.h"
 #include "engine/render/image.h"
 #include "engine/render/label.h"
 #include "engine/render/shape.h"
@@ -117,9 +116,7 @@ void DO_RemainingPiecesWindow::Update() {
   orPick->SetActive(offer);
   adButton->alpha = offer ? 1 : 0;
   adButton->SetTouchable(offer);
-  if (offer && DO_GameManager::Instance) {
-    adTag->SetActive(Prefs().GetInt(DO_GameManager::Instance->PP_REWARDEDSLEFT, 1) != 1);
-  }
+  if (offer && DO_GameManager::Instance) adTag->SetActive(!DO_Game::ReshuffleAid().Free());
   // With the offer, its line stands in for the title, below the tiles.
   const float grid_top = offer ? 12 : kTitleHeight + 6;
   const float below = offer ? kAdRowHeight + 24 : 18;
