@@ -89,7 +89,7 @@ void Ctrl_Bingo::Start() {
   ShowBallsLeft();
   parts_.ballsBar.value = 1;
   parts_.correct.SetShown(false);
-  parts_.correct.ShowAdMark(!correction_.Free());
+  MarkAidButton(correction_, parts_.correct);
   parts_.bingoCountdown.object().SetActive(false);
   parts_.noPremio.SetActive(false);
   parts_.allCorrect.SetActive(false);

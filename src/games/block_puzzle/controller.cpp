@@ -34,7 +34,7 @@ void Game::OnCreate() {
 
 void Game::Start() {
   parts_.replay_fade.SetActive(false);
-  parts_.clear_button.ShowAdMark(!clear_aid_.Free());
+  MarkAidButton(clear_aid_, parts_.clear_button);
   area_size_ = object().Size();
   ads::ShowBanner();
   InitGame();

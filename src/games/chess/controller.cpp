@@ -56,7 +56,7 @@ void Ctrl_GameAjedrez::OnCreate() {
 void Ctrl_GameAjedrez::Start() {
   parts_.turns.Human().SetStatus("", Translate("kit_your_turn"));
   parts_.undo.SetShown(false);
-  parts_.undo.ShowAdMark(!undo_aid_.Free());
+  MarkAidButton(undo_aid_, parts_.undo);
   parts_.board.Show(board_);
   ShowMissingPieces();
   turnos_.Push(board_.TakeSnapshot());

@@ -90,7 +90,7 @@ void Ctrl_Matriz::OnCreate() {
 void Ctrl_Matriz::Start() {
   CargarConfiguracion();
   parts_.undo.SetShown(false);
-  parts_.undo.ShowAdMark(!undo_aid_.Free());
+  MarkAidButton(undo_aid_, parts_.undo);
   ActualizarMarcadores();
   PauseMenu::instance->SetTutorialActions({this, &Ctrl_Matriz::IniciarPartida}, false);
 }

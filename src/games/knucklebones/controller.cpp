@@ -149,7 +149,7 @@ Routine KNB_GameManager::Roll(DieView& die, bool player) {
 
 void KNB_GameManager::OfferRefresh() {
   if (turns_.Current() != kHuman || !ads::RewardedReady()) return;
-  parts_._refreshDice.ShowAdMark(!refresh_aid_.Free());
+  MarkAidButton(refresh_aid_, parts_._refreshDice);
   parts_._refreshDice.SetShown(true);
 }
 
@@ -158,8 +158,9 @@ void KNB_GameManager::Refresh() {
   parts_._refreshDice.SetShown(false);
   ReportButtonTap("knucklebones_refresh_btn", "knucklebones_screen");
   PressAidButton(refresh_aid_, parts_._refreshDice, {this, [this] {
-                   if (_playerDice && !placing_) StartRoutine(Roll(*_playerDice, true));
-                 }});
+                                                       if (_playerDice && !placing_)
+                                                         StartRoutine(Roll(*_playerDice, true));
+                                                     }});
 }
 
 void KNB_GameManager::DragOver() {

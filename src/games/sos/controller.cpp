@@ -87,7 +87,7 @@ void Ctrl_Game::Start() {
   SeleccionarLetra(Letter::S);
   PauseMenu::instance->SetTutorialActions({this, &Ctrl_Game::IniciarPartida}, false);
   ShowUndo(false);
-  parts_.undo.ShowAdMark(!undo_aid_.Free());
+  MarkAidButton(undo_aid_, parts_.undo);
   aSrcMar.Play(audioSeaShore, 1, true);
   if (AudioManager::Instance) AudioManager::Instance->PlayMusic("sos/music", 1);
 }

@@ -28,4 +28,6 @@ bool PressAidButton(const RewardedAid& aid, AidButton& button, Action grant) {
   return free;
 }
 
+void MarkAidButton(const RewardedAid& aid, AidButton& button) { button.ShowAdMark(!aid.Free()); }
+
 }  // namespace merivalo

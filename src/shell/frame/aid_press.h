@@ -17,4 +17,7 @@ bool PressAid(const RewardedAid& aid, Action grant);
 // again, when the next advertisement has loaded.
 bool PressAidButton(const RewardedAid& aid, AidButton& button, Action grant);
 
+// Marks `button` when its aid's next use costs an advertisement.
+void MarkAidButton(const RewardedAid& aid, AidButton& button);
+
 }  // namespace merivalo
