@@ -8,8 +8,8 @@ class AidButton;
 class RewardedAid;
 
 // The press of an aid: `grant` runs now if the use is free, or once an advertisement has been
-// watched to its end. A use that costs an advertisement is refused while none is loaded, so that
-// a press never ends in nothing. Returns whether the use was granted at once.
+// watched to its end. A use that costs an advertisement is refused while none is loaded: nothing
+// is asked for and nothing changes. Returns whether the use was granted at once.
 bool PressAid(const RewardedAid& aid, Action grant);
 
 // The usual press of an aid's button, as above, after which `button` carries the advertisement's
