@@ -18,6 +18,7 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/challenges/retos_manager.h"
 #include "shell/frame/ads.h"
+#include "shell/frame/aid_press.h"
 #include "shell/frame/match_end.h"
 #include "shell/frame/navigation.h"
 #include "shell/frame/pause_menu.h"
@@ -88,7 +89,7 @@ void Ctrl_Bingo::Start() {
   ShowBallsLeft();
   parts_.ballsBar.value = 1;
   parts_.correct.SetShown(false);
-  parts_.correct.ShowAdMark(!correction_.Free());
+  MarkAidButton(correction_, parts_.correct);
   parts_.bingoCountdown.object().SetActive(false);
   parts_.noPremio.SetActive(false);
   parts_.allCorrect.SetActive(false);
@@ -337,10 +338,7 @@ void Ctrl_Bingo::ShowCorrection() {
 // advertisement, and each later use waits for the next one to load.
 void Ctrl_Bingo::ClickCorregirRewarded() {
   if (!Moving()) return;
-  const bool free = correction_.Free();
-  if (!free) parts_.correct.SetShown(false);
-  correction_.Use({this, [this] { StartRoutine(CorregirBingos2()); }});
-  parts_.correct.ShowAdMark(true);
+  PressAidButton(correction_, parts_.correct, {this, [this] { StartRoutine(CorregirBingos2()); }});
 }
 
 Routine Ctrl_Bingo::CorregirBingos2() {

@@ -12,6 +12,7 @@
 #include "games/block_puzzle/tray.h"
 #include "services/analytics/firebase_events_launcher.h"
 #include "shell/frame/ads.h"
+#include "shell/frame/aid_press.h"
 #include "shell/frame/generic_tutorial.h"
 #include "shell/frame/navigation.h"
 #include "shell/kit/aid_button.h"
@@ -33,7 +34,7 @@ void Game::OnCreate() {
 
 void Game::Start() {
   parts_.replay_fade.SetActive(false);
-  parts_.clear_button.ShowAdMark(!clear_aid_.Free());
+  MarkAidButton(clear_aid_, parts_.clear_button);
   area_size_ = object().Size();
   ads::ShowBanner();
   InitGame();
@@ -186,8 +187,7 @@ void Game::RemoveAllLightnings() {
 }
 
 void Game::ClickRewarded() {
-  clear_aid_.Use({this, &Game::ClearBoard});
-  parts_.clear_button.ShowAdMark(true);
+  PressAidButton(clear_aid_, parts_.clear_button, {this, &Game::ClearBoard});
 }
 
 void Game::ClearBoard() {

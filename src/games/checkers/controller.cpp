@@ -54,7 +54,7 @@ void Ctrl_GameDamas::Start() {
   _turnosDamas.Push(state_.Snapshot());
   ShowPoints();
   parts_.undo.SetShown(false);
-  parts_.undo.ShowAdMark(!undo_aid_.Free());
+  MarkAidButton(undo_aid_, parts_.undo);
   parts_.levels.Show();
   PauseMenu::instance->SetTutorialActions({this, &Ctrl_GameDamas::BeginMatch}, false);
 }

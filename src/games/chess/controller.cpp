@@ -10,6 +10,7 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/challenges/retos_manager.h"
 #include "shell/frame/ads.h"
+#include "shell/frame/aid_press.h"
 #include "shell/frame/match_end.h"
 #include "shell/frame/navigation.h"
 #include "shell/frame/pause_menu.h"
@@ -55,7 +56,7 @@ void Ctrl_GameAjedrez::OnCreate() {
 void Ctrl_GameAjedrez::Start() {
   parts_.turns.Human().SetStatus("", Translate("kit_your_turn"));
   parts_.undo.SetShown(false);
-  parts_.undo.ShowAdMark(!undo_aid_.Free());
+  MarkAidButton(undo_aid_, parts_.undo);
   parts_.board.Show(board_);
   ShowMissingPieces();
   turnos_.Push(board_.TakeSnapshot());
@@ -270,14 +271,9 @@ Routine Ctrl_GameAjedrez::TerminarGana(int winner) {
 
 void Ctrl_GameAjedrez::UndoRewarded() {
   if (!turns_.MayAct() || !ShouldShowRewarded()) return;
-  if (undo_aid_.Free()) {
-    undo_aid_.Use({this, &Ctrl_GameAjedrez::UndoTurn});
-    parts_.undo.ShowAdMark(true);
+  if (PressAidButton(undo_aid_, parts_.undo, {this, &Ctrl_GameAjedrez::UndoTurn})) {
     parts_.undo.SetShown(ShouldShowRewarded());
-    return;
   }
-  parts_.undo.SetShown(false);
-  undo_aid_.Use({this, &Ctrl_GameAjedrez::UndoTurn});
 }
 
 // Back to the start of the previous human turn: the human's last move and the reply go.

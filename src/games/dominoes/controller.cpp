@@ -19,6 +19,7 @@
 #include "services/analytics/firebase_events_launcher.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/challenges/retos_manager.h"
+#include "shell/frame/aid_press.h"
 #include "shell/frame/match_end.h"
 #include "shell/frame/pause_menu.h"
 #include "shell/frame/rewarded_aid.h"
@@ -662,10 +663,11 @@ void DO_Game::PressOptionsButton() {
 
 void DO_Game::PressCloseOptionsButton() { parts_.optionsWindow.Hide(); }
 
-void DO_Game::RewardedClick() {
-  const RewardedAid reshuffle(settings_.rewardedKey, RewardedAid::Flag::Left);
-  reshuffle.Use({this, &DO_Game::ShuffleHand});
+RewardedAid DO_Game::ReshuffleAid() const {
+  return RewardedAid(settings_.rewardedKey, RewardedAid::Flag::Left);
 }
+
+void DO_Game::RewardedClick() { PressAid(ReshuffleAid(), {this, &DO_Game::ShuffleHand}); }
 
 void DO_Game::ShuffleHand() {
   const auto fitting = [this] {

@@ -8,6 +8,7 @@
 #include "engine/audio/clip.h"
 #include "engine/core/component.h"
 #include "games/dominoes/rules.h"
+#include "shell/frame/rewarded_aid.h"
 #include "shell/frame/turn_flow.h"
 #include "shell/kit/turn_mark.h"
 
@@ -115,6 +116,8 @@ class DO_Game : public Component {
   void PressHomeButton();
   void PressOptionsButton();
   void PressCloseOptionsButton();
+  // The reshuffle of the hand, whose first use is free.
+  RewardedAid ReshuffleAid() const;
   void RewardedClick();
   void ShuffleHand();
   void DropEndgameSound();

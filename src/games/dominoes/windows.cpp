@@ -2,7 +2,6 @@
 
 #include "engine/core/time.h"
 #include "engine/input/pointer_area.h"
-#include "engine/prefs/prefs.h"
 #include "engine/render/image.h"
 #include "engine/render/label.h"
 #include "engine/render/shape.h"
@@ -116,7 +115,7 @@ void DO_RemainingPiecesWindow::Update() {
   orPick->SetActive(offer);
   adButton->alpha = offer ? 1 : 0;
   adButton->SetTouchable(offer);
-  if (offer) adTag->SetActive(Prefs().GetInt(rewarded_key_, 1) != 1);
+  if (offer) adTag->SetActive(!RewardedAid(rewarded_key_, RewardedAid::Flag::Left).Free());
   // With the offer, its line stands in for the title, below the tiles.
   const float grid_top = offer ? 12 : kTitleHeight + 6;
   const float below = offer ? kAdRowHeight + 24 : 18;

@@ -18,6 +18,7 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/challenges/retos_manager.h"
 #include "shell/frame/ads.h"
+#include "shell/frame/aid_press.h"
 #include "shell/frame/match_end.h"
 #include "shell/frame/navigation.h"
 #include "shell/frame/pause_menu.h"
@@ -89,7 +90,7 @@ void Ctrl_Matriz::OnCreate() {
 void Ctrl_Matriz::Start() {
   CargarConfiguracion();
   parts_.undo.SetShown(false);
-  parts_.undo.ShowAdMark(!undo_aid_.Free());
+  MarkAidButton(undo_aid_, parts_.undo);
   ActualizarMarcadores();
   PauseMenu::instance->SetTutorialActions({this, &Ctrl_Matriz::IniciarPartida}, false);
 }
@@ -344,8 +345,7 @@ void Ctrl_Matriz::TerminarPartida() {
 // An undo with nothing to take back would spend the free use or an advertisement for nothing.
 void Ctrl_Matriz::HintButton() {
   if (!turns_.HumansTurn() || juegoTerminado || undo_.Empty()) return;
-  undo_aid_.Use({this, &Ctrl_Matriz::Clear});
-  parts_.undo.ShowAdMark(!undo_aid_.Free());
+  PressAidButton(undo_aid_, parts_.undo, {this, &Ctrl_Matriz::Clear});
 }
 
 void Ctrl_Matriz::Clear() {

@@ -12,6 +12,7 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/challenges/retos_manager.h"
 #include "shell/frame/ads.h"
+#include "shell/frame/aid_press.h"
 #include "shell/frame/match_end.h"
 #include "shell/frame/navigation.h"
 #include "shell/frame/pause_menu.h"
@@ -148,7 +149,7 @@ Routine KNB_GameManager::Roll(DieView& die, bool player) {
 
 void KNB_GameManager::OfferRefresh() {
   if (turns_.Current() != kHuman || !ads::RewardedReady()) return;
-  parts_._refreshDice.ShowAdMark(!refresh_aid_.Free());
+  MarkAidButton(refresh_aid_, parts_._refreshDice);
   parts_._refreshDice.SetShown(true);
 }
 
@@ -156,11 +157,10 @@ void KNB_GameManager::Refresh() {
   if (!_playerDice || rolling_ || placing_ || !turns_.MayAct()) return;
   parts_._refreshDice.SetShown(false);
   ReportButtonTap("knucklebones_refresh_btn", "knucklebones_screen");
-  const bool free = refresh_aid_.Free();
-  refresh_aid_.Use({this, [this] {
-                      if (_playerDice && !placing_) StartRoutine(Roll(*_playerDice, true));
-                    }});
-  if (free) parts_._refreshDice.ShowAdMark(true);
+  PressAidButton(refresh_aid_, parts_._refreshDice, {this, [this] {
+                                                       if (_playerDice && !placing_)
+                                                         StartRoutine(Roll(*_playerDice, true));
+                                                     }});
 }
 
 void KNB_GameManager::DragOver() {

@@ -13,6 +13,7 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/challenges/retos_manager.h"
 #include "shell/frame/ads.h"
+#include "shell/frame/aid_press.h"
 #include "shell/frame/match_end.h"
 #include "shell/frame/navigation.h"
 #include "shell/frame/pause_menu.h"
@@ -86,7 +87,7 @@ void Ctrl_Game::Start() {
   SeleccionarLetra(Letter::S);
   PauseMenu::instance->SetTutorialActions({this, &Ctrl_Game::IniciarPartida}, false);
   ShowUndo(false);
-  parts_.undo.ShowAdMark(!undo_aid_.Free());
+  MarkAidButton(undo_aid_, parts_.undo);
   aSrcMar.Play(audioSeaShore, 1, true);
   if (AudioManager::Instance) AudioManager::Instance->PlayMusic("sos/music", 1);
 }
@@ -239,14 +240,7 @@ bool Ctrl_Game::UndoOffered() const { return parts_.undo.Shown(); }
 
 void Ctrl_Game::UndoRewarded() {
   if (_turns.Empty() || !MayWrite()) return;
-  if (undo_aid_.Free()) {
-    undo_aid_.Use({this, &Ctrl_Game::Undo});
-    parts_.undo.ShowAdMark(true);
-    return;
-  }
-  if (!ads::RewardedReady()) return;
-  ShowUndo(false);
-  undo_aid_.Use({this, &Ctrl_Game::Undo});
+  PressAidButton(undo_aid_, parts_.undo, {this, &Ctrl_Game::Undo});
 }
 
 // Takes back the last whole exchange; the one in progress is left as it is.

@@ -44,7 +44,7 @@ void TTT_GameManager::Start() {
   parts_.turns.Human().Name().SetText(Translate("FC_jugador") + " 1");
   parts_.turns.Computer().Name().SetText(Translate("FC_jugador") + " 2");
   parts_.undo.SetShown(false);
-  parts_.undo.ShowAdMark(!undo_aid_.Free());
+  MarkAidButton(undo_aid_, parts_.undo);
   PauseMenu::instance->SetTutorialActions({this, &TTT_GameManager::StartMatch}, false);
 }
 

@@ -8,11 +8,14 @@
 #include "shell/challenges/retos_manager.h"
 #include "shell/crowns/doubler_store.h"
 #include "shell/frame/ads.h"
+#include "shell/frame/aid_press.h"
 #include "shell/frame/end_game_pop_up.h"
 #include "shell/frame/game_screen.h"
 #include "shell/frame/keep_playing_rewarded_panel.h"
 #include "shell/frame/match_end.h"
 #include "shell/frame/pause_menu.h"
+#include "shell/frame/rewarded_aid.h"
+#include "shell/kit/aid_button.h"
 #include "shell/root/catalogue.h"
 #include "shell/root/crown_store.h"
 #include "shell/root/game_manager.h"
@@ -240,6 +243,33 @@ TEST_F(Frame, KeepingOnIsFreeOnceAndHoldsThePauseOff) {
     EXPECT_EQ(panel.IsShown(), !free);
   }
   EXPECT_EQ(Prefs().GetInt("SNAKE_rewarded"), 1);
+}
+
+TEST_F(Frame, AnAidIsFreeOnceAndThenWaitsForAnAdvertisementThatIsLoaded) {
+  Play();
+  const RewardedAid aid("Frame_rewarded");
+  auto& button = Scenes::Root().Child("Aid").Add<AidButton>("icons/hint", Action{});
+  EXPECT_TRUE(PressAidButton(aid, button, Noting("aid")));
+  EXPECT_THAT(Calls(), ElementsAre("aid"));
+  EXPECT_TRUE(button.Shown());
+  EXPECT_TRUE(button.AdMark().ActiveSelf());
+
+  ASSERT_TRUE(session->WaitUntil(ads::RewardedReady));
+  EXPECT_FALSE(PressAidButton(aid, button, Noting("aid")));
+  EXPECT_FALSE(button.Shown()) << "no second press while the advertisement plays";
+
+  // While it plays no other is loaded: a press is refused, and leaves a shown button as it is.
+  ASSERT_FALSE(ads::RewardedReady());
+  auto& other = Scenes::Root().Child("Other").Add<AidButton>("icons/hint", Action{});
+  EXPECT_FALSE(PressAidButton(aid, other, Noting("refused")));
+  EXPECT_FALSE(PressAid(aid, Noting("refused")));
+  EXPECT_TRUE(other.Shown());
+  EXPECT_FALSE(other.AdMark().ActiveSelf());
+
+  session->Wait(6);
+  ASSERT_TRUE(session->Tap("Close"));
+  session->Step(2);
+  EXPECT_THAT(Calls(), ElementsAre("aid"));
 }
 
 TEST(Badges, EachGameHasItsOwnIdeaOfAGoodResult) {

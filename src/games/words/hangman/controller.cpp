@@ -139,7 +139,7 @@ void HM_GameManager::InitGame() {
   if (ads::RewardedReady()) ShowRewardedButton();
 }
 
-void HM_GameManager::SetClueButton() { parts_.clueButton.ShowAdMark(!clue_aid_.Free()); }
+void HM_GameManager::SetClueButton() { MarkAidButton(clue_aid_, parts_.clueButton); }
 
 void HM_GameManager::LoadDictionary() {
   const std::vector<Dictionary>& from = tutorialCompleted_
