@@ -438,6 +438,47 @@ int Match::Winner() const {
   return to_move_ == kHuman ? 1 : 0;
 }
 
+std::string Match::Position() const {
+  std::string text;
+  for (const Cell cell : kBoard.Cells()) {
+    const int index = board_.PieceAt(cell);
+    if (index < 0) {
+      text += '.';
+      continue;
+    }
+    const Piece& piece = board_[index];
+    text += "pnrbqk"[static_cast<int>(piece.ficha)] - (piece.numJugador == kHuman ? 32 : 0);
+    if (piece.sinMover) text += '*';
+  }
+  if (const std::optional<Cell> passed = board_.casillaEnpaso()) {
+    text += " passed " + std::to_string(passed->column) + std::to_string(passed->row);
+  }
+  text += " to move " + std::to_string(to_move_) + " moves " + std::to_string(moves_) + " :";
+  std::vector<std::string> moves;
+  for (const Move move : board_.LegalMoves(to_move_)) {
+    const Cell from = board_[move.piece].at;
+    moves.push_back(std::to_string(from.column) + std::to_string(from.row) +
+                    std::to_string(move.to.column) + std::to_string(move.to.row));
+  }
+  std::ranges::sort(moves);
+  for (const std::string& move : moves) text += ' ' + move;
+  return text;
+}
+
+bool Match::KeepTurn() {
+  if (to_move_ != kHuman) return false;
+  kept_ = board_.TakeSnapshot();
+  kept_moves_ = moves_;
+  return true;
+}
+
+void Match::UndoTurn() {
+  if (!kept_) return;
+  board_ = Board::FromSnapshot(*kept_);
+  to_move_ = kHuman;
+  moves_ = kept_moves_;
+}
+
 std::string Match::Broken() const {
   for (const int player : {kHuman, kComputer}) {
     int kings = 0;

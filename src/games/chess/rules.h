@@ -205,13 +205,19 @@ class Match : public TurnRules {
   int Winner() const override;
   std::string Broken() const override;
   int MoveLimit() const override { return kMoveLimit; }
+  std::string Position() const override;
+  // The undo keeps the position whenever the human is to move.
+  bool KeepTurn() override;
+  void UndoTurn() override;
 
-  const Board& Position() const { return board_; }
+  const Board& Squares() const { return board_; }
 
  private:
   Board board_ = Board::Initial();
   int to_move_ = kHuman;
   int moves_ = 0;
+  std::optional<TurnoAjedrez> kept_;
+  int kept_moves_ = 0;
 };
 
 }  // namespace merivalo::chess
