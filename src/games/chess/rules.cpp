@@ -395,8 +395,40 @@ int CountLeaves(const Board& board, int player, int depth) {
   return leaves;
 }
 
-void Match::NewMatch(std::uint64_t /*seed*/) {
-  board_ = Board::Initial();
+namespace {
+
+// Random moves mate a lone king far more often than they mate from the opening: an ending gives one
+// side, drawn at random, three to five queens and rooks against the other's bare king.
+constexpr std::array kEndingPieces{Ficha::reina, Ficha::torre};
+constexpr int kFewestEndingPieces = 3, kMostEndingPieces = 5;
+
+// A legal ending with White to move and able to move, its pieces placed at random and counted as
+// moved, and Black not in check.
+Board RandomEnding(Rng& rng) {
+  for (;;) {
+    Board board;
+    const auto place = [&](Ficha kind, int player) {
+      Cell at;
+      do {
+        at = {rng.Range(0, tam), rng.Range(0, tam)};
+      } while (board.PieceAt(at) >= 0);
+      board.CrearFicha(kind, at, player == kHuman ? Color::blanco : Color::negro, player, false);
+    };
+    const int stronger = rng.Chance(0.5f) ? kHuman : kComputer;
+    place(Ficha::rey, kHuman);
+    place(Ficha::rey, kComputer);
+    for (int count = rng.Range(kFewestEndingPieces, kMostEndingPieces + 1); count > 0; --count) {
+      place(rng.Pick(kEndingPieces), stronger);
+    }
+    if (!board.ComprobarJaqueRey(kComputer) && board.HasLegalMove(kHuman)) return board;
+  }
+}
+
+}  // namespace
+
+void Match::NewMatch(std::uint64_t seed) {
+  Rng rng(seed);
+  board_ = rng.Chance(kEndingShare) ? RandomEnding(rng) : Board::Initial();
   to_move_ = kHuman;
   moves_ = 0;
 }

@@ -193,10 +193,12 @@ int CountLeaves(const Board& board, int player, int depth);
 // A match from outside: the human (seat 0) moves first; a move numbers the legal moves, with a
 // promotion of the human's once for each piece that the chooser offers. The game itself has no
 // draw and can go on for ever once neither side can mate, so a random match stops undecided after
-// kMoveLimit moves.
+// kMoveLimit moves. Random moves from the opening rarely mate within that, so most matches, drawn
+// from the seed, start from a random ending of a few pieces instead.
 class Match : public TurnRules {
  public:
   static constexpr int kMoveLimit = 300;
+  static constexpr float kEndingShare = 0.75f;
 
   void NewMatch(std::uint64_t seed) override;
   int LegalMoveCount() const override;
