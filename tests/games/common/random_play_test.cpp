@@ -15,6 +15,7 @@
 #include "games/four_in_a_row/rules.h"
 #include "games/knucklebones/rules.h"
 #include "games/rummy/rules.h"
+#include "games/snakes_and_ladders/rules.h"
 #include "games/sos/rules.h"
 #include "games/tic_tac_toe/rules.h"
 
@@ -47,6 +48,7 @@ const RulesOf kGames[] = {
     Rules<dots_and_boxes::Match>("DotsAndBoxes"),
     Rules<chess::Match>("Ajedrez"),
     Rules<dominoes::Match>("Dominoes"),
+    Rules<snakes_and_ladders::Match>("SnakesAndStairs"),
 };
 // clang-format on
 
