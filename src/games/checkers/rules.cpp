@@ -246,4 +246,40 @@ int Match::Winner() const {
   return state_.Winner() == Side::Human ? 0 : 1;
 }
 
+std::string Match::Position() const {
+  std::string text;
+  for (const Cell cell : kBoard.Cells()) {
+    const Piece piece = state_.Squares()[cell];
+    text +=
+        piece.Empty() ? '.' : "hHcC"[(piece.side == Side::Human ? 0 : 2) + (piece.king ? 1 : 0)];
+  }
+  text += " turn " + std::to_string(static_cast<int>(state_.Turn()));
+  text += " taken " + std::to_string(state_.CapturedBy(Side::Human)) + ' ' +
+          std::to_string(state_.CapturedBy(Side::Computer));
+  if (const std::optional<Cell> on = state_.Continuing()) {
+    text += " continuing " + std::to_string(on->column) + std::to_string(on->row);
+  }
+  text += " :";
+  std::vector<std::string> moves;
+  for (const Move move : moves_) {
+    moves.push_back(std::to_string(move.from.column) + std::to_string(move.from.row) +
+                    std::to_string(move.to.column) + std::to_string(move.to.row));
+  }
+  std::ranges::sort(moves);
+  for (const std::string& move : moves) text += ' ' + move;
+  return text;
+}
+
+bool Match::KeepTurn() {
+  if (state_.Turn() != Side::Human || state_.Continuing() || Over()) return false;
+  kept_ = state_.Snapshot();
+  return true;
+}
+
+void Match::UndoTurn() {
+  if (!kept_) return;
+  state_.Restore(*kept_);
+  moves_ = state_.LegalMoves();
+}
+
 }  // namespace merivalo::checkers

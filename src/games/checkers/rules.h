@@ -148,12 +148,17 @@ class Match : public TurnRules {
   int Winner() const override;
   std::string Broken() const override { return state_.Broken(); }
   int MoveLimit() const override { return 1'000; }
+  std::string Position() const override;
+  // The undo keeps the position when the human's turn begins.
+  bool KeepTurn() override;
+  void UndoTurn() override;
 
   const MatchState& State() const { return state_; }
 
  private:
   MatchState state_;
   std::vector<Move> moves_;
+  std::optional<TurnoDamas> kept_;
 };
 
 }  // namespace merivalo::checkers

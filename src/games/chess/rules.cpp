@@ -395,8 +395,40 @@ int CountLeaves(const Board& board, int player, int depth) {
   return leaves;
 }
 
-void Match::NewMatch(std::uint64_t /*seed*/) {
-  board_ = Board::Initial();
+namespace {
+
+// Random moves mate a lone king far more often than they mate from the opening: an ending gives one
+// side, drawn at random, three to five queens and rooks against the other's bare king.
+constexpr std::array kEndingPieces{Ficha::reina, Ficha::torre};
+constexpr int kFewestEndingPieces = 3, kMostEndingPieces = 5;
+
+// A legal ending with White to move and able to move, its pieces placed at random and counted as
+// moved, and Black not in check.
+Board RandomEnding(Rng& rng) {
+  for (;;) {
+    Board board;
+    const auto place = [&](Ficha kind, int player) {
+      Cell at;
+      do {
+        at = {rng.Range(0, tam), rng.Range(0, tam)};
+      } while (board.PieceAt(at) >= 0);
+      board.CrearFicha(kind, at, player == kHuman ? Color::blanco : Color::negro, player, false);
+    };
+    const int stronger = rng.Chance(0.5f) ? kHuman : kComputer;
+    place(Ficha::rey, kHuman);
+    place(Ficha::rey, kComputer);
+    for (int count = rng.Range(kFewestEndingPieces, kMostEndingPieces + 1); count > 0; --count) {
+      place(rng.Pick(kEndingPieces), stronger);
+    }
+    if (!board.ComprobarJaqueRey(kComputer) && board.HasLegalMove(kHuman)) return board;
+  }
+}
+
+}  // namespace
+
+void Match::NewMatch(std::uint64_t seed) {
+  Rng rng(seed);
+  board_ = rng.Chance(kEndingShare) ? RandomEnding(rng) : Board::Initial();
   to_move_ = kHuman;
   moves_ = 0;
 }
@@ -436,6 +468,47 @@ bool Match::Over() const { return moves_ >= kMoveLimit || !board_.HasLegalMove(t
 int Match::Winner() const {
   if (board_.HasLegalMove(to_move_)) return -1;
   return to_move_ == kHuman ? 1 : 0;
+}
+
+std::string Match::Position() const {
+  std::string text;
+  for (const Cell cell : kBoard.Cells()) {
+    const int index = board_.PieceAt(cell);
+    if (index < 0) {
+      text += '.';
+      continue;
+    }
+    const Piece& piece = board_[index];
+    text += "pnrbqk"[static_cast<int>(piece.ficha)] - (piece.numJugador == kHuman ? 32 : 0);
+    if (piece.sinMover) text += '*';
+  }
+  if (const std::optional<Cell> passed = board_.casillaEnpaso()) {
+    text += " passed " + std::to_string(passed->column) + std::to_string(passed->row);
+  }
+  text += " to move " + std::to_string(to_move_) + " moves " + std::to_string(moves_) + " :";
+  std::vector<std::string> moves;
+  for (const Move move : board_.LegalMoves(to_move_)) {
+    const Cell from = board_[move.piece].at;
+    moves.push_back(std::to_string(from.column) + std::to_string(from.row) +
+                    std::to_string(move.to.column) + std::to_string(move.to.row));
+  }
+  std::ranges::sort(moves);
+  for (const std::string& move : moves) text += ' ' + move;
+  return text;
+}
+
+bool Match::KeepTurn() {
+  if (to_move_ != kHuman) return false;
+  kept_ = board_.TakeSnapshot();
+  kept_moves_ = moves_;
+  return true;
+}
+
+void Match::UndoTurn() {
+  if (!kept_) return;
+  board_ = Board::FromSnapshot(*kept_);
+  to_move_ = kHuman;
+  moves_ = kept_moves_;
 }
 
 std::string Match::Broken() const {

@@ -193,10 +193,12 @@ int CountLeaves(const Board& board, int player, int depth);
 // A match from outside: the human (seat 0) moves first; a move numbers the legal moves, with a
 // promotion of the human's once for each piece that the chooser offers. The game itself has no
 // draw and can go on for ever once neither side can mate, so a random match stops undecided after
-// kMoveLimit moves.
+// kMoveLimit moves. Random moves from the opening rarely mate within that, so most matches, drawn
+// from the seed, start from a random ending of a few pieces instead.
 class Match : public TurnRules {
  public:
   static constexpr int kMoveLimit = 300;
+  static constexpr float kEndingShare = 0.75f;
 
   void NewMatch(std::uint64_t seed) override;
   int LegalMoveCount() const override;
@@ -205,13 +207,19 @@ class Match : public TurnRules {
   int Winner() const override;
   std::string Broken() const override;
   int MoveLimit() const override { return kMoveLimit; }
+  std::string Position() const override;
+  // The undo keeps the position whenever the human is to move.
+  bool KeepTurn() override;
+  void UndoTurn() override;
 
-  const Board& Position() const { return board_; }
+  const Board& Squares() const { return board_; }
 
  private:
   Board board_ = Board::Initial();
   int to_move_ = kHuman;
   int moves_ = 0;
+  std::optional<TurnoAjedrez> kept_;
+  int kept_moves_ = 0;
 };
 
 }  // namespace merivalo::chess

@@ -406,4 +406,13 @@ std::string Match::Broken() const {
   return all == GenerateAllPieces() ? "" : "a tile is lost or doubled";
 }
 
+std::string Match::Position() const {
+  const auto code = [](Tile tile) { return tile[0] * (kTopPips + 1) + tile[1]; };
+  std::string text = CodesOf(hands_[0], code) + " | " + CodesOf(hands_[1], code) + " | " +
+                     CodesOf(boneyard_, code) + " | ";
+  for (const DO_Piece& piece : line_.Pieces()) text += CodesOf(piece.values_) + ' ';
+  return text + "totals " + std::to_string(totals_[0]) + ' ' + std::to_string(totals_[1]) +
+         " to move " + std::to_string(mover_);
+}
+
 }  // namespace merivalo::dominoes

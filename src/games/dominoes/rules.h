@@ -178,6 +178,7 @@ class Match : public TurnRules {
   bool Over() const override;
   int Winner() const override;
   std::string Broken() const override;
+  std::string Position() const override;
 
   const std::array<int, 2>& Totals() const { return totals_; }
 

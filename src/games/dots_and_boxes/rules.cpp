@@ -157,4 +157,20 @@ std::string Match::Broken() const {
   return {};
 }
 
+std::string Match::Position() const {
+  return board_.Picture() + " to move " + std::to_string(static_cast<int>(to_move_));
+}
+
+bool Match::KeepTurn() {
+  if (to_move_ != Side::Player1) return false;
+  kept_ = board_;
+  return true;
+}
+
+void Match::UndoTurn() {
+  if (!kept_) return;
+  board_ = *kept_;
+  to_move_ = Side::Player1;
+}
+
 }  // namespace merivalo::dots_and_boxes

@@ -108,11 +108,16 @@ class Match : public TurnRules {
   bool Over() const override { return board_.Full(); }
   int Winner() const override;
   std::string Broken() const override;
+  std::string Position() const override;
+  // The undo keeps the board before each of the human's lines.
+  bool KeepTurn() override;
+  void UndoTurn() override;
   int MoveLimit() const override { return board_.LineCount(); }
 
  private:
   Board board_;
   Side to_move_ = Side::Player1;
+  std::optional<Board> kept_;
 };
 
 }  // namespace merivalo::dots_and_boxes

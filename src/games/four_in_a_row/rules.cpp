@@ -113,4 +113,8 @@ std::string Match::Broken() const {
   return humans == computers || humans == computers + 1 ? "" : "the discs do not alternate";
 }
 
+std::string Match::Position() const {
+  return CodesOf(board_.Values()) + " to move " + std::to_string(static_cast<int>(to_move_));
+}
+
 }  // namespace merivalo::four_in_a_row

@@ -74,6 +74,7 @@ class Match : public TurnRules {
   bool Over() const override { return Comprobar4Raya(board_).result != Result::Playing; }
   int Winner() const override;
   std::string Broken() const override;
+  std::string Position() const override;
 
  private:
   std::vector<int> OpenColumns() const;

@@ -133,4 +133,16 @@ std::string Match::Broken() const {
   return {};
 }
 
+std::string Match::Position() const {
+  std::string text;
+  for (const DiceBoard& board : boards_) {
+    for (const DiceColumn& column : board) {
+      for (int place = 0; place < kPlaces; ++place) text += std::to_string(column.At(place).pips);
+    }
+    text += ' ';
+  }
+  return text + "to move " + std::to_string(mover_) + " die " + std::to_string(die_.index) +
+         (over_ ? " over" : "");
+}
+
 }  // namespace merivalo::knucklebones

@@ -80,6 +80,7 @@ class Match : public TurnRules {
   bool Over() const override { return over_; }
   int Winner() const override;
   std::string Broken() const override;
+  std::string Position() const override;
 
  private:
   std::vector<int> Valid() const;

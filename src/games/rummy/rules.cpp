@@ -297,4 +297,14 @@ std::string Match::Broken() const {
   return {};
 }
 
+std::string Match::Position() const {
+  const auto code = [](CardData card) {
+    return static_cast<int>(card.Suit) * 13 + static_cast<int>(card.Number);
+  };
+  std::string text = CodesOf(piles_.Stock(), code) + " | " + CodesOf(piles_.Discards(), code);
+  for (const HandRow& hand : hands_) text += " | " + CodesOf(hand.Cards(), code);
+  return text + " to move " + std::to_string(to_move_) + " phase " +
+         std::to_string(static_cast<int>(phase_)) + " closer " + std::to_string(closer_);
+}
+
 }  // namespace merivalo::rummy

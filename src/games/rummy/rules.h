@@ -160,6 +160,7 @@ class Match : public TurnRules {
   bool Over() const override { return closer_ >= 0; }
   int Winner() const override { return closer_; }
   std::string Broken() const override;
+  std::string Position() const override;
 
   const HandRow& HandOf(int seat) const { return hands_[seat]; }
   const Piles& Table() const { return piles_; }

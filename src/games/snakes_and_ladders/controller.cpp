@@ -93,7 +93,8 @@ void SS_GameManager::Start() {
 void SS_GameManager::StartMatch() {
   if (std::exchange(_matchStarted, true)) return;
   const bool myTurn = Random().Range(0, 2) == 0;
-  turns_.Begin(myTurn ? kHumanSeat : kComputerSeat);
+  race_.Begin(myTurn ? kHumanSeat : kComputerSeat);
+  turns_.Begin(race_.Turn());
   parts_.turnBar.InitialTurn(myTurn);
   parts_.turns.ShowSeat(turns_.Current());
   OpenTurn(myTurn);
@@ -124,7 +125,7 @@ Routine SS_GameManager::ThrowDice(bool human) {
   die.rotation = 0;
   tween::PunchScale(die, 0.18f, 0.25f);
   co_await UntilUnpaused();
-  const int biased = BiasedFace(face, human, Position(human), Random());
+  const int biased = race_.Face(face, Random());
   if (biased != face) {
     parts_.dice.SetFace(biased);
     tween::PunchScale(parts_.dice.object(), 0.2f, 0.3f);
@@ -136,8 +137,8 @@ Routine SS_GameManager::ThrowDice(bool human) {
 
 Routine SS_GameManager::Move(int quantity, bool human) {
   Object& token = human ? parts_.myPoint : parts_.aiPoint;
-  int& p = human ? myPosition : aiPosition;
-  const Landing landing = Land(p, quantity);
+  int& p = shown_[human ? kHumanSeat : kComputerSeat];
+  const Landing landing = race_.Throw(quantity);
   const auto world_of = [this, human](int index) {
     return parts_.board.object().ToWorld()(parts_.board.TokenPlace(index, human));
   };
@@ -164,7 +165,7 @@ Routine SS_GameManager::Move(int quantity, bool human) {
     p = landing.after_jump;
     ShowPositions();
   }
-  if (p == kFinish) {
+  if (race_.Over()) {
     EndAnimation(human);
     co_return;
   }
@@ -194,9 +195,10 @@ void SS_GameManager::EndAnimation(bool human_won) {
   parts_.dice.SetTappable(false);
   turns_.End();
   parts_.turns.ShowNoTurn();
-  const int margin = myPosition - aiPosition;
+  const int mine = race_.PositionOf(kHumanSeat);
+  const int margin = mine - race_.PositionOf(kComputerSeat);
   FinishMatch({.result = human_won ? EndGamePopUpType::win : EndGamePopUpType::lose,
-               .score = myPosition,
+               .score = mine,
                .rule = RecordRule::kHigher,
                .record_key = kRecordKey,
                .challenge = {this, [human_won, margin](int) {
@@ -209,8 +211,9 @@ void SS_GameManager::EndAnimation(bool human_won) {
 
 void SS_GameManager::ShowPositions() {
   const auto text = [](int index) { return Translate("snakes_square", {index + 1}); };
-  parts_.turns.Human().SetStatus(text(myPosition), text(myPosition));
-  parts_.turns.Computer().SetStatus(text(aiPosition), text(aiPosition));
+  const int mine = shown_[kHumanSeat], theirs = shown_[kComputerSeat];
+  parts_.turns.Human().SetStatus(text(mine), text(mine));
+  parts_.turns.Computer().SetStatus(text(theirs), text(theirs));
 }
 
 Routine SS_GameManager::CR_EndAnimation(bool win) {

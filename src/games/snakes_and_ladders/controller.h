@@ -16,9 +16,6 @@ namespace merivalo::snakes_and_ladders {
 class BoardView;
 class SS_EndWindow;
 
-inline constexpr int kHumanSeat = 0;
-inline constexpr int kComputerSeat = 1;
-
 // The stand of the die, which slides to the side whose turn it is and takes its colour.
 class SS_TurnBar : public Component {
  public:
@@ -63,7 +60,8 @@ class SS_GameManager : public Component {
 
   explicit SS_GameManager(Parts parts) : parts_(parts) {}
 
-  int Position(bool human) const { return human ? myPosition : aiPosition; }
+  // Where the token stands on the board, step by step as it walks.
+  int Position(bool human) const { return shown_[human ? kHumanSeat : kComputerSeat]; }
   bool DieLive() const { return isInteractable && turns_.MayAct(); }
   bool Over() const { return turns_.Ended(); }
   const DieView& Dice() const { return parts_.dice; }
@@ -88,8 +86,8 @@ class SS_GameManager : public Component {
 
   Parts parts_;
   TurnFlow turns_;
-  int myPosition = 0;
-  int aiPosition = 0;
+  Race race_;
+  std::array<int, 2> shown_{};
   bool isInteractable = false;
   bool _matchStarted = false;
 };

@@ -54,4 +54,49 @@ Landing Land(int position, int face) {
   return landing;
 }
 
+void Race::Begin(int first_seat) {
+  positions_ = {};
+  turn_ = first_seat;
+  winner_ = -1;
+}
+
+int Race::Face(int thrown, Rng& rng) const {
+  return BiasedFace(thrown, turn_ == kHumanSeat, positions_[turn_], rng);
+}
+
+Landing Race::Throw(int face) {
+  const Landing landing = Land(positions_[turn_], face);
+  positions_[turn_] = landing.after_jump;
+  if (positions_[turn_] == kFinish) {
+    winner_ = turn_;
+  } else {
+    turn_ = 1 - turn_;
+  }
+  return landing;
+}
+
+void Match::NewMatch(std::uint64_t seed) {
+  rng_ = Rng(seed);
+  race_.Begin(rng_.Range(0, 2) == 0 ? kHumanSeat : kComputerSeat);
+}
+
+void Match::Apply(int /*move*/) { race_.Throw(race_.Face(rng_.Range(1, 7), rng_)); }
+
+std::string Match::Broken() const {
+  for (const int seat : {kHumanSeat, kComputerSeat}) {
+    const int at = race_.PositionOf(seat);
+    if (at < 0 || at > kFinish) return "a token off the board";
+    if (Squares()[at].whereToGo != 0) return "a token left at the foot of a ladder or snake";
+  }
+  if (race_.Over() && race_.PositionOf(race_.Winner()) != kFinish)
+    return "a winner short of the end";
+  return {};
+}
+
+std::string Match::Position() const {
+  return std::to_string(race_.PositionOf(kHumanSeat)) + ' ' +
+         std::to_string(race_.PositionOf(kComputerSeat)) + " to throw " +
+         std::to_string(race_.Turn());
+}
+
 }  // namespace merivalo::snakes_and_ladders

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/core/grid.h"
 #include "engine/core/random.h"
+#include "games/common/turn_rules.h"
 
 namespace merivalo::snakes_and_ladders {
 
@@ -45,5 +47,48 @@ struct Landing {
   bool lost = false;
 };
 Landing Land(int position, int face);
+
+inline constexpr int kHumanSeat = 0;
+inline constexpr int kComputerSeat = 1;
+
+// A race of two tokens from the first square to the last: where each stands, whose throw it is,
+// and what a throw does.
+class Race {
+ public:
+  // Both tokens on the first square, `first_seat` to throw.
+  void Begin(int first_seat);
+  int Turn() const { return turn_; }
+  int PositionOf(int seat) const { return positions_[seat]; }
+  bool Over() const { return winner_ >= 0; }
+  // The seat whose token reached the last square; -1 before.
+  int Winner() const { return winner_; }
+
+  // The face that the die counts for the seat to throw, as it helps the human and not the computer.
+  int Face(int thrown, Rng& rng) const;
+  // Moves the token of the seat to throw by `face` as Land says; the turn passes to the other seat
+  // unless the token reached the last square, which wins the race.
+  Landing Throw(int face);
+
+ private:
+  std::array<int, 2> positions_{};
+  int turn_ = kHumanSeat;
+  int winner_ = -1;
+};
+
+// A race from outside, each seat's throw its one move, the die drawn from the match's seed.
+class Match : public TurnRules {
+ public:
+  void NewMatch(std::uint64_t seed) override;
+  int LegalMoveCount() const override { return Over() ? 0 : 1; }
+  void Apply(int move) override;
+  bool Over() const override { return race_.Over(); }
+  int Winner() const override { return race_.Winner(); }
+  std::string Broken() const override;
+  std::string Position() const override;
+
+ private:
+  Rng rng_{0};
+  Race race_;
+};
 
 }  // namespace merivalo::snakes_and_ladders

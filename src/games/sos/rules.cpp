@@ -121,4 +121,10 @@ std::string Match::Broken() const {
   return {};
 }
 
+std::string Match::Position() const {
+  return CodesOf(board_.Values()) + " to move " + std::to_string(mover_) + " points " +
+         std::to_string(points_[0]) + ' ' + std::to_string(points_[1]) + " written " +
+         std::to_string(written_);
+}
+
 }  // namespace merivalo::sos

@@ -51,6 +51,7 @@ class Match : public TurnRules {
   bool Over() const override { return EmptyCells(board_).empty(); }
   int Winner() const override;
   std::string Broken() const override;
+  std::string Position() const override;
   int MoveLimit() const override { return kDefaultSide * kDefaultSide; }
 
  private:

@@ -64,4 +64,9 @@ std::string Match::Broken() const {
   return humans == bots || humans == bots + 1 ? "" : "the marks do not alternate";
 }
 
+std::string Match::Position() const {
+  return CodesOf(board_, [](Mark mark) { return static_cast<int>(mark) + 1; }) + " to move " +
+         std::to_string(static_cast<int>(to_move_));
+}
+
 }  // namespace merivalo::tic_tac_toe

@@ -46,6 +46,7 @@ class Match : public TurnRules {
   bool Over() const override { return EndingOf(board_).has_value(); }
   int Winner() const override;
   std::string Broken() const override;
+  std::string Position() const override;
 
  private:
   Board board_{};

@@ -262,5 +262,23 @@ TEST(ChessRules, TheRandomMoveIsLegalAndReachesEveryPiece) {
   EXPECT_EQ(pieces.size(), 10) << "eight pawns and two knights";
 }
 
+// Random play from the opening seldom mates before the cut (68 of these 300 did, against 173 now);
+// with the random endings most matches end in a mate or a side left without a move.
+TEST(ChessRules, MostRandomMatchesEndWithAWinner) {
+  Match match;
+  Rng rng(300);
+  int decided = 0;
+  for (int played = 0; played < 300; ++played) {
+    const std::uint64_t seed = rng.Next();
+    match.NewMatch(seed);
+    ASSERT_FALSE(match.Over()) << "seed " << seed;
+    ASSERT_EQ(match.Broken(), "") << "seed " << seed;
+    while (!match.Over()) match.Apply(rng.Range(0, match.LegalMoveCount()));
+    decided += match.Winner() >= 0;
+  }
+  RecordProperty("decided", decided);
+  EXPECT_GT(decided, 150);
+}
+
 }  // namespace
 }  // namespace merivalo::chess
