@@ -1,4 +1,5 @@
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -178,7 +179,12 @@ TEST_F(LoaderFuzz, DamagedFilesStillStartTheAppAndAMatchPlaysToItsEnd) {
     fs::copy(keep.Path(), data.Path(), fs::copy_options::recursive);
     const std::string spoiled = Spoil(damage);
     const std::string& scene = scenes[damage.Below(scenes.size())];
-    SCOPED_TRACE("MERIVALO_FUZZ_SEED=" + std::to_string(seed) + ":" + spoiled + ", then " + scene);
+    const std::string round =
+        "MERIVALO_FUZZ_SEED=" + std::to_string(seed) + ":" + spoiled + ", then " + scene;
+    SCOPED_TRACE(round);
+    // Also for a crash, which leaves no trace.
+    std::printf("%s\n", round.c_str());
+    std::fflush(stdout);
 
     options.engine.seed = seed;
     ASSERT_TRUE(Launch().ReachMenu());
