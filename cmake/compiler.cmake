@@ -10,7 +10,11 @@ set(CMAKE_CXX_SCAN_FOR_MODULES OFF)
 # Every program sits in the top of the build folder, beside the assets.
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+set(warnings -Wall -Wextra -Wshadow)
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  list(APPEND warnings -Wcomma)
+endif()
+add_compile_options(${warnings} -Werror -Wno-missing-field-initializers)
 # libstdc++ 12 uses a function that it has deprecated itself in std::stable_sort. This drops
 # that library's own marks; those of every other library are still errors.
 add_compile_options(-U__DEPRECATED)

@@ -60,10 +60,11 @@ TEST_F(OutsideValuesTest, PipesUnderTheNamesOfItsFilesNeitherStopNorFoolTheApp) 
       {
         alarm(60);
         const bool played = StartGame("TicTacToe") && IsRemoteReady();
-        _exit(played && log.Count("Analytics events cannot be written") == 1 &&
-                      log.Count("remote.json: it is not a regular file") >= 1
-                  ? 0
-                  : 1);
+        const bool told = played && log.Count("Analytics events cannot be written") == 1 &&
+                          log.Count("remote.json: it is not a regular file") >= 1;
+        // The app also quits past the pipes, and its threads end before the process does.
+        session.reset();
+        _exit(told ? 0 : 1);
       },
       testing::ExitedWithCode(0), "");
 }

@@ -73,7 +73,10 @@ std::optional<int> Honeycomb::NearestQualifying(Vec2 point) const {
   for (int id = 0; id < SpotCount(); ++id) {
     if (!Qualifies(id)) continue;
     const float distance = (Center(id) - point).Length();
-    if (!nearest || distance < best) nearest = id, best = distance;
+    if (!nearest || distance < best) {
+      nearest = id;
+      best = distance;
+    }
   }
   return nearest;
 }

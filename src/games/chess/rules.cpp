@@ -307,7 +307,10 @@ void Board::Play(int index, Cell to, bool simulacion, MoveDone* done) {
   if (done) *done = {.piece = index, .from = from, .to = to};
   if (const int victim = PieceAt(to); victim >= 0) {
     Log("Comer casilla sim={}", simulacion ? "True" : "False");
-    if (done) done->taken = victim, done->taken_at = to;
+    if (done) {
+      done->taken = victim;
+      done->taken_at = to;
+    }
     Take(victim);
   }
   if (piece.ficha == Ficha::rey && std::abs(to.column - from.column) > 1) {
@@ -317,14 +320,21 @@ void Board::Play(int index, Cell to, bool simulacion, MoveDone* done) {
     if (const int rook = PieceAt(rook_from); rook >= 0) {
       Place(rook, rook_to);
       if (!simulacion) pieces_[rook].sinMover = false;
-      if (done) done->rook = rook, done->rook_from = rook_from, done->rook_to = rook_to;
+      if (done) {
+        done->rook = rook;
+        done->rook_from = rook_from;
+        done->rook_to = rook_to;
+      }
     }
   }
   if (piece.ficha == Ficha::peon && to.column != from.column && en_passant_square_ == to &&
       en_passant_pawn_ >= 0 && pieces_[en_passant_pawn_].alive) {
     Log("-MOV COMER PASO");
     Log("Comer casilla sim={}", simulacion ? "True" : "False");
-    if (done) done->taken = en_passant_pawn_, done->taken_at = pieces_[en_passant_pawn_].at;
+    if (done) {
+      done->taken = en_passant_pawn_;
+      done->taken_at = pieces_[en_passant_pawn_].at;
+    }
     Take(en_passant_pawn_);
   }
   if (simulacion) {

@@ -27,15 +27,15 @@ std::optional<RemoteTexts> ParseValues(std::string_view text, std::string_view s
   RemoteTexts values;
   for (const auto& [key, value] : json->items()) {
     if (value.is_null()) continue;
-    std::string text = value.is_string() ? value.get<std::string>() : ToText(value);
-    if (text.size() > kLargestValue) {
+    std::string held = value.is_string() ? value.get<std::string>() : ToText(value);
+    if (held.size() > kLargestValue) {
       LogWarning(
           "Ignoring the remote value \"{}\": it holds {} KB, and no more than {} KB is taken", key,
-          text.size() / 1024, kLargestValue / 1024);
+          held.size() / 1024, kLargestValue / 1024);
       continue;
     }
-    if (text.empty()) LogWarning("The remote value \"{}\" is empty", key);
-    values[key] = std::move(text);
+    if (held.empty()) LogWarning("The remote value \"{}\" is empty", key);
+    values[key] = std::move(held);
   }
   return values;
 }

@@ -132,9 +132,9 @@ Routine DieView::Tumble(int face, float seconds) {
 
 // Each wait comes before its change, so the die rests longest just before it lands. A frame that
 // ends a wait late takes as much from the next one, so the roll keeps its length.
-Routine DieView::Slow(int face, Slowing slowing) {
-  float wait = slowing.first, late = 0;
-  for (int flip = 0; flip < slowing.flips; ++flip) {
+Routine DieView::Slow(int face, Slowing pace) {
+  float wait = pace.first, late = 0;
+  for (int flip = 0; flip < pace.flips; ++flip) {
     co_await Until([] { return !MatchHeld(); });
     if (flip_sound && flip % std::max(flips_per_sound, 1) == 0) PlaySound(flip_sound);
     const float begun = Time::Now(), due = std::max(0.f, wait - late);
@@ -142,9 +142,9 @@ Routine DieView::Slow(int face, Slowing slowing) {
     late = Time::Now() - begun - due;
     co_await Until([] { return !MatchHeld(); });
     wait *= wait + 1;
-    if (flip + 1 < slowing.flips) {
+    if (flip + 1 < pace.flips) {
       // The change before the last keeps the thrown face back, so that landing on it shows.
-      ShowTumbling(flip + 2 == slowing.flips ? face : 0);
+      ShowTumbling(flip + 2 == pace.flips ? face : 0);
     }
   }
   Settle(face);

@@ -65,7 +65,7 @@ class DieView : public Component {
 
  private:
   Routine Tumble(int face, float seconds);
-  Routine Slow(int face, Slowing slowing);
+  Routine Slow(int face, Slowing pace);
   // A face other than the one shown and than `also_not`, tilted as it tumbles.
   void ShowTumbling(int also_not);
   void Settle(int face);

@@ -42,8 +42,17 @@ const Case kCases[] = {
     {"long text", [](Object& r) { Text(r, "Far too long for it").Sized(30, 24); }, Kind::Overflow},
     {"scaled text", [](Object& r) { Text(r.Child("Board").Scaled(0.5f), "8"); }, Kind::SmallText},
     {"text over the edge", [](Object& r) { Text(r, "Score").At(175, 0); }, Kind::OffCanvas},
-    {"crossing texts", [](Object& r) { Text(r, "One"), Text(r, "Two").At(5, 5); }, Kind::Overlap},
-    {"copies apart", [](Object& r) { Text(r, "Ready"), Text(r, "Ready").At(20, 8); },
+    {"crossing texts",
+     [](Object& r) {
+       Text(r, "One");
+       Text(r, "Two").At(5, 5);
+     },
+     Kind::Overlap},
+    {"copies apart",
+     [](Object& r) {
+       Text(r, "Ready");
+       Text(r, "Ready").At(20, 8);
+     },
      Kind::Overlap},
     {"text wider than its tile", [](Object& r) { Text(Knob(r, 60), "Wide words").Sized(120, 24); },
      Kind::OutOfBox},
@@ -70,8 +79,16 @@ const Case kCases[] = {
      },
      Kind::UnderBanner},
 
-    {"two lines", [](Object& r) { Text(r, "One"), Text(r, "Two").At(0, 18); }},
-    {"shadow", [](Object& r) { Text(r, "Ready"), Text(r, "Ready").At(1, -2); }},
+    {"two lines",
+     [](Object& r) {
+       Text(r, "One");
+       Text(r, "Two").At(0, 18);
+     }},
+    {"shadow",
+     [](Object& r) {
+       Text(r, "Ready");
+       Text(r, "Ready").At(1, -2);
+     }},
     {"scrolled under a bar",
      [](Object& r) {
        Text(r.Child("List").Stretch().Add<ScrollView>().Content(), "Word");

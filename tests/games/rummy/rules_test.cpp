@@ -93,7 +93,7 @@ TEST(RummyRules, AnEmptyStockIsRefilledFromTheDiscardsUnderTheTopOne) {
   }
   EXPECT_EQ(seen.size(), 52u);
 
-  while (piles.Stock().size() > 0) {
+  while (!piles.Stock().empty()) {
     const CardData card = *piles.Draw(rng);
     if (piles.Discards().size() < 10) piles.Discard(card);
   }

@@ -216,7 +216,10 @@ class ChessBot : public Bot {
                 (takes_an_officer || (done.taken >= 0 && !keeps_mate) ? 1000 : 0) -
                 (Dead(next) ? 10'000 : 0) + rng.Range(0, 40);
       }
-      if (!best || score > best_score) best = move, best_score = score;
+      if (!best || score > best_score) {
+        best = move;
+        best_score = score;
+      }
     }
     return best;
   }
