@@ -1,5 +1,7 @@
 #include "engine/core/scheduler.h"
 
+#include <algorithm>
+
 #include "engine/core/clock.h"
 
 namespace merivalo {
@@ -87,6 +89,7 @@ RoutineHandle Scheduler::Start(Component& owner, Routine routine, bool lasting) 
   const auto task = std::make_shared<Task>(owner, std::move(routine), lasting);
   tasks_.push_back(task);
   task->Resume();
+  AfterProgress();
   return RoutineHandle(task);
 }
 
@@ -101,13 +104,28 @@ void Scheduler::Stop(const Component& owner, bool also_lasting) {
 void Scheduler::Resume(Moment moment) {
   // Routines that start during this pass have already run to their first wait.
   const size_t count = tasks_.size();
+  bool progressed = false;
   for (size_t i = 0; i < count; ++i) {
     Task& task = *tasks_[i];
     if (!task.owner) task.Stop();
     if (task.stopped || MomentOf(task.wait->kind) != moment) continue;
-    if (task.Due() && !task.stopped) task.Resume();
+    if (task.Due() && !task.stopped) {
+      task.Resume();
+      progressed = true;
+    }
   }
   std::erase_if(tasks_, [](const auto& task) { return task->stopped; });
+  if (progressed) AfterProgress();
+}
+
+// What a routine did may be what another one's condition waits for, and a routine that has just
+// begun to wait tests its condition from the next frame on: that frame must come however still the
+// screen is, or the condition would be seen only when something else wakes the loop.
+void Scheduler::AfterProgress() const {
+  const bool awaits_condition = std::ranges::any_of(tasks_, [](const auto& task) {
+    return !task->stopped && task->wait && task->wait->kind == Wait::Kind::Condition;
+  });
+  if (awaits_condition) Engine::Current().DueIn(0);
 }
 
 double Scheduler::SecondsUntilDue() const {

@@ -42,6 +42,8 @@ class Scheduler : public Subsystem {
   double SecondsUntilDue() const override;
 
  private:
+  void AfterProgress() const;
+
   std::vector<std::shared_ptr<Task>> tasks_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -173,6 +174,10 @@ void Ctrl_Game::Update() {
   if (!turns_.Moving() || juegoTerminado) return;
   tiempoTurnoRestante = std::max(0.f, tiempoTurnoRestante - Time::Delta());
   parts_.beach.ShowTime(tiempoTurnoRestante / tiempoMaxTurno, ColorOf(turns_.Current()));
+  // The turn ends on time even while the screen rests between two steps of its bar.
+  if (tiempoTurnoRestante > 0 && Time::Scale() > 0) {
+    Engine::Current().DueIn(tiempoTurnoRestante / Time::Scale());
+  }
   if (tiempoTurnoRestante > 0 || turns_.Current() != 0 || forced_pending_) return;
   forced_pending_ = true;
   StartRoutine(ForcedMove());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/prefs/prefs.h"
@@ -97,7 +98,11 @@ void AudioManager::StartMusic(Clip clip, float playVolume) {
 void AudioManager::AdvanceFade() {
   const float progress = Clamp01((Time::Now() - startTime_) / fadeTimeInSeconds_);
   musicSource_->volume = Audible(1 - progress);
-  if (progress < 1) return;
+  if (progress < 1) {
+    // Nothing on the screen may move while the music fades, but the fade must not go by steps.
+    Engine::Current().DueIn(0);
+    return;
+  }
   StopMusic();
   if (!nextMusicClip_) return;
   currentMusicVolume_ = nextMusicVolume_;

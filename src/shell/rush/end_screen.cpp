@@ -1,6 +1,7 @@
 #include "shell/rush/end_screen.h"
 
 #include "engine/anim/particles.h"
+#include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/render/image.h"
 #include "shell/audio/audio_manager.h"
@@ -105,7 +106,12 @@ void Ctrl_FinCrownRush::Update() {
   try_again_->SetAvailable(ads::RewardedReady());
   tTryAgain -= Time::RealDelta();
   imgBarraTiempo->value = tTryAgain / tTryAgainTotal;
-  if (tTryAgain <= 0) ClickNoThanks();
+  if (tTryAgain <= 0) {
+    ClickNoThanks();
+    return;
+  }
+  // The offer closes on time even while the screen rests between two steps of its bar.
+  Engine::Current().DueIn(tTryAgain);
 }
 
 void Ctrl_FinCrownRush::ClickTryAgain() {

@@ -36,8 +36,8 @@ TEST_F(Due, ARoutineFallsDueWhenItsWaitEndsInRealTime) {
       {EndOfFrame(), 0, 0},
       {FixedStep(), 1, 0},
       {FixedStep(), 0, Engine::kNeverDue},
-      // Tested on the frames that run for other reasons.
-      {merivalo::Until([] { return false; }), 1, Engine::kNeverDue},
+      // Tested on the next frame, and after that on the frames that run for other reasons.
+      {merivalo::Until([] { return false; }), 1, 0},
   };
   for (const Case& test : cases) {
     Restart();
@@ -48,6 +48,29 @@ TEST_F(Due, ARoutineFallsDueWhenItsWaitEndsInRealTime) {
         << due << " for a wait of kind " << static_cast<int>(test.wait.kind) << " at scale "
         << test.scale;
   }
+}
+
+Routine SetAfter(Wait wait, bool& flag) {
+  co_await std::move(wait);
+  flag = true;
+}
+
+// A routine that waits for a flag that a later one sets goes on in the frame after, though nothing
+// on the screen asks for one.
+TEST_F(Due, AConditionIsTestedInTheFrameAfterARoutineMoved) {
+  bool flag = false;
+  const RoutineHandle waiting =
+      waiter->StartRoutine(WaitFor(merivalo::Until([&] { return flag; })));
+  waiter->StartRoutine(SetAfter(Seconds(1), flag));
+  Step();
+  EXPECT_NEAR(Until(), 1, 0.05) << "nothing moved, so only the timer is due";
+  for (int frame = 0; !flag && frame < 120; ++frame) Step();
+  ASSERT_TRUE(flag);
+  EXPECT_TRUE(waiting.Running()) << "it is tested before the flag is set";
+  EXPECT_EQ(Until(), 0);
+  Step();
+  EXPECT_FALSE(waiting.Running());
+  EXPECT_EQ(Until(), Engine::kNeverDue);
 }
 
 TEST_F(Due, NothingWaitingIsNeverDueAndTheEarliestWins) {
