@@ -92,6 +92,10 @@ int Main(int argc, char** argv) {
   }
   bench->add_option("--idle", idle_seconds, "How long each screen is left alone (10)")
       ->check(CLI::PositiveNumber);
+  int tours = 3;
+  auto* memory =
+      AddSceneCommand(app, "memory", "Tour again and again, in one process", every, scenes);
+  memory->add_option("--tours", tours, "How many (3)")->check(CLI::PositiveNumber);
   auto* script = app.add_subcommand("script", "Run one step a line");
   script->add_option("FILE", path, "- is stdin")
       ->required()
@@ -123,6 +127,7 @@ int Main(int argc, char** argv) {
     for (const std::string& name : GameSceneNames()) driver.Report({{"scene", name}});
   }
   if (*rush) commands::Rush(driver);
+  if (*memory) commands::Memory(driver, scenes, tours);
   if (*script) {
     std::ifstream file(path);
     commands::Script(driver, path == "-" ? std::cin : file);

@@ -145,7 +145,6 @@ void TourShell(Session& session, Guide& guide) {
 }  // namespace
 
 void Tour(Driver& driver, const std::string& scene, const Viewer& viewer) {
-  if (scene == kMenuScene) driver.Quit();
   Session& session = driver.App();
   Guide guide(session, viewer);
   if (scene == kMenuScene) {

@@ -16,7 +16,8 @@ struct Sight {
 
 using Viewer = std::function<void(const Sight&)>;
 
-// Leads `viewer` past every screen of a game, or, for the menu, of the shell.
+// Leads `viewer` past every screen of a game, or, for the menu, of the shell. The start-up's
+// screens are among those only in an app that has just been started.
 void Tour(Driver& driver, const std::string& scene, const Viewer& viewer);
 
 }  // namespace merivalo

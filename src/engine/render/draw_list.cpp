@@ -1,5 +1,7 @@
 #include "engine/render/draw_list.h"
 
+#include <ranges>
+
 #include "engine/render/draw_order.h"
 #include "engine/render/tessellate.h"
 
@@ -34,6 +36,28 @@ bool Covers(const Mesh& mesh, Rect area) {
          std::ranges::all_of(mesh.vertices, on_a_corner);
 }
 
+// How much larger than what it held a mesh may stay, so that a frame which is much smaller than
+// the one before gives back the room that it no longer needs, without each frame that is a little
+// smaller giving up what the next one takes again.
+constexpr size_t kKeptGrowth = 4;
+constexpr size_t kKeptSpareItems = 1024;
+
+template <class Item>
+void Recycle(std::vector<Item>& items) {
+  if (items.capacity() > kKeptGrowth * items.size() + kKeptSpareItems) {
+    std::vector<Item> fitting;
+    fitting.reserve(items.size());
+    items.swap(fitting);
+  } else {
+    items.clear();
+  }
+}
+
+void Recycle(Mesh& mesh) {
+  Recycle(mesh.vertices);
+  Recycle(mesh.indices);
+}
+
 }  // namespace
 
 void DrawList::Reset(Vec2 screen_size) {
@@ -41,14 +65,30 @@ void DrawList::Reset(Vec2 screen_size) {
   screen_size_ = screen_size;
   edges_.clear();
   open_ = true;
-  triangles_.Clear();
+  Recycle(triangles_);
   batches_.clear();
-  for (Mesh& part : parts_) {
-    part.Clear();
+  // Each batch gets the part that the batch in its place had in the last frame, which is most
+  // likely of its size, and a part that no batch took is let go: were the parts handed round, each
+  // would in time grow to the largest batch of all, and frames would keep as many of those as they
+  // ever had batches.
+  spare_parts_.clear();
+  for (Mesh& part : parts_ | std::views::reverse) {
+    Recycle(part);
     spare_parts_.push_back(std::move(part));
   }
   parts_.clear();
   sealed_ = true;
+}
+
+size_t DrawList::KeptBytes() const {
+  const auto bytes = [](const Mesh& mesh) {
+    return mesh.vertices.capacity() * sizeof(Vertex) + mesh.indices.capacity() * sizeof(int);
+  };
+  size_t kept = bytes(pending_) + bytes(triangles_);
+  for (const std::vector<Mesh>* parts : {&parts_, &spare_parts_}) {
+    for (const Mesh& part : *parts) kept += bytes(part);
+  }
+  return kept;
 }
 
 void DrawList::SetClip(const ClipRegion& region, const Transform& world_to_pixels) {

@@ -52,6 +52,8 @@ class DrawList {
     return triangles_;
   }
   Vec2 ScreenSize() const { return screen_size_; }
+  // The room that its meshes keep, in use or not.
+  size_t KeptBytes() const;
 
  private:
   void AddEdges(const ClipRegion& region, const Transform& to_pixels);

@@ -51,5 +51,26 @@ TEST_F(DrawListTest, WhatLiesApartJoinsAnEarlierCallAndWhatOverlapsKeepsItsOrder
   EXPECT_EQ(triangles.vertices[first.first_vertex + 4].position, (Vec2{10, 100}));
 }
 
+TEST_F(DrawListTest, FramesKeepTheRoomOfTheirOwnBatchesAndNotOfTheLargestEver) {
+  // Batches of two textures on one spot, one of which is large; which one moves from frame to
+  // frame, as the cards of a hand are dealt out.
+  constexpr int kBatches = 24;
+  constexpr int kLargeSquares = 2000;
+  const auto frame = [&](int large) {
+    list.Reset({400, 400});
+    for (int batch = 0; batch < kBatches; ++batch) {
+      const Texture* texture = batch % 2 == 0 ? &icons : &glyphs;
+      for (int squares = batch == large ? kLargeSquares : 1; squares-- > 0;) {
+        Square({10, 10}, 20, texture);
+      }
+    }
+    ASSERT_EQ(list.Batches().size(), static_cast<size_t>(kBatches));
+  };
+  frame(0);
+  const size_t one_large = list.KeptBytes();
+  for (int large = 0; large < 3 * kBatches; ++large) frame(large % kBatches);
+  EXPECT_LT(list.KeptBytes(), 2 * one_large);
+}
+
 }  // namespace
 }  // namespace merivalo

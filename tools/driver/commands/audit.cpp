@@ -62,6 +62,8 @@ void Audit(Driver& driver, const std::string& scene) {
   driver.Attempt(blank, [&](ResultLine& line) {
     LoggedErrors errors;
     std::set<std::string> told;
+    // From the start-up on.
+    if (scene == kMenuScene) driver.Quit();
     Tour(driver, scene, [&](const Sight& sight) {
       Screen::Capture();
       for (const Flaw& flaw : LastingFlaws(sight)) {

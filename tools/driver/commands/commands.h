@@ -2,6 +2,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include "driver/driver.h"
 
@@ -14,6 +15,8 @@ void Rush(Driver& driver);
 void Shots(Driver& driver, const std::string& scene, const std::string& folder);
 void Audit(Driver& driver, const std::string& scene);
 void Bench(Driver& driver, const std::string& scene, float seconds, float idle_seconds);
+// Tours the scenes `tours` times in one process and reports its resident memory after each.
+void Memory(Driver& driver, const std::vector<std::string>& scenes, int tours);
 void Script(Driver& driver, std::istream& steps);
 
 }  // namespace merivalo::commands

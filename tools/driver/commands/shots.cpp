@@ -12,6 +12,8 @@ void Shots(Driver& driver, const std::string& scene, const std::string& folder) 
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);
   try {
+    // From the start-up on.
+    if (scene == kMenuScene) driver.Quit();
     Tour(driver, scene, [&](const Sight& sight) {
       const std::string file = fmt::format("{}/{}-{}.png", folder, scene, sight.name);
       driver.Report({{"scene", scene}, {"ok", driver.App().Shot(file)}, {"file", file}});
