@@ -3,29 +3,14 @@
 # SCENE loads, resizes the window to END, and writes what the display shows to OUT, in XWD format.
 set -euo pipefail
 program=$1 data=$2 start=$3 x=$4 y=$5 scene=$6 end=$7 out=$8
-log=$data/log.txt
 screen=$(mktemp -d)
 trap 'rm -rf "$screen"' EXIT
 
 # The display's own picture of its screen is the file that it keeps in `screen`.
 xvfb-run -a -s "-screen 0 1700x1700x24 -fbdir $screen" bash -c '
   set -euo pipefail
-  program=$1 data=$2 start=$3 x=$4 y=$5 scene=$6 end=$7 out=$8 screen=$9 log=$2/log.txt
-  ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy LC_ALL=C \
-    "$program" --debug-log --data-dir "$data" --size "$start" 2>"$log" &
-  pid=$!
-  trap "kill -KILL $pid 2>/dev/null" EXIT
-  until_scene() {
-    for _ in $(seq 120); do
-      grep -qx "Scene: $1" "$log" && return
-      kill -0 $pid
-      "${@:2}"
-      sleep 0.5
-    done
-    echo "The scene $1 did not load."
-    cat "$log"
-    return 1
-  }
+  program=$1 data=$2 start=$3 x=$4 y=$5 scene=$6 end=$7 out=$8 screen=$9 size=$3
+  source "${10}"
   until_scene Menu true
   window=$(xdotool search --onlyvisible --name "^Merivalo$")
   xdotool windowmove --sync "$window" 0 0
@@ -38,4 +23,5 @@ xvfb-run -a -s "-screen 0 1700x1700x24 -fbdir $screen" bash -c '
   fi
   sleep 3
   cp "$screen/Xvfb_screen0" "$out"
-' _ "$program" "$data" "$start" "$x" "$y" "$scene" "$end" "$out" "$screen"
+' _ "$program" "$data" "$start" "$x" "$y" "$scene" "$end" "$out" "$screen" \
+  "$(dirname "$0")/start_app.sh"
